@@ -1,0 +1,27 @@
+# The two everyday commands are `make run` and `make test`; each installs what
+# is missing, configures and builds into build/ first.
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD := build
+
+.PHONY: all deps configure build run test clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) --parallel $(JOBS)
+
+run: build
+	$(BUILD)/quorvane-drive < examples/steel.txt
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-asan

@@ -1,0 +1,172 @@
+#include "lookup.h"
+
+#include "arithmetic.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::int16_t solidWire = 1;
+constexpr std::int16_t fluxCoredWire = 2;
+
+constexpr std::array<std::int16_t LookupState::*, 4> listFlags{
+    &LookupState::Comb2CountSteel,
+    &LookupState::Comb2CountSS,
+    &LookupState::comb2alum,
+    &LookupState::comb2flux,
+};
+
+}  // namespace
+
+Lookup::Lookup(MainWindowPort& window, const ParameterTable& table)
+    : m_window(window), m_table(table) {}
+
+void Lookup::startUp() {
+    m_state.WireType = solidWire;
+    for (const Box box : allBoxes) {
+        m_window.choiceBox(box).setText(pleaseSpecify);
+    }
+    m_window.chooseInchesPerMinute();
+    ChoiceBox& material = m_window.choiceBox(Box::Combo1);
+    for (const std::string_view item : m_table.steel.materialItems) {
+        material.appendItem(item);
+    }
+    m_state.TravelSpeed = 0;
+    for (const OutputField field : allOutputFields) {
+        if (field != OutputField::TravelSpeedText) {
+            setOutput(field, notApplicable);
+        }
+    }
+}
+
+void Lookup::timer1Tick() {
+    if (m_state.WireType == solidWire && text(Box::Combo1) == m_table.steel.material) {
+        evaluate(m_table.steel, &LookupState::Comb2CountSteel);
+    }
+    showTravelSpeed();
+}
+
+void Lookup::timer2Tick() {
+    if (m_state.WireType == solidWire) {
+        if (text(Box::Combo1) == m_table.stainless.material) {
+            evaluate(m_table.stainless, &LookupState::Comb2CountSS);
+        }
+        if (text(Box::Combo1) == m_table.aluminum.material) {
+            evaluate(m_table.aluminum, &LookupState::comb2alum);
+        }
+    }
+    if (m_state.WireType == fluxCoredWire) {
+        evaluate(m_table.flux, &LookupState::comb2flux);
+    }
+}
+
+void Lookup::switchWireType(int index) {
+    if (index != solidWire && index != fluxCoredWire) {
+        return;
+    }
+    m_window.setWireTypeChecked(m_state.WireType, false);
+    m_state.WireType = static_cast<std::int16_t>(index);
+    m_window.setWireTypeChecked(m_state.WireType, true);
+}
+
+void Lookup::evaluate(const Section& section, std::int16_t LookupState::*flag) {
+    if (m_state.*flag != 1) {
+        rebuildLists(section, flag);
+    }
+    const ParameterRow* row =
+        section.find(text(Box::Combo2), text(Box::Combo3), text(Box::Combo4));
+    if (row != nullptr) {
+        applyRow(*row);
+    }
+}
+
+void Lookup::rebuildLists(const Section& section, std::int16_t LookupState::*flag) {
+    const std::array<std::span<const std::string_view>, 4> lists{
+        section.materialItems, section.thicknessItems, section.gasItems, section.electrodeItems};
+    const std::size_t first = section.replacesMaterial ? 0 : 1;
+
+    for (std::size_t i = first; i < allBoxes.size(); ++i) {
+        ChoiceBox& box = m_window.choiceBox(allBoxes[i]);
+        box.clearItems();
+        box.setText(pleaseSpecify);
+    }
+    for (std::size_t i = first; i < allBoxes.size(); ++i) {
+        ChoiceBox& box = m_window.choiceBox(allBoxes[i]);
+        for (const std::string_view item : lists[i]) {
+            box.appendItem(item);
+        }
+    }
+    for (const auto other : listFlags) {
+        m_state.*other = 0;
+    }
+    m_state.*flag = 1;
+
+    setOutput(OutputField::VoltsSC, notApplicable);
+    setOutput(OutputField::AmpsSC, notApplicable);
+    setOutput(OutputField::WireFeedSC, notApplicable);
+    m_state.TravelSpeed = 0;
+    setOutput(OutputField::VoltsSP, notApplicable);
+    setOutput(OutputField::AmpsSP, notApplicable);
+    setOutput(OutputField::WireFeedSP, notApplicable);
+    setOutput(OutputField::DepRateSCText, notApplicable);
+    setOutput(OutputField::DepRateSPText, notApplicable);
+}
+
+void Lookup::applyRow(const ParameterRow& row) {
+    setOutput(OutputField::VoltsSC, row.voltsSC);
+    setOutput(OutputField::AmpsSC, row.ampsSC);
+    setOutput(OutputField::WireFeedSC, row.wireFeedSC);
+    m_state.TravelSpeed = row.travel;
+    setOutput(OutputField::VoltsSP, row.voltsSP);
+    setOutput(OutputField::AmpsSP, row.ampsSP);
+    setOutput(OutputField::WireFeedSP, row.wireFeedSP);
+
+    if (!isLive(row.kind)) {
+        setOutput(OutputField::DepRateSCText, notApplicable);
+        setOutput(OutputField::DepRateSPText, notApplicable);
+        return;
+    }
+    m_state.DepRateCon = row.wirePerPound;
+    m_state.GasIndex = row.rateAdd;
+    if (hasShortCircuit(row.kind)) {
+        m_state.DepRatelowSC = row.feedSC.low;
+        m_state.DepRatehighSC = row.feedSC.high;
+    }
+    if (hasSpray(row.kind)) {
+        m_state.DepRatelowSP = row.feedSP.low;
+        m_state.DepRatehighSP = row.feedSP.high;
+    }
+    rateSC();
+    if (hasShortCircuit(row.kind)) {
+        setOutput(OutputField::DepRateSCText,
+                  depositionText(m_state.DepRateLowSCtotal, m_state.DepRatehighSCtotal).view());
+    } else {
+        setOutput(OutputField::DepRateSCText, notApplicable);
+    }
+    if (hasSpray(row.kind)) {
+        setOutput(OutputField::DepRateSPText,
+                  depositionText(m_state.DepRatelowSPtotal, m_state.DepRatehighSPtotal).view());
+    } else {
+        setOutput(OutputField::DepRateSPText, notApplicable);
+    }
+}
+
+void Lookup::rateSC() {
+    LookupState& s = m_state;
+    s.DepRateLowSCtotal = depositionRate(s.DepRatelowSC, s.DepRateCon, s.GasIndex);
+    s.DepRatehighSCtotal = depositionRate(s.DepRatehighSC, s.DepRateCon, s.GasIndex);
+    s.DepRatelowSPtotal = depositionRate(s.DepRatelowSP, s.DepRateCon, s.GasIndex);
+    s.DepRatehighSPtotal = depositionRate(s.DepRatehighSP, s.DepRateCon, s.GasIndex);
+
+    s.DepRateLowSCtotal = roundToHundredths(s.DepRateLowSCtotal);
+    s.DepRatehighSCtotal = roundToHundredths(s.DepRatehighSCtotal);
+    s.DepRatelowSPtotal = roundToHundredths(s.DepRatelowSPtotal);
+    s.DepRatehighSPtotal = roundToHundredths(s.DepRatehighSPtotal);
+}
+
+void Lookup::showTravelSpeed() {
+    setOutput(OutputField::TravelSpeedText,
+              travelSpeedText(m_state.TravelSpeed, m_window.chosenUnit()).view());
+}
+
+}  // namespace quorvane

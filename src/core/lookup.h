@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "lookup_state.h"
+#include "parameter_table.h"
+#include "window_port.h"
+
+namespace quorvane {
+
+inline constexpr std::string_view pleaseSpecify = "Please Specify";
+
+// The lookup behind the main window: the selection state and the two refresh
+// ticks that turn the current choices into the shown settings. It owns no
+// widgets; it works through the window's port. No operation can fail: any
+// text at all is accepted, and a choice that matches no row changes nothing.
+class Lookup {
+public:
+    Lookup(MainWindowPort& window, const ParameterTable& table);
+
+    // Once, when the window loads, after it has placed itself.
+    void startUp();
+    // The steel section, then the travel-speed display.
+    void timer1Tick();
+    // The stainless and aluminum sections, or the flux-cored section.
+    void timer2Tick();
+    // The wire-type menu: 1 "Solid Wire", 2 "Flux Core". Lists, flags and
+    // outputs follow at the next tick. Any other index changes nothing.
+    void switchWireType(int index);
+
+    [[nodiscard]] const LookupState& state() const { return m_state; }
+
+private:
+    void evaluate(const Section& section, std::int16_t LookupState::*flag);
+    void rebuildLists(const Section& section, std::int16_t LookupState::*flag);
+    void applyRow(const ParameterRow& row);
+    void rateSC();
+    void showTravelSpeed();
+    void setOutput(OutputField field, std::string_view text) {
+        m_window.setOutputText(field, text);
+    }
+    [[nodiscard]] std::string_view text(Box box) const { return m_window.choiceBox(box).text(); }
+
+    MainWindowPort& m_window;
+    const ParameterTable& m_table;
+    LookupState m_state;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,29 @@
+#include "window_port.h"
+
+namespace quorvane {
+
+std::string_view outputFieldName(OutputField field) {
+    switch (field) {
+        case OutputField::VoltsSC:
+            return "VoltsSC";
+        case OutputField::AmpsSC:
+            return "AmpsSC";
+        case OutputField::WireFeedSC:
+            return "WireFeedSC";
+        case OutputField::TravelSpeedText:
+            return "TravelSpeedText";
+        case OutputField::VoltsSP:
+            return "VoltsSP";
+        case OutputField::AmpsSP:
+            return "AmpsSP";
+        case OutputField::WireFeedSP:
+            return "WireFeedSP";
+        case OutputField::DepRateSCText:
+            return "DepRateSCText";
+        case OutputField::DepRateSPText:
+            return "DepRateSPText";
+    }
+    return {};
+}
+
+}  // namespace quorvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quorvane {
+
+// One of the four editable drop-down boxes as the lookup sees it: a current
+// text and an ordered list of offered items. Only the current text takes part
+// in matching.
+class ChoiceBox {
+public:
+    // The current text, exactly as picked or typed. The view stays valid until
+    // the box is next changed.
+    [[nodiscard]] virtual std::string_view text() const = 0;
+    virtual void setText(std::string_view text) = 0;
+    virtual void clearItems() = 0;
+    virtual void appendItem(std::string_view item) = 0;
+
+protected:
+    ChoiceBox() = default;
+    ChoiceBox(const ChoiceBox&) = default;
+    ChoiceBox& operator=(const ChoiceBox&) = default;
+    ~ChoiceBox() = default;
+};
+
+enum class Box : std::uint8_t { Combo1, Combo2, Combo3, Combo4 };
+inline constexpr std::array<Box, 4> allBoxes{Box::Combo1, Box::Combo2, Box::Combo3, Box::Combo4};
+
+// The nine texts of the output panel, in the order of the panel.
+enum class OutputField : std::uint8_t {
+    VoltsSC,
+    AmpsSC,
+    WireFeedSC,
+    TravelSpeedText,
+    VoltsSP,
+    AmpsSP,
+    WireFeedSP,
+    DepRateSCText,
+    DepRateSPText,
+};
+inline constexpr std::size_t outputFieldCount = 9;
+inline constexpr std::array<OutputField, outputFieldCount> allOutputFields{
+    OutputField::VoltsSC,     OutputField::AmpsSC,        OutputField::WireFeedSC,
+    OutputField::TravelSpeedText, OutputField::VoltsSP,   OutputField::AmpsSP,
+    OutputField::WireFeedSP,  OutputField::DepRateSCText, OutputField::DepRateSPText,
+};
+[[nodiscard]] std::string_view outputFieldName(OutputField field);
+
+// The unit in which the travel speed is shown; the numbers are those of the
+// three unit buttons.
+enum class TravelUnit : std::uint8_t {
+    InchesPerMinute = 1,       // I / M
+    CentimetresPerMinute = 2,  // CM / M
+    MillimetresPerSecond = 3,  // MM / S
+};
+
+// What the lookup needs of the main window. The desktop window implements it
+// over its widgets; the scripting driver and the tests implement it in memory.
+class MainWindowPort {
+public:
+    [[nodiscard]] virtual ChoiceBox& choiceBox(Box box) = 0;
+    virtual void setOutputText(OutputField field, std::string_view text) = 0;
+    [[nodiscard]] virtual TravelUnit chosenUnit() const = 0;
+    virtual void chooseInchesPerMinute() = 0;
+    // index 1 is "Solid Wire", index 2 "Flux Core".
+    virtual void setWireTypeChecked(int index, bool checked) = 0;
+
+protected:
+    MainWindowPort() = default;
+    MainWindowPort(const MainWindowPort&) = default;
+    MainWindowPort& operator=(const MainWindowPort&) = default;
+    ~MainWindowPort() = default;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,124 @@
+// clang-format off
+#include "tables/sections.h"
+
+#include <array>
+#include <string_view>
+
+namespace quorvane {
+
+namespace {
+
+using namespace rows;
+
+// The lists that the flux list rebuild installs, in order.
+constexpr std::array<std::string_view, 1> materials{"Steel"};
+constexpr std::array<std::string_view, 7> thicknesses{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"};
+constexpr std::array<std::string_view, 3> gases{"None", "CO2", "AR 75% / CO2 25%"};
+constexpr std::array<std::string_view, 3> electrodes{".045", ".063", ".094"};
+
+// Flux-cored wire: 84 keys of thickness, gas and electrode; the material is not part of the key.
+// ".125" is a key that no list offers.
+// Columns: thickness, gas, electrode, volts S.C., amps S.C., W.F.S. S.C., volts spray, amps spray,
+// W.F.S. spray, travel (in/min), wire in/lb, rate add (lbs/hr), S.C. feed, spray feed, kind.
+constexpr std::array<ParameterRow, 84> fluxRows{{
+    // Live rows.
+    {"3/32", "None", ".045", "20 - 22", "110 - 125", "175 - 185", na, na, na, 36, 2745, 0, {175, 185}, noFeed, shortCircuit},
+    {"1/8", "None", ".045", "21 - 23", "140 - 155", "210 - 235", na, na, na, 36, 2745, 0, {210, 235}, noFeed, shortCircuit},
+    {"3/16", "None", ".045", "21 - 24", "150 - 160", "240 - 255", na, na, na, 36, 2745, 0, {240, 255}, noFeed, shortCircuit},
+    {"3/16", "None", ".063", "25 - 27", "190 - 220", "180 - 200", na, na, na, 36, 1440, 0, {180, 200}, noFeed, shortCircuit},
+    {"1/4", "None", ".045", "25 - 26", "170 - 190", "255 - 280", na, na, na, 36, 2745, 0, {255, 280}, noFeed, shortCircuit},
+    {"1/4", "None", ".063", "29 - 30", "270 - 290", "300 - 325", na, na, na, 36, 1440, 0, {300, 325}, noFeed, shortCircuit},
+    {"3/8", "None", ".063", "29 - 31", "330 - 375", "350 - 400", na, na, na, 36, 1440, 0, {350, 400}, noFeed, shortCircuit},
+    {"3/8", "None", ".094", "29 - 30", "340 - 360", "340 - 360", na, na, na, 36, 645, 0, {340, 360}, noFeed, shortCircuit},
+    {"1/2", "None", ".063", "30 - 32", "430 - 470", "180 - 210", na, na, na, 36, 1440, 0, {180, 210}, noFeed, shortCircuit},
+    {"1/2", "None", ".094", "29 - 30", "450 - 500", "100 - 110", na, na, na, 36, 645, 0, {100, 110}, noFeed, shortCircuit},
+    {"5/8", "None", ".063", "31 - 33", "490 - 525", "230 - 250", na, na, na, 36, 1440, 0, {230, 250}, noFeed, shortCircuit},
+    {"5/8", "None", ".094", "29 - 30", "550 - 600", "140 - 160", na, na, na, 36, 645, 0, {140, 160}, noFeed, shortCircuit},
+    {"3/32", "CO2", ".045", "19 - 21", "110 - 125", "175 - 185", na, na, na, 36, 2745, 0, {175, 185}, noFeed, shortCircuit},
+    {"1/8", "CO2", ".045", "20 - 21", "140 - 155", "210 - 235", na, na, na, 36, 2745, 0, {210, 235}, noFeed, shortCircuit},
+    {"3/16", "CO2", ".045", "21 - 24", "150 - 160", "240 - 255", na, na, na, 36, 2745, 0, {240, 255}, noFeed, shortCircuit},
+    {"3/16", "CO2", ".063", "25 - 26", "190 - 220", "180 - 200", na, na, na, 36, 1440, 0, {180, 200}, noFeed, shortCircuit},
+    {"1/4", "CO2", ".045", "24 - 25", "170 - 190", "255 - 280", na, na, na, 36, 2745, 0, {255, 280}, noFeed, shortCircuit},
+    {"1/4", "CO2", ".063", "28 - 29", "270 - 290", "300 - 325", na, na, na, 36, 1440, 0, {300, 325}, noFeed, shortCircuit},
+    {"3/8", "CO2", ".063", "29 - 30", "330 - 375", "350 - 400", na, na, na, 36, 1440, 0, {350, 400}, noFeed, shortCircuit},
+    {"3/8", "CO2", ".094", "29 - 30", "340 - 360", "340 - 360", na, na, na, 36, 645, 0, {340, 360}, noFeed, shortCircuit},
+    {"1/2", "CO2", ".063", "30 - 31", "430 - 470", "180 - 210", na, na, na, 36, 1440, 0, {180, 210}, noFeed, shortCircuit},
+    {"1/2", "CO2", ".094", "29 - 30", "450 - 500", "100 - 110", na, na, na, 36, 645, 0, {100, 110}, noFeed, shortCircuit},
+    {"5/8", "CO2", ".063", "31 - 32", "490 - 525", "230 - 250", na, na, na, 36, 1440, 0, {230, 250}, noFeed, shortCircuit},
+    {"5/8", "CO2", ".094", "29 - 30", "550 - 600", "140 - 160", na, na, na, 36, 645, 0, {140, 160}, noFeed, shortCircuit},
+    {"3/32", "AR 75% / CO2 25%", ".045", "18 - 20", "110 - 125", "175 - 185", na, na, na, 36, 2745, 0, {175, 185}, noFeed, shortCircuit},
+    {"1/8", "AR 75% / CO2 25%", ".045", "20 - 22", "140 - 155", "210 - 235", na, na, na, 36, 2745, 0, {210, 235}, noFeed, shortCircuit},
+    {"3/16", "AR 75% / CO2 25%", ".045", "20 - 23", "150 - 160", "240 - 255", na, na, na, 36, 2745, 0, {240, 255}, noFeed, shortCircuit},
+    {"3/16", "AR 75% / CO2 25%", ".063", "24 - 25", "190 - 220", "180 - 200", na, na, na, 36, 1440, 0, {180, 200}, noFeed, shortCircuit},
+    {"1/4", "AR 75% / CO2 25%", ".045", "23 - 24", "170 - 190", "255 - 280", na, na, na, 36, 2745, 0, {255, 280}, noFeed, shortCircuit},
+    {"1/4", "AR 75% / CO2 25%", ".063", "26 - 28", "270 - 290", "300 - 325", na, na, na, 36, 1440, 0, {300, 325}, noFeed, shortCircuit},
+    {"3/8", "AR 75% / CO2 25%", ".063", "27 - 29", "330 - 375", "350 - 400", na, na, na, 36, 1440, 0, {350, 400}, noFeed, shortCircuit},
+    {"3/8", "AR 75% / CO2 25%", ".094", "28 - 29", "340 - 360", "340 - 360", na, na, na, 36, 645, 0, {340, 360}, noFeed, shortCircuit},
+    {"1/2", "AR 75% / CO2 25%", ".063", "29 - 30", "430 - 470", "180 - 210", na, na, na, 36, 1440, 0, {180, 210}, noFeed, shortCircuit},
+    {"1/2", "AR 75% / CO2 25%", ".094", "29 - 30", "450 - 500", "100 - 110", na, na, na, 36, 645, 0, {100, 110}, noFeed, shortCircuit},
+    {"5/8", "AR 75% / CO2 25%", ".063", "30 - 31", "490 - 525", "230 - 250", na, na, na, 36, 1440, 0, {230, 250}, noFeed, shortCircuit},
+    {"5/8", "AR 75% / CO2 25%", ".094", "29 - 30", "550 - 600", "140 - 160", na, na, na, 36, 645, 0, {140, 160}, noFeed, shortCircuit},
+    // Every other key.
+    // ".045" with "3/8", "1/2", "5/8", each gas
+    naRow("3/8", "None", ".045", 0),
+    naRow("1/2", "None", ".045", 0),
+    naRow("5/8", "None", ".045", 0),
+    naRow("3/8", "CO2", ".045", 0),
+    naRow("1/2", "CO2", ".045", 0),
+    naRow("5/8", "CO2", ".045", 0),
+    naRow("3/8", "AR 75% / CO2 25%", ".045", 0),
+    naRow("1/2", "AR 75% / CO2 25%", ".045", 0),
+    naRow("5/8", "AR 75% / CO2 25%", ".045", 0),
+    // ".063" with "3/32", "1/8", each gas
+    naRow("3/32", "None", ".063", 0),
+    naRow("1/8", "None", ".063", 0),
+    naRow("3/32", "CO2", ".063", 0),
+    naRow("1/8", "CO2", ".063", 0),
+    naRow("3/32", "AR 75% / CO2 25%", ".063", 0),
+    naRow("1/8", "AR 75% / CO2 25%", ".063", 0),
+    // ".094" with "3/32", "1/8", "3/16", "1/4", each gas
+    naRow("3/32", "None", ".094", 0),
+    naRow("1/8", "None", ".094", 0),
+    naRow("3/16", "None", ".094", 0),
+    naRow("1/4", "None", ".094", 0),
+    naRow("3/32", "CO2", ".094", 0),
+    naRow("1/8", "CO2", ".094", 0),
+    naRow("3/16", "CO2", ".094", 0),
+    naRow("1/4", "CO2", ".094", 0),
+    naRow("3/32", "AR 75% / CO2 25%", ".094", 0),
+    naRow("1/8", "AR 75% / CO2 25%", ".094", 0),
+    naRow("3/16", "AR 75% / CO2 25%", ".094", 0),
+    naRow("1/4", "AR 75% / CO2 25%", ".094", 0),
+    // ".125" with all seven thicknesses, each gas
+    naRow("3/32", "None", ".125", 0),
+    naRow("1/8", "None", ".125", 0),
+    naRow("3/16", "None", ".125", 0),
+    naRow("1/4", "None", ".125", 0),
+    naRow("3/8", "None", ".125", 0),
+    naRow("1/2", "None", ".125", 0),
+    naRow("5/8", "None", ".125", 0),
+    naRow("3/32", "CO2", ".125", 0),
+    naRow("1/8", "CO2", ".125", 0),
+    naRow("3/16", "CO2", ".125", 0),
+    naRow("1/4", "CO2", ".125", 0),
+    naRow("3/8", "CO2", ".125", 0),
+    naRow("1/2", "CO2", ".125", 0),
+    naRow("5/8", "CO2", ".125", 0),
+    naRow("3/32", "AR 75% / CO2 25%", ".125", 0),
+    naRow("1/8", "AR 75% / CO2 25%", ".125", 0),
+    naRow("3/16", "AR 75% / CO2 25%", ".125", 0),
+    naRow("1/4", "AR 75% / CO2 25%", ".125", 0),
+    naRow("3/8", "AR 75% / CO2 25%", ".125", 0),
+    naRow("1/2", "AR 75% / CO2 25%", ".125", 0),
+    naRow("5/8", "AR 75% / CO2 25%", ".125", 0),
+}};
+
+}  // namespace
+
+const Section& fluxSection() {
+    static constexpr Section section{
+        "flux-cored wire", "", true, materials, thicknesses, gases, electrodes, true, fluxRows};
+    return section;
+}
+
+}  // namespace quorvane

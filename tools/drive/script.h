@@ -1,0 +1,46 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "core/lookup.h"
+#include "core/memory_window.h"
+
+namespace quorvane::drive {
+
+// The lookup with an in-memory window, driven by script commands:
+//
+//   tick            a Timer1 tick, then a Timer2 tick
+//   tick1, tick2    one tick of that timer
+//   wire N          the wire-type switch, N 1 (solid) or 2 (flux-cored)
+//   unit N          choose travel unit N: 1 I / M, 2 CM / M, 3 MM / S
+//   set N TEXT      the current text of ComboN (N 1 to 4) becomes TEXT, kept exactly
+//   show            print the whole state as one JSON object on one line
+//
+// Empty lines and lines starting with '#' are ignored.
+class Script {
+public:
+    // Start-up is done on construction.
+    Script();
+
+    // Runs one line. Returns an empty text when the line is good, otherwise
+    // what is wrong with it (and nothing has been done).
+    [[nodiscard]] std::string run(std::string_view line, std::ostream& out);
+
+    // The whole state as one line of JSON.
+    [[nodiscard]] std::string show() const;
+
+    [[nodiscard]] const MemoryWindow& window() const { return m_window; }
+    [[nodiscard]] const Lookup& lookup() const { return m_lookup; }
+
+private:
+    MemoryWindow m_window;
+    Lookup m_lookup;
+};
+
+// Runs a whole script from `in`. Returns the exit status: 0 when every line
+// was good; 2 at the first bad line, after writing one line naming it to `err`.
+int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace quorvane::drive

@@ -1,1 +1,470 @@
+#include "core/lookup.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/arithmetic.h"
+#include "core/memory_window.h"
+#include "tables/sections.h"
+
+namespace quorvane {
+namespace {
+
+using Items = std::vector<std::string>;
+
+class LookupTest : public ::testing::Test {
+protected:
+    LookupTest() { lookup.startUp(); }
+
+    // Both ticks, Timer2 first, so that a travel speed set by a Timer2 row is
+    // already shown when the tick pair is done.
+    void tick() {
+        lookup.timer2Tick();
+        lookup.timer1Tick();
+    }
+    void set(Box box, std::string_view text) { window.box(box).setText(text); }
+    // Picks a choice the way a user does, one box after the other.
+    void choose(std::string_view thickness, std::string_view gas, std::string_view electrode) {
+        set(Box::Combo2, thickness);
+        set(Box::Combo3, gas);
+        set(Box::Combo4, electrode);
+    }
+    // Picks a material and lets its list rebuild run; "Steel" is picked twice,
+    // since its rebuild resets the material box.
+    void enter(std::string_view material) {
+        set(Box::Combo1, material);
+        tick();
+        if (material == "Steel") {
+            set(Box::Combo1, material);
+        }
+    }
+    const std::string& out(OutputField field) const { return window.output(field); }
+    const Items& items(Box box) const { return window.box(box).items(); }
+    // The nine outputs, in panel order.
+    std::vector<std::string> outputs() const {
+        std::vector<std::string> all;
+        for (const OutputField field : allOutputFields) {
+            all.push_back(out(field));
+        }
+        return all;
+    }
+    int flagsSet() const {
+        const LookupState& s = lookup.state();
+        return s.Comb2CountSteel + s.Comb2CountSS + s.comb2alum + s.comb2flux;
+    }
+
+    MemoryWindow window;
+    Lookup lookup{window, parameterTable()};
+};
+
+const Items steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
+                             "3/16",  "1/4",   "5/16",  "3/8",   "1/2 up"};
+const Items materials{"Steel", "Stainless", "Aluminum"};
+
+TEST_F(LookupTest, StartUp) {
+    EXPECT_EQ(lookup.state().WireType, 1);
+    EXPECT_EQ(flagsSet(), 0);
+    for (const Box box : allBoxes) {
+        EXPECT_EQ(window.box(box).text(), "Please Specify");
+    }
+    EXPECT_EQ(items(Box::Combo1), materials);
+    EXPECT_TRUE(items(Box::Combo2).empty());
+    EXPECT_TRUE(items(Box::Combo3).empty());
+    EXPECT_TRUE(items(Box::Combo4).empty());
+    for (const OutputField field : allOutputFields) {
+        EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "" : "n/a");
+    }
+    EXPECT_EQ(window.chosenUnit(), TravelUnit::InchesPerMinute);
+    EXPECT_TRUE(window.solidWireChecked());
+    EXPECT_FALSE(window.fluxCoreChecked());
+
+    lookup.timer2Tick();
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "") << "only the Timer1 tick shows the speed";
+    lookup.timer1Tick();
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+}
+
+TEST_F(LookupTest, StartUpChoosesInchesPerMinute) {
+    MemoryWindow other;
+    other.chooseUnit(TravelUnit::MillimetresPerSecond);
+    Lookup fresh(other, parameterTable());
+    fresh.startUp();
+    EXPECT_EQ(other.chosenUnit(), TravelUnit::InchesPerMinute);
+}
+
+TEST_F(LookupTest, SteelIsPickedTwice) {
+    set(Box::Combo1, "Steel");
+    lookup.timer1Tick();
+    EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
+    EXPECT_EQ(window.box(Box::Combo1).text(), "Please Specify");
+    EXPECT_EQ(items(Box::Combo1), materials);
+    EXPECT_EQ(items(Box::Combo2), steelThicknesses);
+    EXPECT_EQ(items(Box::Combo3), (Items{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}));
+    EXPECT_EQ(items(Box::Combo4), (Items{".030", ".035", ".045", ".063"}));
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+
+    // With "Please Specify" in the material box nothing is looked up.
+    choose("22 ga", "CO2", ".030");
+    tick();
+    EXPECT_EQ(out(OutputField::VoltsSC), "n/a");
+
+    set(Box::Combo1, "Steel");
+    tick();
+    EXPECT_EQ(out(OutputField::VoltsSC), "16 - 17");
+    EXPECT_EQ(out(OutputField::AmpsSC), "40 - 50");
+    EXPECT_EQ(out(OutputField::WireFeedSC), "90 - 100");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "26");
+    EXPECT_EQ(out(OutputField::DepRateSCText), "1.09-1.21  lbs/hr");
+    EXPECT_EQ(out(OutputField::DepRateSPText), "n/a");
+    EXPECT_EQ(lookup.state().DepRateCon, 4956);
+    EXPECT_EQ(lookup.state().DepRateLowSCtotal, 1.09);
+    EXPECT_EQ(lookup.state().DepRatehighSCtotal, 1.21);
+
+    // The second pick runs no second rebuild, and the row stands tick after tick.
+    const auto shown = outputs();
+    for (int i = 0; i < 5; ++i) {
+        tick();
+    }
+    EXPECT_EQ(outputs(), shown);
+    EXPECT_EQ(window.box(Box::Combo2).text(), "22 ga");
+}
+
+TEST_F(LookupTest, NearMissesOfAMaterialDoNothing) {
+    for (const char* typed : {"steel", "Steel ", " Steel", "STEEL", "Stainless\n", "aluminum",
+                              "", "Please Specify", "Ste\xc3\xa9l"}) {
+        set(Box::Combo1, typed);
+        tick();
+        EXPECT_EQ(flagsSet(), 0) << typed;
+        EXPECT_EQ(window.box(Box::Combo1).text(), typed);
+        EXPECT_TRUE(items(Box::Combo2).empty()) << typed;
+    }
+}
+
+TEST_F(LookupTest, NearMissesOfAKeyKeepTheLastOutputs) {
+    enter("Steel");
+    choose("1/8", "AR 2% / CO2 98%", ".035");
+    tick();
+    const auto shown = outputs();
+    ASSERT_EQ(out(OutputField::VoltsSP), "23 - 24");
+
+    const struct {
+        Box box;
+        const char* text;
+    } misses[] = {
+        {Box::Combo2, "1/8 "}, {Box::Combo2, " 1/8"}, {Box::Combo2, "22 GA"},
+        {Box::Combo2, "22ga"}, {Box::Combo3, "co2"},  {Box::Combo3, "Please Specify"},
+        {Box::Combo4, ".35"},  {Box::Combo4, "035"},  {Box::Combo4, ""},
+    };
+    for (const auto& miss : misses) {
+        choose("1/8", "AR 2% / CO2 98%", ".035");
+        set(miss.box, miss.text);
+        tick();
+        EXPECT_EQ(outputs(), shown) << miss.text;
+    }
+}
+
+TEST_F(LookupTest, APartialChoiceKeepsTheRowBefore) {
+    enter("Steel");
+    choose("20 ga", "CO2", ".030");
+    tick();
+    const auto shown = outputs();
+    set(Box::Combo3, "Please Specify");
+    set(Box::Combo2, "3/8");
+    tick();
+    EXPECT_EQ(outputs(), shown);
+}
+
+TEST_F(LookupTest, SwitchingSectionsRebuildsAndComingBackResetsTheMaterial) {
+    enter("Steel");
+    choose("1/8", "AR 2% / CO2 98%", ".035");
+    tick();
+    ASSERT_NE(out(OutputField::VoltsSC), "n/a");
+
+    set(Box::Combo1, "Stainless");
+    tick();
+    EXPECT_EQ(lookup.state().Comb2CountSS, 1);
+    EXPECT_EQ(flagsSet(), 1);
+    EXPECT_EQ(window.box(Box::Combo1).text(), "Stainless") << "no second pick needed";
+    EXPECT_EQ(items(Box::Combo1), materials);
+    EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
+    EXPECT_EQ(items(Box::Combo3), (Items{"HE + AR + CO2", "AR 2% / CO2 98%"}));
+    EXPECT_EQ(lookup.state().TravelSpeed, 0);
+    for (const OutputField field : allOutputFields) {
+        EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "0" : "n/a");
+    }
+    choose("16 ga", "HE + AR + CO2", ".035");
+    tick();
+    EXPECT_EQ(out(OutputField::DepRateSCText), "3.01-3.43  lbs/hr");
+
+    set(Box::Combo1, "Steel");
+    tick();
+    EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
+    EXPECT_EQ(flagsSet(), 1);
+    EXPECT_EQ(window.box(Box::Combo1).text(), "Please Specify");
+    EXPECT_EQ(out(OutputField::DepRateSCText), "n/a");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+}
+
+TEST_F(LookupTest, LeavingForNoMaterialAndComingBackRunsNoRebuild) {
+    for (const char* material : {"Stainless", "Aluminum"}) {
+        enter(material);
+        choose("3/16", "AR 2% / CO2 98%", ".035");
+        tick();
+        const auto shown = outputs();
+        const Items thicknesses = items(Box::Combo2);
+
+        set(Box::Combo1, "Copper");
+        tick();
+        EXPECT_EQ(outputs(), shown) << material;
+        set(Box::Combo1, material);
+        tick();
+        EXPECT_EQ(outputs(), shown) << material;
+        EXPECT_EQ(items(Box::Combo2), thicknesses);
+        EXPECT_EQ(window.box(Box::Combo2).text(), "3/16") << material;
+    }
+}
+
+TEST_F(LookupTest, AluminumNeverComparesTheGas) {
+    enter("Aluminum");
+    EXPECT_EQ(items(Box::Combo3), Items{"ARGON"});
+    for (const char* gas : {"Please Specify", "ARGON", "CO2", "", "anything at all"}) {
+        choose("1/8", gas, ".035");
+        tick();
+        EXPECT_EQ(out(OutputField::WireFeedSP), "350 - 400") << gas;
+        EXPECT_EQ(out(OutputField::DepRateSPText), "1.98-2.27  lbs/hr") << gas;
+    }
+}
+
+TEST_F(LookupTest, WireTypeSwitchMovesTheCheckMarkAtOnceAndTheListsAtTheNextTick) {
+    enter("Steel");
+    choose("22 ga", "CO2", ".030");
+    tick();
+    const auto shown = outputs();
+
+    lookup.switchWireType(2);
+    EXPECT_EQ(lookup.state().WireType, 2);
+    EXPECT_FALSE(window.solidWireChecked());
+    EXPECT_TRUE(window.fluxCoreChecked());
+    EXPECT_EQ(outputs(), shown);
+    EXPECT_EQ(items(Box::Combo2), steelThicknesses);
+
+    lookup.timer2Tick();
+    EXPECT_EQ(lookup.state().comb2flux, 1);
+    EXPECT_EQ(flagsSet(), 1);
+    for (const Box box : allBoxes) {
+        EXPECT_EQ(window.box(box).text(), "Please Specify");
+    }
+    EXPECT_EQ(items(Box::Combo1), Items{"Steel"});
+    EXPECT_EQ(items(Box::Combo2), (Items{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"}));
+    EXPECT_EQ(items(Box::Combo4), (Items{".045", ".063", ".094"}));
+    EXPECT_EQ(out(OutputField::VoltsSC), "n/a");
+}
+
+TEST_F(LookupTest, PickingTheCheckedWireTypeOrAnUnknownIndexChangesNothing) {
+    for (const int index : {1, 0, 3, -1, 65537}) {
+        lookup.switchWireType(index);
+        EXPECT_EQ(lookup.state().WireType, 1) << index;
+        EXPECT_TRUE(window.solidWireChecked()) << index;
+        EXPECT_FALSE(window.fluxCoreChecked()) << index;
+    }
+    lookup.switchWireType(2);
+    lookup.switchWireType(2);
+    EXPECT_TRUE(window.fluxCoreChecked());
+    EXPECT_FALSE(window.solidWireChecked());
+}
+
+TEST_F(LookupTest, FluxCoredRowsIgnoreTheMaterialBox) {
+    lookup.switchWireType(2);
+    tick();
+    for (const char* material : {"Please Specify", "Steel", "Aluminum", "typed"}) {
+        set(Box::Combo1, material);
+        choose("3/8", "CO2", ".094");
+        tick();
+        EXPECT_EQ(out(OutputField::VoltsSC), "29 - 30") << material;
+        EXPECT_EQ(out(OutputField::TravelSpeedText), "36");
+        EXPECT_EQ(out(OutputField::DepRateSCText), "31.63-33.49  lbs/hr");
+        EXPECT_EQ(flagsSet(), 1);
+        EXPECT_EQ(lookup.state().comb2flux, 1);
+    }
+}
+
+TEST_F(LookupTest, BackToSolidWireWithoutAMaterialKeepsTheFluxLists) {
+    lookup.switchWireType(2);
+    tick();
+    choose("3/8", "CO2", ".094");
+    tick();
+    const auto shown = outputs();
+
+    lookup.switchWireType(1);
+    tick();
+    EXPECT_EQ(outputs(), shown);
+    EXPECT_EQ(items(Box::Combo1), Items{"Steel"}) << "only the steel rebuild restores the materials";
+
+    // Forth again: the flux flag is still 1, so nothing is rebuilt.
+    lookup.switchWireType(2);
+    tick();
+    EXPECT_EQ(outputs(), shown);
+    EXPECT_EQ(window.box(Box::Combo2).text(), "3/8");
+}
+
+TEST_F(LookupTest, BackToSolidWireOnSteelRebuildsAndTheNextFluxSwitchRebuildsToo) {
+    lookup.switchWireType(2);
+    tick();
+    set(Box::Combo1, "Steel");
+    choose("3/8", "CO2", ".094");
+    tick();
+    ASSERT_EQ(out(OutputField::VoltsSC), "29 - 30");
+
+    lookup.switchWireType(1);
+    lookup.timer1Tick();
+    EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
+    EXPECT_EQ(lookup.state().comb2flux, 0);
+    EXPECT_EQ(items(Box::Combo1), materials);
+    EXPECT_EQ(out(OutputField::VoltsSC), "n/a");
+
+    lookup.switchWireType(2);
+    choose("3/8", "CO2", ".094");
+    lookup.timer2Tick();
+    EXPECT_EQ(lookup.state().comb2flux, 1);
+    EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
+}
+
+TEST_F(LookupTest, StaleFeedValuesNeverShow) {
+    enter("Steel");
+    // A dual row stores both feed pairs.
+    choose("3/8", "AR 2% / CO2 98%", ".045");
+    tick();
+    ASSERT_EQ(out(OutputField::DepRateSPText), "10.45-10.99  lbs/hr");
+    const auto dual = outputs();
+
+    // A short-circuit row recomputes the spray totals from the old spray pair
+    // with its own wire per pound, but shows "n/a" for them.
+    choose("22 ga", "CO2", ".030");
+    tick();
+    EXPECT_EQ(out(OutputField::DepRateSPText), "n/a");
+    EXPECT_EQ(out(OutputField::VoltsSP), "n/a");
+    EXPECT_EQ(lookup.state().DepRatelowSP, 375);
+    EXPECT_EQ(lookup.state().DepRatelowSPtotal, roundToHundredths(60.0 * 375 / 4956));
+
+    // An n/a row leaves every stored number as it was.
+    const LookupState before = lookup.state();
+    choose("22 ga", "CO2", ".063");
+    tick();
+    EXPECT_EQ(lookup.state().DepRateCon, before.DepRateCon);
+    EXPECT_EQ(lookup.state().DepRateLowSCtotal, before.DepRateLowSCtotal);
+    EXPECT_EQ(lookup.state().GasIndex, before.GasIndex);
+    EXPECT_EQ(out(OutputField::DepRateSCText), "n/a");
+
+    // Coming back shows the first row's outputs again.
+    choose("3/8", "AR 2% / CO2 98%", ".045");
+    tick();
+    EXPECT_EQ(outputs(), dual);
+}
+
+TEST_F(LookupTest, TheUnitChangesOnlyTheTravelSpeedAtTheNextTimer1Tick) {
+    lookup.timer1Tick();
+    for (const TravelUnit unit : {TravelUnit::CentimetresPerMinute, TravelUnit::MillimetresPerSecond,
+                                  TravelUnit::InchesPerMinute}) {
+        window.chooseUnit(unit);
+        lookup.timer1Tick();
+        EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    }
+
+    enter("Steel");
+    choose("22 ga", "AR 75% / CO2 25%", ".045");  // an n/a row with travel 26
+    tick();
+    const auto shown = outputs();
+    const struct {
+        TravelUnit unit;
+        const char* text;
+    } units[] = {{TravelUnit::CentimetresPerMinute, "66.04"},
+                 {TravelUnit::MillimetresPerSecond, "11.01"},
+                 {TravelUnit::InchesPerMinute, "26"}};
+    for (const auto& u : units) {
+        const std::string before = out(OutputField::TravelSpeedText);
+        window.chooseUnit(u.unit);
+        lookup.timer2Tick();
+        EXPECT_EQ(out(OutputField::TravelSpeedText), before) << "Timer2 never shows the speed";
+        lookup.timer1Tick();
+        EXPECT_EQ(out(OutputField::TravelSpeedText), u.text);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i != 3) {
+                EXPECT_EQ(outputs()[i], shown[i]);
+            }
+        }
+    }
+}
+
+TEST_F(LookupTest, ATravelSpeedSetOnTimer2ShowsAtTheNextTimer1Tick) {
+    enter("Stainless");
+    lookup.timer1Tick();
+    choose("16 ga", "HE + AR + CO2", ".035");
+    lookup.timer2Tick();
+    EXPECT_EQ(lookup.state().TravelSpeed, 26);
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    lookup.timer1Tick();
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "26");
+}
+
+// The order of the two ticks does not change the state after both have run.
+TEST(LookupTickOrder, BothOrdersGiveTheSameState) {
+    struct Step {
+        int wire;
+        const char* material;
+        const char* thickness;
+        const char* gas;
+        const char* electrode;
+    };
+    const Step steps[] = {
+        {1, "Steel", "", "", ""},
+        {1, "Steel", "1/8", "AR 2% / CO2 98%", ".035"},
+        {1, "Stainless", "", "", ""},
+        {1, "Stainless", "12 ga", "HE + AR + CO2", ".035"},
+        {1, "Aluminum", "", "", ""},
+        {1, "Aluminum", "7/16", "x", ".035"},
+        {2, "Aluminum", "", "", ""},
+        {2, "Aluminum", "1/4", "None", ".063"},
+        {1, "Steel", "", "", ""},
+        {1, "Steel", "16 ga", "AR 2% / CO2 98%", ".045"},
+    };
+    MemoryWindow first;
+    MemoryWindow second;
+    Lookup a(first, parameterTable());
+    Lookup b(second, parameterTable());
+    a.startUp();
+    b.startUp();
+    for (const Step& step : steps) {
+        for (MemoryWindow* w : {&first, &second}) {
+            w->box(Box::Combo1).setText(step.material);
+            if (*step.thickness != '\0') {
+                w->box(Box::Combo2).setText(step.thickness);
+                w->box(Box::Combo3).setText(step.gas);
+                w->box(Box::Combo4).setText(step.electrode);
+            }
+        }
+        a.switchWireType(step.wire);
+        b.switchWireType(step.wire);
+        a.timer1Tick();
+        a.timer2Tick();
+        b.timer2Tick();
+        b.timer1Tick();
+        // The speed a Timer2 row sets shows one Timer1 tick later in the
+        // second order; one more Timer1 tick evens that out.
+        a.timer1Tick();
+        b.timer1Tick();
+        for (const OutputField field : allOutputFields) {
+            EXPECT_EQ(first.output(field), second.output(field)) << step.thickness;
+        }
+        for (const Box box : allBoxes) {
+            EXPECT_EQ(first.box(box).text(), second.box(box).text());
+            EXPECT_EQ(first.box(box).items(), second.box(box).items());
+        }
+        EXPECT_EQ(a.state().DepRatehighSCtotal, b.state().DepRatehighSCtotal);
+        EXPECT_EQ(a.state().TravelSpeed, b.state().TravelSpeed);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,1 +1,287 @@
+#include "tables/sections.h"
+
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+using Texts = std::vector<std::string_view>;
+using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
+
+// What the data of one section must satisfy, written down independently of it.
+struct Expectation {
+    const char* name;
+    const Section& section;
+    std::string_view material;
+    bool replacesMaterial;
+    Texts materialItems, thicknessItems, gasItems, electrodeItems;
+    // The keys: every combination of these, less the excluded ones.
+    Texts keyThicknesses, keyGases, keyElectrodes;
+    std::set<Key> excluded;
+    std::size_t shortCircuit, spray, dual, notApplicable;
+    std::map<std::string_view, std::int16_t> wirePerPound;
+    double (*rateAdd)(std::string_view gas, std::string_view electrode);
+    std::int16_t liveTravel, naTravel;
+    std::map<Key, std::int16_t> otherTravel;  // keys whose travel is not the rule's
+};
+
+const Texts steelMaterials{"Steel", "Stainless", "Aluminum"};
+const Texts steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
+                             "3/16",  "1/4",   "5/16",  "3/8",   "1/2 up"};
+const Texts stainlessThicknesses{"18 ga", "16 ga", "14 ga", "3/16",  "1/4",
+                                 "5/16",  "3/8",   "7/16",  "1/2 up"};
+const Texts aluminumThicknesses{"1/8", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"};
+const Texts fluxThicknesses{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"};
+
+std::set<Key> stainlessGaugesWithoutArgonMix() {
+    std::set<Key> keys;
+    for (const char* gauge : {"18 ga", "16 ga", "14 ga", "12 ga"}) {
+        for (const char* electrode : {".030", ".035", ".045", ".063"}) {
+            keys.emplace(gauge, "AR 2% / CO2 98%", electrode);
+        }
+    }
+    return keys;
+}
+
+const std::vector<Expectation>& expectations() {
+    static const std::vector<Expectation> all{
+        {"steel", steelSection(), "Steel", true, steelMaterials, steelThicknesses,
+         Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}, Texts{".030", ".035", ".045", ".063"},
+         steelThicknesses, Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"},
+         Texts{".030", ".035", ".045", ".063"}, {},
+         36 + 23, 0, 12, 24 + 37,
+         {{".030", 4956}, {".035", 3648}, {".045", 2196}},
+         [](std::string_view gas, std::string_view electrode) {
+             if (gas == "AR 2% / CO2 98%") return 0.2;
+             if (gas == "AR 75% / CO2 25%") return 0.1;
+             return electrode == ".045" ? 0.1 : 0.0;
+         },
+         26, 0,
+         {{{"16 ga", "AR 2% / CO2 98%", ".045"}, 0},
+          {{"1/4", "AR 75% / CO2 25%", ".035"}, 0},
+          {{"22 ga", "AR 75% / CO2 25%", ".045"}, 26},
+          {{"22 ga", "AR 75% / CO2 25%", ".063"}, 26},
+          {{"20 ga", "AR 75% / CO2 25%", ".045"}, 26},
+          {{"20 ga", "AR 75% / CO2 25%", ".063"}, 26},
+          {{"20 ga", "AR 2% / CO2 98%", ".045"}, 26},
+          {{"5/16", "AR 75% / CO2 25%", ".063"}, 26},
+          {{"1/2 up", "AR 75% / CO2 25%", ".063"}, 26}}},
+        {"stainless", stainlessSection(), "Stainless", false, {}, stainlessThicknesses,
+         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"}, Texts{".030", ".035", ".045", ".063"},
+         Texts{"18 ga", "16 ga", "14 ga", "12 ga", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"},
+         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"}, Texts{".030", ".035", ".045", ".063"},
+         stainlessGaugesWithoutArgonMix(),
+         8, 6, 0, 50,
+         {{".035", 3588}, {".045", 2160}, {".063", 1140}},
+         [](std::string_view, std::string_view) { return 0.0; },
+         26, 0, {}},
+        {"aluminum", aluminumSection(), "Aluminum", false, {}, aluminumThicknesses,
+         Texts{"ARGON"}, Texts{".035", ".052", ".063"},
+         aluminumThicknesses, Texts{""}, Texts{".030", ".035", ".052", ".063"}, {},
+         0, 13, 0, 15,
+         {{".035", 10596}, {".052", 6408}, {".063", 3372}},
+         [](std::string_view, std::string_view) { return 0.0; },
+         26, 0,
+         {{{"1/2 up", "", ".063"}, 0},
+          {{"3/16", "", ".063"}, 26},
+          {{"7/16", "", ".030"}, 26},
+          {{"7/16", "", ".035"}, 26}}},
+        {"flux", fluxSection(), "", true, Texts{"Steel"}, fluxThicknesses,
+         Texts{"None", "CO2", "AR 75% / CO2 25%"}, Texts{".045", ".063", ".094"},
+         fluxThicknesses, Texts{"None", "CO2", "AR 75% / CO2 25%"},
+         Texts{".045", ".063", ".094", ".125"}, {},
+         36, 0, 0, 48,
+         {{".045", 2745}, {".063", 1440}, {".094", 645}},
+         [](std::string_view, std::string_view) { return 0.0; },
+         36, 0, {}},
+    };
+    return all;
+}
+
+Key keyOf(const ParameterRow& row) { return {row.thickness, row.gas, row.electrode}; }
+
+std::string describe(const ParameterRow& row) {
+    return std::string(row.thickness) + " / " + std::string(row.gas) + " / " +
+           std::string(row.electrode);
+}
+
+// The two numbers of a range text such as "90 - 100".
+std::optional<FeedPair> numbersOf(std::string_view text) {
+    const std::size_t dash = text.find(" - ");
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    FeedPair pair;
+    const auto low = std::from_chars(text.data(), text.data() + dash, pair.low);
+    const std::string_view rest = text.substr(dash + 3);
+    const auto high = std::from_chars(rest.data(), rest.data() + rest.size(), pair.high);
+    if (low.ptr != text.data() + dash || high.ptr != rest.data() + rest.size()) {
+        return std::nullopt;
+    }
+    return pair;
+}
+
+bool isRangeText(std::string_view text) { return numbersOf(text).has_value(); }
+
+class SectionTest : public ::testing::TestWithParam<std::size_t> {
+protected:
+    const Expectation& expected() const { return expectations()[GetParam()]; }
+    std::span<const ParameterRow> rows() const { return expected().section.rows; }
+};
+
+TEST_P(SectionTest, OffersItsListsInOrder) {
+    const Expectation& e = expected();
+    const Section& s = e.section;
+    EXPECT_EQ(s.material, e.material);
+    EXPECT_EQ(s.replacesMaterial, e.replacesMaterial);
+    EXPECT_EQ(Texts(s.materialItems.begin(), s.materialItems.end()), e.materialItems);
+    EXPECT_EQ(Texts(s.thicknessItems.begin(), s.thicknessItems.end()), e.thicknessItems);
+    EXPECT_EQ(Texts(s.gasItems.begin(), s.gasItems.end()), e.gasItems);
+    EXPECT_EQ(Texts(s.electrodeItems.begin(), s.electrodeItems.end()), e.electrodeItems);
+    EXPECT_EQ(s.keyHasGas, e.keyGases != Texts{""});
+}
+
+TEST_P(SectionTest, HasEveryKeyOnce) {
+    const Expectation& e = expected();
+    std::set<Key> wanted;
+    for (const auto thickness : e.keyThicknesses) {
+        for (const auto gas : e.keyGases) {
+            for (const auto electrode : e.keyElectrodes) {
+                const Key key{thickness, gas, electrode};
+                if (!e.excluded.contains(key)) {
+                    wanted.insert(key);
+                }
+            }
+        }
+    }
+    std::set<Key> found;
+    for (const ParameterRow& row : rows()) {
+        EXPECT_TRUE(found.insert(keyOf(row)).second) << "twice: " << describe(row);
+        EXPECT_TRUE(wanted.contains(keyOf(row))) << "unexpected: " << describe(row);
+    }
+    EXPECT_EQ(found, wanted);
+    EXPECT_EQ(rows().size(), e.shortCircuit + e.spray + e.dual + e.notApplicable);
+}
+
+TEST_P(SectionTest, CountsByKind) {
+    std::map<RowKind, std::size_t> counts;
+    for (const ParameterRow& row : rows()) {
+        ++counts[row.kind];
+    }
+    EXPECT_EQ(counts[RowKind::ShortCircuit], expected().shortCircuit);
+    EXPECT_EQ(counts[RowKind::Spray], expected().spray);
+    EXPECT_EQ(counts[RowKind::Dual], expected().dual);
+    EXPECT_EQ(counts[RowKind::NotApplicable], expected().notApplicable);
+}
+
+TEST_P(SectionTest, TextsMatchTheKind) {
+    for (const ParameterRow& row : rows()) {
+        const Texts sc{row.voltsSC, row.ampsSC, row.wireFeedSC};
+        const Texts sp{row.voltsSP, row.ampsSP, row.wireFeedSP};
+        for (const Texts* texts : {&sc, &sp}) {
+            const bool shown = texts == &sc ? hasShortCircuit(row.kind) : hasSpray(row.kind);
+            for (const std::string_view text : *texts) {
+                if (shown) {
+                    EXPECT_TRUE(isRangeText(text)) << describe(row) << ": " << text;
+                } else {
+                    EXPECT_EQ(text, "n/a") << describe(row);
+                }
+            }
+        }
+    }
+}
+
+TEST_P(SectionTest, LiveRowsFollowTheWirePerPoundAndRateAddRules) {
+    const Expectation& e = expected();
+    for (const ParameterRow& row : rows()) {
+        if (!isLive(row.kind)) {
+            EXPECT_EQ(row.wirePerPound, 0) << describe(row);
+            continue;
+        }
+        ASSERT_TRUE(e.wirePerPound.contains(row.electrode)) << describe(row);
+        EXPECT_EQ(row.wirePerPound, e.wirePerPound.at(row.electrode)) << describe(row);
+        EXPECT_NE(row.wirePerPound, 0);
+        EXPECT_EQ(row.rateAdd, e.rateAdd(row.gas, row.electrode)) << describe(row);
+    }
+}
+
+TEST_P(SectionTest, FeedPairsAreTheNumbersOfTheWireFeedTexts) {
+    for (const ParameterRow& row : rows()) {
+        if (hasShortCircuit(row.kind)) {
+            const auto pair = numbersOf(row.wireFeedSC);
+            ASSERT_TRUE(pair) << describe(row);
+            EXPECT_EQ(row.feedSC.low, pair->low) << describe(row);
+            EXPECT_EQ(row.feedSC.high, pair->high) << describe(row);
+        } else {
+            EXPECT_EQ(row.feedSC.low, 0);
+            EXPECT_EQ(row.feedSC.high, 0);
+        }
+        if (hasSpray(row.kind)) {
+            const auto pair = numbersOf(row.wireFeedSP);
+            ASSERT_TRUE(pair) << describe(row);
+            EXPECT_EQ(row.feedSP.low, pair->low) << describe(row);
+            EXPECT_EQ(row.feedSP.high, pair->high) << describe(row);
+        } else {
+            EXPECT_EQ(row.feedSP.low, 0);
+            EXPECT_EQ(row.feedSP.high, 0);
+        }
+    }
+}
+
+TEST_P(SectionTest, TravelFollowsTheRuleWithItsExceptions) {
+    const Expectation& e = expected();
+    std::size_t exceptions = 0;
+    for (const ParameterRow& row : rows()) {
+        const auto other = e.otherTravel.find(keyOf(row));
+        if (other != e.otherTravel.end()) {
+            ++exceptions;
+            EXPECT_EQ(row.travel, other->second) << describe(row);
+        } else {
+            EXPECT_EQ(row.travel, isLive(row.kind) ? e.liveTravel : e.naTravel) << describe(row);
+        }
+    }
+    EXPECT_EQ(exceptions, e.otherTravel.size());
+}
+
+TEST_P(SectionTest, FindMatchesWholeTextsOnly) {
+    const Section& s = expected().section;
+    for (const ParameterRow& row : rows()) {
+        const std::string_view gas = s.keyHasGas ? row.gas : std::string_view("any gas");
+        EXPECT_EQ(s.find(row.thickness, gas, row.electrode), &row) << describe(row);
+        EXPECT_EQ(s.find(std::string(row.thickness) + " ", gas, row.electrode), nullptr);
+        EXPECT_EQ(s.find(row.thickness, gas, std::string(row.electrode).substr(1)), nullptr);
+        if (s.keyHasGas) {
+            EXPECT_EQ(s.find(row.thickness, "Please Specify", row.electrode), nullptr);
+        }
+    }
+    EXPECT_EQ(s.find("", "", ""), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SectionTest, ::testing::Range<std::size_t>(0, 4),
+                         [](const auto& info) { return expectations()[info.param].name; });
+
+TEST(ParameterTable, Holds308Rows) {
+    const ParameterTable& t = parameterTable();
+    EXPECT_EQ(&t.steel, &steelSection());
+    EXPECT_EQ(&t.stainless, &stainlessSection());
+    EXPECT_EQ(&t.aluminum, &aluminumSection());
+    EXPECT_EQ(&t.flux, &fluxSection());
+    EXPECT_EQ(t.steel.rows.size() + t.stainless.rows.size() + t.aluminum.rows.size() +
+                  t.flux.rows.size(),
+              308U);
+    EXPECT_EQ(t.steel.rows.size(), 132U);
+    EXPECT_EQ(t.stainless.rows.size(), 64U);
+    EXPECT_EQ(t.aluminum.rows.size(), 28U);
+    EXPECT_EQ(t.flux.rows.size(), 84U);
+}
+
+}  // namespace
+}  // namespace quorvane

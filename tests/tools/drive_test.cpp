@@ -1,1 +1,328 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drive/utf8.h"
+#include "tables/sections.h"
+
+extern char** environ;
+
+namespace quorvane::drive {
+namespace {
+
+using Json = nlohmann::json;
+
+struct DriverRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<Json> shows() const {
+        std::vector<Json> all;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            all.push_back(Json::parse(line));
+        }
+        return all;
+    }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the real driver binary with the script on its standard input.
+DriverRun drive(const std::string& script) {
+    char directory[] = "/tmp/quorvane-drive-test-XXXXXX";
+    if (mkdtemp(directory) == nullptr) {
+        ADD_FAILURE() << "no temporary directory";
+        return {};
+    }
+    const std::string base(directory);
+    const std::string in = base + "/in", out = base + "/out", err = base + "/err";
+    std::ofstream(in, std::ios::binary) << script;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    char program[] = QUORVANE_DRIVE_PATH;
+    char* argv[] = {program, nullptr};
+    pid_t pid = 0;
+    DriverRun run;
+    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = slurp(out);
+    run.err = slurp(err);
+    for (const std::string& path : {in, out, err}) {
+        std::remove(path.c_str());
+    }
+    rmdir(directory);
+    return run;
+}
+
+TEST(Drive, ExampleScript) {
+    const DriverRun run = drive(
+        "# steel, 22 ga, CO2, .030\n"
+        "set 1 Steel\n"
+        "tick\n"
+        "\n"
+        "set 1 Steel\nset 2 22 ga\nset 3 CO2\nset 4 .030\n"
+        "tick\nshow\n"
+        "unit 3\ntick1\nshow\n"
+        "wire 2\nshow\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto shows = run.shows();
+    ASSERT_EQ(shows.size(), 3U);
+
+    const Json& first = shows[0];
+    const std::vector<std::string> keys{
+        "WireType", "Comb2CountSteel", "Comb2CountSS", "comb2flux", "comb2alum", "GasIndex",
+        "DepRateCon", "DepRatelowSC", "DepRatehighSC", "DepRatelowSP", "DepRatehighSP",
+        "DepRateLowSCtotal", "DepRatehighSCtotal", "DepRatelowSPtotal", "DepRatehighSPtotal",
+        "TravelSpeed", "VoltsSC", "AmpsSC", "WireFeedSC", "TravelSpeedText", "VoltsSP", "AmpsSP",
+        "WireFeedSP", "DepRateSCText", "DepRateSPText", "Combo1", "Combo2", "Combo3", "Combo4",
+        "Unit", "SolidWireChecked", "FluxCoreChecked"};
+    // The keys come in this order on the line itself.
+    std::size_t at = 0;
+    for (const std::string& key : keys) {
+        const std::size_t found = run.out.find("\"" + key + "\":", at);
+        ASSERT_NE(found, std::string::npos) << key;
+        at = found;
+    }
+    EXPECT_EQ(first.size(), keys.size());
+    EXPECT_EQ(first["WireType"], 1);
+    EXPECT_EQ(first["Comb2CountSteel"], 1);
+    EXPECT_EQ(first["DepRateCon"], 4956);
+    EXPECT_EQ(first["DepRateLowSCtotal"], 1.09);
+    EXPECT_EQ(first["TravelSpeed"], 26);
+    EXPECT_EQ(first["VoltsSC"], "16 - 17");
+    EXPECT_EQ(first["WireFeedSC"], "90 - 100");
+    EXPECT_EQ(first["TravelSpeedText"], "26");
+    EXPECT_EQ(first["DepRateSCText"], "1.09-1.21  lbs/hr");
+    EXPECT_EQ(first["DepRateSPText"], "n/a");
+    EXPECT_EQ(first["Combo1"]["text"], "Steel");
+    EXPECT_EQ(first["Combo1"]["items"], Json::array({"Steel", "Stainless", "Aluminum"}));
+    EXPECT_EQ(first["Combo4"]["items"], Json::array({".030", ".035", ".045", ".063"}));
+    EXPECT_EQ(first["Unit"], 1);
+    EXPECT_EQ(first["SolidWireChecked"], true);
+    EXPECT_EQ(first["FluxCoreChecked"], false);
+
+    EXPECT_EQ(shows[1]["Unit"], 3);
+    EXPECT_EQ(shows[1]["TravelSpeedText"], "11.01");
+    EXPECT_EQ(shows[2]["WireType"], 2);
+    EXPECT_EQ(shows[2]["SolidWireChecked"], false);
+    EXPECT_EQ(shows[2]["FluxCoreChecked"], true);
+}
+
+TEST(Drive, StartsWithStartUpDone) {
+    const DriverRun run = drive("show\ntick2\nshow\ntick1\nshow\n");
+    ASSERT_EQ(run.status, 0);
+    const auto shows = run.shows();
+    ASSERT_EQ(shows.size(), 3U);
+    EXPECT_EQ(shows[0]["Combo2"]["text"], "Please Specify");
+    EXPECT_EQ(shows[0]["VoltsSC"], "n/a");
+    EXPECT_EQ(shows[0]["TravelSpeedText"], "");
+    EXPECT_EQ(shows[1]["TravelSpeedText"], "");
+    EXPECT_EQ(shows[2]["TravelSpeedText"], "0");
+}
+
+TEST(Drive, SetKeepsTheTextExactly) {
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"set 2 22 ga", "22 ga"},
+        {"set 2   two  blanks  ", "  two  blanks  "},
+        {"set 2", ""},
+        {"set 2 ", ""},
+        {"set 2 \xc3\xa9\xe2\x80\x94\xf0\x9f\x94\xa5", "\xc3\xa9\xe2\x80\x94\xf0\x9f\x94\xa5"},
+        {"set 2 \"quoted\" \\ back\tslash", "\"quoted\" \\ back\tslash"},
+        {"set 2 # not a comment", "# not a comment"},
+    };
+    for (const auto& c : cases) {
+        const DriverRun run = drive(std::string(c.line) + "\nshow\n");
+        ASSERT_EQ(run.status, 0) << c.line << ": " << run.err;
+        EXPECT_EQ(run.shows().at(0)["Combo2"]["text"], c.text) << c.line;
+    }
+}
+
+TEST(Drive, AMegabyteLine) {
+    const std::string text(1 << 20, 'x');
+    const DriverRun good = drive("set 1 " + text + "\ntick\nshow\n");
+    ASSERT_EQ(good.status, 0);
+    EXPECT_EQ(good.shows().at(0)["Combo1"]["text"], text);
+
+    const DriverRun bad = drive(text + "\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_LT(bad.err.size(), 200U) << "the message quotes a long word shortened";
+    EXPECT_EQ(bad.err.rfind("quorvane-drive: line 1: unknown command", 0), 0U) << bad.err;
+}
+
+TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
+    const struct {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"frobnicate", "unknown command \"frobnicate\""},
+        {"Tick", "unknown command \"Tick\""},
+        {"tick 2", "\"tick\" takes no argument"},
+        {"tick ", "\"tick\" takes no argument"},
+        {"show me", "\"show\" takes no argument"},
+        {"wire", "\"wire\" needs a wire type, 1 or 2"},
+        {"wire 3", "\"wire\" needs a wire type, 1 or 2"},
+        {"wire 0", "\"wire\" needs a wire type, 1 or 2"},
+        {"wire 1 2", "\"wire\" needs a wire type, 1 or 2"},
+        {"wire -1", "\"wire\" needs a wire type, 1 or 2"},
+        {"unit 0", "\"unit\" needs a unit, 1 (I / M), 2 (CM / M) or 3 (MM / S)"},
+        {"unit 4", "\"unit\" needs a unit, 1 (I / M), 2 (CM / M) or 3 (MM / S)"},
+        {"unit", "\"unit\" needs a unit, 1 (I / M), 2 (CM / M) or 3 (MM / S)"},
+        {"set 5 x", "\"set\" needs a box number, 1 to 4"},
+        {"set 0 x", "\"set\" needs a box number, 1 to 4"},
+        {"set", "\"set\" needs a box number, 1 to 4"},
+        {"set x", "\"set\" needs a box number, 1 to 4"},
+        {"set 12 x", "\"set\" needs a box number, 1 to 4"},
+        {"set 1 \xff", "not valid UTF-8"},
+        {"\xc0\xaf", "not valid UTF-8"},
+        {"# a comment \xed\xa0\x80", "not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        // Two good lines first, one of which prints; the bad one is line 3.
+        const DriverRun run = drive("tick\nshow\n" + c.line + "\nshow\n");
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_EQ(run.err, "quorvane-drive: line 3: " + c.message + "\n") << c.line;
+        EXPECT_EQ(run.shows().size(), 1U) << "what came before is flushed, nothing after";
+    }
+}
+
+TEST(Utf8, AcceptsWellFormedAndRejectsEverythingElse) {
+    const struct {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain ASCII", true},
+        {"\xc3\xa9", true},                // é
+        {"\xe2\x80\x94", true},            // em dash
+        {"\xf0\x9f\x94\xa5", true},        // U+1F525
+        {"\xf4\x8f\xbf\xbf", true},        // U+10FFFF
+        {"\xc3", false},                   // cut short
+        {"\xc0\x80", false},               // overlong NUL
+        {"\xe0\x80\xaf", false},           // overlong
+        {"\xed\xa0\x80", false},           // surrogate
+        {"\xf4\x90\x80\x80", false},       // above U+10FFFF
+        {"\xf5\x80\x80\x80", false},
+        {"\x80", false},                   // lone continuation
+        {"a\xe2\x80", false},
+        {"\xff", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.bytes;
+    }
+}
+
+// An independent reading of the display rules, to hold the driver's output
+// against: printf's correctly rounded decimal forms with trailing zeros cut.
+std::string plain(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text(buffer);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string expectedDeposition(FeedPair feed, std::int16_t wirePerPound, double rateAdd) {
+    return plain(60.0 * feed.low / wirePerPound + rateAdd, 2) + "-" +
+           plain(60.0 * feed.high / wirePerPound + rateAdd, 2) + "  lbs/hr";
+}
+
+// Every one of the 308 keys, chosen through the driver, in all three units.
+TEST(Drive, EveryKeyInEveryUnit) {
+    struct Entry {
+        const Section* section;
+        const ParameterRow* row;
+    };
+    std::vector<Entry> entries;
+    std::ostringstream script;
+    const ParameterTable& table = parameterTable();
+    for (const Section* section : {&table.steel, &table.stainless, &table.aluminum, &table.flux}) {
+        const bool flux = section == &table.flux;
+        script << (flux ? "wire 2\n" : "wire 1\nset 1 " + std::string(section->material) + "\n");
+        script << "tick\n";
+        if (!flux) {
+            script << "set 1 " << section->material << "\n";
+        }
+        for (const ParameterRow& row : section->rows) {
+            script << "set 2 " << row.thickness << "\nset 3 "
+                   << (section->keyHasGas ? row.gas : "ARGON") << "\nset 4 " << row.electrode
+                   << "\n";
+            for (const char* unit : {"1", "2", "3"}) {
+                script << "unit " << unit << "\ntick2\ntick1\nshow\n";
+            }
+            entries.push_back({section, &row});
+        }
+    }
+    const DriverRun run = drive(script.str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto shows = run.shows();
+    ASSERT_EQ(entries.size(), 308U);
+    ASSERT_EQ(shows.size(), 3 * entries.size());
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ParameterRow& row = *entries[i].row;
+        const std::string key = std::string(entries[i].section->name) + " " +
+                                std::string(row.thickness) + " / " + std::string(row.gas) + " / " +
+                                std::string(row.electrode);
+        const Json& show = shows[3 * i];
+        EXPECT_EQ(show["VoltsSC"], row.voltsSC) << key;
+        EXPECT_EQ(show["AmpsSC"], row.ampsSC) << key;
+        EXPECT_EQ(show["WireFeedSC"], row.wireFeedSC) << key;
+        EXPECT_EQ(show["VoltsSP"], row.voltsSP) << key;
+        EXPECT_EQ(show["AmpsSP"], row.ampsSP) << key;
+        EXPECT_EQ(show["WireFeedSP"], row.wireFeedSP) << key;
+        EXPECT_EQ(show["DepRateSCText"], hasShortCircuit(row.kind)
+                                             ? expectedDeposition(row.feedSC, row.wirePerPound,
+                                                                  row.rateAdd)
+                                             : "n/a")
+            << key;
+        EXPECT_EQ(show["DepRateSPText"], hasSpray(row.kind)
+                                             ? expectedDeposition(row.feedSP, row.wirePerPound,
+                                                                  row.rateAdd)
+                                             : "n/a")
+            << key;
+        EXPECT_EQ(show["TravelSpeed"], row.travel) << key;
+        EXPECT_EQ(shows[3 * i]["TravelSpeedText"], std::to_string(row.travel)) << key;
+        EXPECT_EQ(shows[3 * i + 1]["TravelSpeedText"], plain(row.travel * 2.54, 10)) << key;
+        EXPECT_EQ(shows[3 * i + 2]["TravelSpeedText"], plain(row.travel * 2.54 * 0.166666669, 2))
+            << key;
+        // The unit changes nothing but the travel speed.
+        for (const char* field : {"VoltsSC", "DepRateSCText", "DepRateSPText", "DepRateCon"}) {
+            EXPECT_EQ(shows[3 * i + 2][field], show[field]) << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::drive

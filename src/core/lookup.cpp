@@ -73,8 +73,7 @@ void Lookup::evaluate(const Section& section, std::int16_t LookupState::*flag) {
     if (m_state.*flag != 1) {
         rebuildLists(section, flag);
     }
-    const ParameterRow* row =
-        section.find(text(Box::Combo2), text(Box::Combo3), text(Box::Combo4));
+    const ParameterRow* row = section.find(text(Box::Combo2), text(Box::Combo3), text(Box::Combo4));
     if (row != nullptr) {
         applyRow(*row);
     }

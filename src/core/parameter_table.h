@@ -70,8 +70,9 @@ inline constexpr RowKind dual = RowKind::Dual;
 // A row that recommends nothing: every text "n/a"; only the travel speed set.
 [[nodiscard]] constexpr ParameterRow naRow(std::string_view thickness, std::string_view gas,
                                            std::string_view electrode, std::int16_t travel) {
-    return {thickness, gas, electrode, na,  na,     na,     na, na, na, travel, 0, 0.0, noFeed,
-            noFeed,    RowKind::NotApplicable};
+    return {thickness, gas, electrode, na,     na,
+            na,        na,  na,        na,     travel,
+            0,         0.0, noFeed,    noFeed, RowKind::NotApplicable};
 }
 
 }  // namespace rows

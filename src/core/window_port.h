@@ -42,9 +42,9 @@ enum class OutputField : std::uint8_t {
 };
 inline constexpr std::size_t outputFieldCount = 9;
 inline constexpr std::array<OutputField, outputFieldCount> allOutputFields{
-    OutputField::VoltsSC,     OutputField::AmpsSC,        OutputField::WireFeedSC,
-    OutputField::TravelSpeedText, OutputField::VoltsSP,   OutputField::AmpsSP,
-    OutputField::WireFeedSP,  OutputField::DepRateSCText, OutputField::DepRateSPText,
+    OutputField::VoltsSC,         OutputField::AmpsSC,        OutputField::WireFeedSC,
+    OutputField::TravelSpeedText, OutputField::VoltsSP,       OutputField::AmpsSP,
+    OutputField::WireFeedSP,      OutputField::DepRateSCText, OutputField::DepRateSPText,
 };
 [[nodiscard]] std::string_view outputFieldName(OutputField field);
 

@@ -9,7 +9,9 @@
 namespace quorvane {
 namespace {
 
-std::string text(const DisplayText& t) { return std::string(t.view()); }
+std::string text(const DisplayText& t) {
+    return std::string(t.view());
+}
 
 TEST(HundredthsRounding, ExactHalvesGoToEven) {
     struct Case {
@@ -58,9 +60,9 @@ TEST(NumberText, DoublesInPlainDecimal) {
         {-0.0, "0"},
         {100.0, "100"},
         {2.30, "2.3"},
-        {0.1 + 0.2, "0.3"},                     // 15 significant digits hide the binary error
-        {1.0 / 3.0, "0.333333333333333"},       // and cut at the fifteenth
-        {2.0 / 3.0, "0.666666666666667"},       // rounded to the nearest
+        {0.1 + 0.2, "0.3"},                // 15 significant digits hide the binary error
+        {1.0 / 3.0, "0.333333333333333"},  // and cut at the fifteenth
+        {2.0 / 3.0, "0.666666666666667"},  // rounded to the nearest
         {123456789012345678.0, "123456789012346000"},  // no exponent form
         {0.0000001, "0.0000001"},
         {-12.5, "-12.5"},

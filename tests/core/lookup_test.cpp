@@ -132,8 +132,8 @@ TEST_F(LookupTest, SteelIsPickedTwice) {
 }
 
 TEST_F(LookupTest, NearMissesOfAMaterialDoNothing) {
-    for (const char* typed : {"steel", "Steel ", " Steel", "STEEL", "Stainless\n", "aluminum",
-                              "", "Please Specify", "Ste\xc3\xa9l"}) {
+    for (const char* typed : {"steel", "Steel ", " Steel", "STEEL", "Stainless\n", "aluminum", "",
+                              "Please Specify", "Ste\xc3\xa9l"}) {
         set(Box::Combo1, typed);
         tick();
         EXPECT_EQ(flagsSet(), 0) << typed;
@@ -300,7 +300,8 @@ TEST_F(LookupTest, BackToSolidWireWithoutAMaterialKeepsTheFluxLists) {
     lookup.switchWireType(1);
     tick();
     EXPECT_EQ(outputs(), shown);
-    EXPECT_EQ(items(Box::Combo1), Items{"Steel"}) << "only the steel rebuild restores the materials";
+    EXPECT_EQ(items(Box::Combo1), Items{"Steel"})
+        << "only the steel rebuild restores the materials";
 
     // Forth again: the flux flag is still 1, so nothing is rebuilt.
     lookup.switchWireType(2);
@@ -365,8 +366,8 @@ TEST_F(LookupTest, StaleFeedValuesNeverShow) {
 
 TEST_F(LookupTest, TheUnitChangesOnlyTheTravelSpeedAtTheNextTimer1Tick) {
     lookup.timer1Tick();
-    for (const TravelUnit unit : {TravelUnit::CentimetresPerMinute, TravelUnit::MillimetresPerSecond,
-                                  TravelUnit::InchesPerMinute}) {
+    for (const TravelUnit unit : {TravelUnit::CentimetresPerMinute,
+                                  TravelUnit::MillimetresPerSecond, TravelUnit::InchesPerMinute}) {
         window.chooseUnit(unit);
         lookup.timer1Tick();
         EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
@@ -418,16 +419,11 @@ TEST(LookupTickOrder, BothOrdersGiveTheSameState) {
         const char* electrode;
     };
     const Step steps[] = {
-        {1, "Steel", "", "", ""},
-        {1, "Steel", "1/8", "AR 2% / CO2 98%", ".035"},
-        {1, "Stainless", "", "", ""},
-        {1, "Stainless", "12 ga", "HE + AR + CO2", ".035"},
-        {1, "Aluminum", "", "", ""},
-        {1, "Aluminum", "7/16", "x", ".035"},
-        {2, "Aluminum", "", "", ""},
-        {2, "Aluminum", "1/4", "None", ".063"},
-        {1, "Steel", "", "", ""},
-        {1, "Steel", "16 ga", "AR 2% / CO2 98%", ".045"},
+        {1, "Steel", "", "", ""},     {1, "Steel", "1/8", "AR 2% / CO2 98%", ".035"},
+        {1, "Stainless", "", "", ""}, {1, "Stainless", "12 ga", "HE + AR + CO2", ".035"},
+        {1, "Aluminum", "", "", ""},  {1, "Aluminum", "7/16", "x", ".035"},
+        {2, "Aluminum", "", "", ""},  {2, "Aluminum", "1/4", "None", ".063"},
+        {1, "Steel", "", "", ""},     {1, "Steel", "16 ga", "AR 2% / CO2 98%", ".045"},
     };
     MemoryWindow first;
     MemoryWindow second;

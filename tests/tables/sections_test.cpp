@@ -53,18 +53,32 @@ std::set<Key> stainlessGaugesWithoutArgonMix() {
 
 const std::vector<Expectation>& expectations() {
     static const std::vector<Expectation> all{
-        {"steel", steelSection(), "Steel", true, steelMaterials, steelThicknesses,
-         Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}, Texts{".030", ".035", ".045", ".063"},
-         steelThicknesses, Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"},
-         Texts{".030", ".035", ".045", ".063"}, {},
-         36 + 23, 0, 12, 24 + 37,
+        {"steel",
+         steelSection(),
+         "Steel",
+         true,
+         steelMaterials,
+         steelThicknesses,
+         Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"},
+         Texts{".030", ".035", ".045", ".063"},
+         steelThicknesses,
+         Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"},
+         Texts{".030", ".035", ".045", ".063"},
+         {},
+         36 + 23,
+         0,
+         12,
+         24 + 37,
          {{".030", 4956}, {".035", 3648}, {".045", 2196}},
          [](std::string_view gas, std::string_view electrode) {
-             if (gas == "AR 2% / CO2 98%") return 0.2;
-             if (gas == "AR 75% / CO2 25%") return 0.1;
+             if (gas == "AR 2% / CO2 98%")
+                 return 0.2;
+             if (gas == "AR 75% / CO2 25%")
+                 return 0.1;
              return electrode == ".045" ? 0.1 : 0.0;
          },
-         26, 0,
+         26,
+         0,
          {{{"16 ga", "AR 2% / CO2 98%", ".045"}, 0},
           {{"1/4", "AR 75% / CO2 25%", ".035"}, 0},
           {{"22 ga", "AR 75% / CO2 25%", ".045"}, 26},
@@ -74,39 +88,79 @@ const std::vector<Expectation>& expectations() {
           {{"20 ga", "AR 2% / CO2 98%", ".045"}, 26},
           {{"5/16", "AR 75% / CO2 25%", ".063"}, 26},
           {{"1/2 up", "AR 75% / CO2 25%", ".063"}, 26}}},
-        {"stainless", stainlessSection(), "Stainless", false, {}, stainlessThicknesses,
-         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"}, Texts{".030", ".035", ".045", ".063"},
+        {"stainless",
+         stainlessSection(),
+         "Stainless",
+         false,
+         {},
+         stainlessThicknesses,
+         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"},
+         Texts{".030", ".035", ".045", ".063"},
          Texts{"18 ga", "16 ga", "14 ga", "12 ga", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"},
-         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"}, Texts{".030", ".035", ".045", ".063"},
+         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"},
+         Texts{".030", ".035", ".045", ".063"},
          stainlessGaugesWithoutArgonMix(),
-         8, 6, 0, 50,
+         8,
+         6,
+         0,
+         50,
          {{".035", 3588}, {".045", 2160}, {".063", 1140}},
          [](std::string_view, std::string_view) { return 0.0; },
-         26, 0, {}},
-        {"aluminum", aluminumSection(), "Aluminum", false, {}, aluminumThicknesses,
-         Texts{"ARGON"}, Texts{".035", ".052", ".063"},
-         aluminumThicknesses, Texts{""}, Texts{".030", ".035", ".052", ".063"}, {},
-         0, 13, 0, 15,
+         26,
+         0,
+         {}},
+        {"aluminum",
+         aluminumSection(),
+         "Aluminum",
+         false,
+         {},
+         aluminumThicknesses,
+         Texts{"ARGON"},
+         Texts{".035", ".052", ".063"},
+         aluminumThicknesses,
+         Texts{""},
+         Texts{".030", ".035", ".052", ".063"},
+         {},
+         0,
+         13,
+         0,
+         15,
          {{".035", 10596}, {".052", 6408}, {".063", 3372}},
          [](std::string_view, std::string_view) { return 0.0; },
-         26, 0,
+         26,
+         0,
          {{{"1/2 up", "", ".063"}, 0},
           {{"3/16", "", ".063"}, 26},
           {{"7/16", "", ".030"}, 26},
           {{"7/16", "", ".035"}, 26}}},
-        {"flux", fluxSection(), "", true, Texts{"Steel"}, fluxThicknesses,
-         Texts{"None", "CO2", "AR 75% / CO2 25%"}, Texts{".045", ".063", ".094"},
-         fluxThicknesses, Texts{"None", "CO2", "AR 75% / CO2 25%"},
-         Texts{".045", ".063", ".094", ".125"}, {},
-         36, 0, 0, 48,
+        {"flux",
+         fluxSection(),
+         "",
+         true,
+         Texts{"Steel"},
+         fluxThicknesses,
+         Texts{"None", "CO2", "AR 75% / CO2 25%"},
+         Texts{".045", ".063", ".094"},
+         fluxThicknesses,
+         Texts{"None", "CO2", "AR 75% / CO2 25%"},
+         Texts{".045", ".063", ".094", ".125"},
+         {},
+         36,
+         0,
+         0,
+         48,
          {{".045", 2745}, {".063", 1440}, {".094", 645}},
          [](std::string_view, std::string_view) { return 0.0; },
-         36, 0, {}},
+         36,
+         0,
+         {}},
     };
     return all;
 }
 
-Key keyOf(const ParameterRow& row) { return {row.thickness, row.gas, row.electrode}; }
+Key keyOf(const ParameterRow& row) {
+    return {row.thickness, row.gas, row.electrode};
+}
 
 std::string describe(const ParameterRow& row) {
     return std::string(row.thickness) + " / " + std::string(row.gas) + " / " +
@@ -129,7 +183,9 @@ std::optional<FeedPair> numbersOf(std::string_view text) {
     return pair;
 }
 
-bool isRangeText(std::string_view text) { return numbersOf(text).has_value(); }
+bool isRangeText(std::string_view text) {
+    return numbersOf(text).has_value();
+}
 
 class SectionTest : public ::testing::TestWithParam<std::size_t> {
 protected:
@@ -274,9 +330,9 @@ TEST(ParameterTable, Holds308Rows) {
     EXPECT_EQ(&t.stainless, &stainlessSection());
     EXPECT_EQ(&t.aluminum, &aluminumSection());
     EXPECT_EQ(&t.flux, &fluxSection());
-    EXPECT_EQ(t.steel.rows.size() + t.stainless.rows.size() + t.aluminum.rows.size() +
-                  t.flux.rows.size(),
-              308U);
+    EXPECT_EQ(
+        t.steel.rows.size() + t.stainless.rows.size() + t.aluminum.rows.size() + t.flux.rows.size(),
+        308U);
     EXPECT_EQ(t.steel.rows.size(), 132U);
     EXPECT_EQ(t.stainless.rows.size(), 64U);
     EXPECT_EQ(t.aluminum.rows.size(), 28U);

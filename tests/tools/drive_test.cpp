@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,13 +93,38 @@ TEST(Drive, ExampleScript) {
     ASSERT_EQ(shows.size(), 3U);
 
     const Json& first = shows[0];
-    const std::vector<std::string> keys{
-        "WireType", "Comb2CountSteel", "Comb2CountSS", "comb2flux", "comb2alum", "GasIndex",
-        "DepRateCon", "DepRatelowSC", "DepRatehighSC", "DepRatelowSP", "DepRatehighSP",
-        "DepRateLowSCtotal", "DepRatehighSCtotal", "DepRatelowSPtotal", "DepRatehighSPtotal",
-        "TravelSpeed", "VoltsSC", "AmpsSC", "WireFeedSC", "TravelSpeedText", "VoltsSP", "AmpsSP",
-        "WireFeedSP", "DepRateSCText", "DepRateSPText", "Combo1", "Combo2", "Combo3", "Combo4",
-        "Unit", "SolidWireChecked", "FluxCoreChecked"};
+    const std::vector<std::string> keys{"WireType",
+                                        "Comb2CountSteel",
+                                        "Comb2CountSS",
+                                        "comb2flux",
+                                        "comb2alum",
+                                        "GasIndex",
+                                        "DepRateCon",
+                                        "DepRatelowSC",
+                                        "DepRatehighSC",
+                                        "DepRatelowSP",
+                                        "DepRatehighSP",
+                                        "DepRateLowSCtotal",
+                                        "DepRatehighSCtotal",
+                                        "DepRatelowSPtotal",
+                                        "DepRatehighSPtotal",
+                                        "TravelSpeed",
+                                        "VoltsSC",
+                                        "AmpsSC",
+                                        "WireFeedSC",
+                                        "TravelSpeedText",
+                                        "VoltsSP",
+                                        "AmpsSP",
+                                        "WireFeedSP",
+                                        "DepRateSCText",
+                                        "DepRateSPText",
+                                        "Combo1",
+                                        "Combo2",
+                                        "Combo3",
+                                        "Combo4",
+                                        "Unit",
+                                        "SolidWireChecked",
+                                        "FluxCoreChecked"};
     // The keys come in this order on the line itself.
     std::size_t at = 0;
     for (const std::string& key : keys) {
@@ -219,17 +244,17 @@ TEST(Utf8, AcceptsWellFormedAndRejectsEverythingElse) {
     } cases[] = {
         {"", true},
         {"plain ASCII", true},
-        {"\xc3\xa9", true},                // é
-        {"\xe2\x80\x94", true},            // em dash
-        {"\xf0\x9f\x94\xa5", true},        // U+1F525
-        {"\xf4\x8f\xbf\xbf", true},        // U+10FFFF
-        {"\xc3", false},                   // cut short
-        {"\xc0\x80", false},               // overlong NUL
-        {"\xe0\x80\xaf", false},           // overlong
-        {"\xed\xa0\x80", false},           // surrogate
-        {"\xf4\x90\x80\x80", false},       // above U+10FFFF
+        {"\xc3\xa9", true},           // é
+        {"\xe2\x80\x94", true},       // em dash
+        {"\xf0\x9f\x94\xa5", true},   // U+1F525
+        {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF
+        {"\xc3", false},              // cut short
+        {"\xc0\x80", false},          // overlong NUL
+        {"\xe0\x80\xaf", false},      // overlong
+        {"\xed\xa0\x80", false},      // surrogate
+        {"\xf4\x90\x80\x80", false},  // above U+10FFFF
         {"\xf5\x80\x80\x80", false},
-        {"\x80", false},                   // lone continuation
+        {"\x80", false},  // lone continuation
         {"a\xe2\x80", false},
         {"\xff", false},
     };
@@ -302,15 +327,14 @@ TEST(Drive, EveryKeyInEveryUnit) {
         EXPECT_EQ(show["VoltsSP"], row.voltsSP) << key;
         EXPECT_EQ(show["AmpsSP"], row.ampsSP) << key;
         EXPECT_EQ(show["WireFeedSP"], row.wireFeedSP) << key;
-        EXPECT_EQ(show["DepRateSCText"], hasShortCircuit(row.kind)
-                                             ? expectedDeposition(row.feedSC, row.wirePerPound,
-                                                                  row.rateAdd)
-                                             : "n/a")
+        EXPECT_EQ(show["DepRateSCText"],
+                  hasShortCircuit(row.kind)
+                      ? expectedDeposition(row.feedSC, row.wirePerPound, row.rateAdd)
+                      : "n/a")
             << key;
-        EXPECT_EQ(show["DepRateSPText"], hasSpray(row.kind)
-                                             ? expectedDeposition(row.feedSP, row.wirePerPound,
-                                                                  row.rateAdd)
-                                             : "n/a")
+        EXPECT_EQ(show["DepRateSPText"],
+                  hasSpray(row.kind) ? expectedDeposition(row.feedSP, row.wirePerPound, row.rateAdd)
+                                     : "n/a")
             << key;
         EXPECT_EQ(show["TravelSpeed"], row.travel) << key;
         EXPECT_EQ(shows[3 * i]["TravelSpeedText"], std::to_string(row.travel)) << key;

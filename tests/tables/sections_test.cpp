@@ -22,14 +22,23 @@ struct Expectation {
     const Section& section;
     std::string_view material;
     bool replacesMaterial;
-    Texts materialItems, thicknessItems, gasItems, electrodeItems;
+    Texts materialItems;
+    Texts thicknessItems;
+    Texts gasItems;
+    Texts electrodeItems;
     // The keys: every combination of these, less the excluded ones.
-    Texts keyThicknesses, keyGases, keyElectrodes;
+    Texts keyThicknesses;
+    Texts keyGases;
+    Texts keyElectrodes;
     std::set<Key> excluded;
-    std::size_t shortCircuit, spray, dual, notApplicable;
+    std::size_t shortCircuit;
+    std::size_t spray;
+    std::size_t dual;
+    std::size_t notApplicable;
     std::map<std::string_view, std::int16_t> wirePerPound;
     double (*rateAdd)(std::string_view gas, std::string_view electrode);
-    std::int16_t liveTravel, naTravel;
+    std::int16_t liveTravel;
+    std::int16_t naTravel;
     std::map<Key, std::int16_t> otherTravel;  // keys whose travel is not the rule's
 };
 
@@ -51,109 +60,122 @@ std::set<Key> stainlessGaugesWithoutArgonMix() {
     return keys;
 }
 
+double steelRateAdd(std::string_view gas, std::string_view electrode) {
+    if (gas == "AR 2% / CO2 98%") {
+        return 0.2;
+    }
+    if (gas == "AR 75% / CO2 25%") {
+        return 0.1;
+    }
+    return electrode == ".045" ? 0.1 : 0.0;
+}
+
+double noRateAdd(std::string_view /*gas*/, std::string_view /*electrode*/) {
+    return 0.0;
+}
+
 const std::vector<Expectation>& expectations() {
+    const Texts steelGases{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"};
+    const Texts stainlessGases{"HE + AR + CO2", "AR 2% / CO2 98%"};
+    const Texts fluxGases{"None", "CO2", "AR 75% / CO2 25%"};
+    const Texts fourElectrodes{".030", ".035", ".045", ".063"};
     static const std::vector<Expectation> all{
-        {"steel",
-         steelSection(),
-         "Steel",
-         true,
-         steelMaterials,
-         steelThicknesses,
-         Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"},
-         Texts{".030", ".035", ".045", ".063"},
-         steelThicknesses,
-         Texts{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"},
-         Texts{".030", ".035", ".045", ".063"},
-         {},
-         36 + 23,
-         0,
-         12,
-         24 + 37,
-         {{".030", 4956}, {".035", 3648}, {".045", 2196}},
-         [](std::string_view gas, std::string_view electrode) {
-             if (gas == "AR 2% / CO2 98%")
-                 return 0.2;
-             if (gas == "AR 75% / CO2 25%")
-                 return 0.1;
-             return electrode == ".045" ? 0.1 : 0.0;
-         },
-         26,
-         0,
-         {{{"16 ga", "AR 2% / CO2 98%", ".045"}, 0},
-          {{"1/4", "AR 75% / CO2 25%", ".035"}, 0},
-          {{"22 ga", "AR 75% / CO2 25%", ".045"}, 26},
-          {{"22 ga", "AR 75% / CO2 25%", ".063"}, 26},
-          {{"20 ga", "AR 75% / CO2 25%", ".045"}, 26},
-          {{"20 ga", "AR 75% / CO2 25%", ".063"}, 26},
-          {{"20 ga", "AR 2% / CO2 98%", ".045"}, 26},
-          {{"5/16", "AR 75% / CO2 25%", ".063"}, 26},
-          {{"1/2 up", "AR 75% / CO2 25%", ".063"}, 26}}},
-        {"stainless",
-         stainlessSection(),
-         "Stainless",
-         false,
-         {},
-         stainlessThicknesses,
-         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"},
-         Texts{".030", ".035", ".045", ".063"},
-         Texts{"18 ga", "16 ga", "14 ga", "12 ga", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"},
-         Texts{"HE + AR + CO2", "AR 2% / CO2 98%"},
-         Texts{".030", ".035", ".045", ".063"},
-         stainlessGaugesWithoutArgonMix(),
-         8,
-         6,
-         0,
-         50,
-         {{".035", 3588}, {".045", 2160}, {".063", 1140}},
-         [](std::string_view, std::string_view) { return 0.0; },
-         26,
-         0,
-         {}},
-        {"aluminum",
-         aluminumSection(),
-         "Aluminum",
-         false,
-         {},
-         aluminumThicknesses,
-         Texts{"ARGON"},
-         Texts{".035", ".052", ".063"},
-         aluminumThicknesses,
-         Texts{""},
-         Texts{".030", ".035", ".052", ".063"},
-         {},
-         0,
-         13,
-         0,
-         15,
-         {{".035", 10596}, {".052", 6408}, {".063", 3372}},
-         [](std::string_view, std::string_view) { return 0.0; },
-         26,
-         0,
-         {{{"1/2 up", "", ".063"}, 0},
-          {{"3/16", "", ".063"}, 26},
-          {{"7/16", "", ".030"}, 26},
-          {{"7/16", "", ".035"}, 26}}},
-        {"flux",
-         fluxSection(),
-         "",
-         true,
-         Texts{"Steel"},
-         fluxThicknesses,
-         Texts{"None", "CO2", "AR 75% / CO2 25%"},
-         Texts{".045", ".063", ".094"},
-         fluxThicknesses,
-         Texts{"None", "CO2", "AR 75% / CO2 25%"},
-         Texts{".045", ".063", ".094", ".125"},
-         {},
-         36,
-         0,
-         0,
-         48,
-         {{".045", 2745}, {".063", 1440}, {".094", 645}},
-         [](std::string_view, std::string_view) { return 0.0; },
-         36,
-         0,
-         {}},
+        {.name = "steel",
+         .section = steelSection(),
+         .material = "Steel",
+         .replacesMaterial = true,
+         .materialItems = steelMaterials,
+         .thicknessItems = steelThicknesses,
+         .gasItems = steelGases,
+         .electrodeItems = fourElectrodes,
+         .keyThicknesses = steelThicknesses,
+         .keyGases = steelGases,
+         .keyElectrodes = fourElectrodes,
+         .excluded = {},
+         .shortCircuit = 36 + 23,
+         .spray = 0,
+         .dual = 12,
+         .notApplicable = 24 + 37,
+         .wirePerPound = {{".030", 4956}, {".035", 3648}, {".045", 2196}},
+         .rateAdd = steelRateAdd,
+         .liveTravel = 26,
+         .naTravel = 0,
+         .otherTravel = {{{"16 ga", "AR 2% / CO2 98%", ".045"}, 0},
+                         {{"1/4", "AR 75% / CO2 25%", ".035"}, 0},
+                         {{"22 ga", "AR 75% / CO2 25%", ".045"}, 26},
+                         {{"22 ga", "AR 75% / CO2 25%", ".063"}, 26},
+                         {{"20 ga", "AR 75% / CO2 25%", ".045"}, 26},
+                         {{"20 ga", "AR 75% / CO2 25%", ".063"}, 26},
+                         {{"20 ga", "AR 2% / CO2 98%", ".045"}, 26},
+                         {{"5/16", "AR 75% / CO2 25%", ".063"}, 26},
+                         {{"1/2 up", "AR 75% / CO2 25%", ".063"}, 26}}},
+        {.name = "stainless",
+         .section = stainlessSection(),
+         .material = "Stainless",
+         .replacesMaterial = false,
+         .materialItems = {},
+         .thicknessItems = stainlessThicknesses,
+         .gasItems = stainlessGases,
+         .electrodeItems = fourElectrodes,
+         .keyThicknesses = {"18 ga", "16 ga", "14 ga", "12 ga", "3/16", "1/4", "5/16", "3/8",
+                            "7/16", "1/2 up"},
+         .keyGases = stainlessGases,
+         .keyElectrodes = fourElectrodes,
+         .excluded = stainlessGaugesWithoutArgonMix(),
+         .shortCircuit = 8,
+         .spray = 6,
+         .dual = 0,
+         .notApplicable = 50,
+         .wirePerPound = {{".035", 3588}, {".045", 2160}, {".063", 1140}},
+         .rateAdd = noRateAdd,
+         .liveTravel = 26,
+         .naTravel = 0,
+         .otherTravel = {}},
+        {.name = "aluminum",
+         .section = aluminumSection(),
+         .material = "Aluminum",
+         .replacesMaterial = false,
+         .materialItems = {},
+         .thicknessItems = aluminumThicknesses,
+         .gasItems = {"ARGON"},
+         .electrodeItems = {".035", ".052", ".063"},
+         .keyThicknesses = aluminumThicknesses,
+         .keyGases = {""},
+         .keyElectrodes = {".030", ".035", ".052", ".063"},
+         .excluded = {},
+         .shortCircuit = 0,
+         .spray = 13,
+         .dual = 0,
+         .notApplicable = 15,
+         .wirePerPound = {{".035", 10596}, {".052", 6408}, {".063", 3372}},
+         .rateAdd = noRateAdd,
+         .liveTravel = 26,
+         .naTravel = 0,
+         .otherTravel = {{{"1/2 up", "", ".063"}, 0},
+                         {{"3/16", "", ".063"}, 26},
+                         {{"7/16", "", ".030"}, 26},
+                         {{"7/16", "", ".035"}, 26}}},
+        {.name = "flux",
+         .section = fluxSection(),
+         .material = "",
+         .replacesMaterial = true,
+         .materialItems = {"Steel"},
+         .thicknessItems = fluxThicknesses,
+         .gasItems = fluxGases,
+         .electrodeItems = {".045", ".063", ".094"},
+         .keyThicknesses = fluxThicknesses,
+         .keyGases = fluxGases,
+         .keyElectrodes = {".045", ".063", ".094", ".125"},
+         .excluded = {},
+         .shortCircuit = 36,
+         .spray = 0,
+         .dual = 0,
+         .notApplicable = 48,
+         .wirePerPound = {{".045", 2745}, {".063", 1440}, {".094", 645}},
+         .rateAdd = noRateAdd,
+         .liveTravel = 36,
+         .naTravel = 0,
+         .otherTravel = {}},
     };
     return all;
 }

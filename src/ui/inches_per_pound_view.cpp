@@ -143,10 +143,15 @@ InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     setAccessibleName(QStringLiteral("Inches of wire per pound"));
 
-    // The sheet is black on white whatever the desktop's colours are.
-    QPalette sheetPalette = palette();
-    sheetPalette.setColor(QPalette::Base, Qt::white);
-    sheetPalette.setColor(QPalette::Text, Qt::black);
+    // The sheet is black on white, and its selection white on blue, whatever
+    // the desktop's colours are.
+    QPalette sheetPalette;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        sheetPalette.setColor(group, QPalette::Base, Qt::white);
+        sheetPalette.setColor(group, QPalette::Text, Qt::black);
+        sheetPalette.setColor(group, QPalette::Highlight, QColor(0, 90, 180));
+        sheetPalette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
     setPalette(sheetPalette);
 
     const Sheet& sheet = inchesPerPoundSheet();

@@ -245,17 +245,16 @@ private slots:
     }
 
     // The edges as drawn: every grid-line segment of every cell is black
-    // exactly where the cell or its neighbour has an edge there, and the
-    // pixels beyond the grid are white.
+    // exactly where the expected sheet gives the cell or its neighbour an
+    // edge there, and the pixels beyond the grid are white.
     void bordersAsDrawn() {
         m_view->clearFocus();
         const QImage image = m_view->viewport()->grab().toImage();
-        const QAbstractItemModel& model = *m_view->model();
         const auto edges = [&](int row, int column) -> unsigned {
             if (row < 0 || row >= 12 || column < 0 || column >= 7) {
                 return 0U;
             }
-            return model.index(row, column).data(InchesPerPoundModel::EdgesRole).toUInt();
+            return edgesFrom(expectedSheet().at(row).edges.at(column));
         };
         const auto spanStart = [&](int row, int column) {
             while (column > 0 && expectedSheet().at(row).spans.at(column) == 0) {

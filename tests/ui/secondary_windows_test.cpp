@@ -2,6 +2,7 @@
 // common: their controls, one window of each, placement, closing, the
 // program's end, legibility and the keyboard.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -189,7 +190,7 @@ private slots:
         QFETCH(Qt::Alignment, alignment);
         QFETCH(bool, wraps);
         QWidget* form = openWindow(kind);
-        const auto* label = form->findChild<QLabel*>(name);
+        auto* label = form->findChild<QLabel*>(name);
         QVERIFY(label != nullptr);
         QCOMPARE(label->geometry(), geometry);
         QCOMPARE(label->text(), text);
@@ -204,6 +205,10 @@ private slots:
         QCOMPARE(label->wordWrap(), wraps);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(!label->autoFillBackground());
+        // What a screen reader reads.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), text);
     }
 
     void closeButton_data() {

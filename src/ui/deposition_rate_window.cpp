@@ -1,0 +1,98 @@
+#include "ui/deposition_rate_window.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/inches_per_pound_view.h"
+#include "ui/secondary_window.h"
+#include "ui/twips.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+const QString sansSerif = QStringLiteral("MS Sans Serif");
+const QColor equationRed(192, 0, 0);
+
+QPointer<DepositionRateWindow>& instance() {
+    static QPointer<DepositionRateWindow> window;
+    return window;
+}
+
+}  // namespace
+
+DepositionRateWindow* DepositionRateWindow::open() {
+    return openSingleInstance(instance());
+}
+
+DepositionRateWindow::DepositionRateWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Deposition Rate"));
+    setPalette(secondaryWindowPalette());
+    resize(twipsToPixels(*this, 9855), twipsToPixels(*this, 6690));
+
+    addTextLabel(*this, {QStringLiteral("Label1"),
+                         {840, 240, 8175, 855},
+                         QStringLiteral("The deposition rate describes how much usable weld metal "
+                                        "will be deposited in one hour of actual Arc-On time. "
+                                        "Because the MIG process is very efficient, only a very "
+                                        "small amount is lost as spatter. The deposition rate for "
+                                        "any wire is calculated by the equation:"),
+                         layoutFont(sansSerif, 9.75, false),
+                         std::nullopt,
+                         Qt::AlignLeft,
+                         true});
+    // The equation as a fraction: the name on the left, the numerator above
+    // the bar and the denominator below it.
+    addTextLabel(*this, {QStringLiteral("Label3"),
+                         {4080, 1320, 4335, 375},
+                         QStringLiteral("Wire Feed Speed (IPM) *60 min./hr."),
+                         layoutFont(sansSerif, 9.75, true),
+                         equationRed});
+    addTextLabel(*this, {QStringLiteral("Label2"),
+                         {960, 1560, 2775, 375},
+                         QStringLiteral("Deposition Rate (lbs/hr)="),
+                         layoutFont(sansSerif, 9.75, true),
+                         equationRed});
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("Line1"));
+    bar->setAutoFillBackground(true);
+    QPalette barPalette;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        barPalette.setColor(group, QPalette::Window, equationRed);
+    }
+    bar->setPalette(barPalette);
+    {
+        const int left = twipsToPixels(*this, 3840);
+        const int right = twipsToPixels(*this, 8040);
+        const int y = twipsToPixels(*this, 1680);
+        const int thickness = std::max(2, twipsToPixels(*this, 30));
+        bar->setGeometry(left, y - thickness / 2, right - left + 1, thickness);
+    }
+
+    addTextLabel(*this, {QStringLiteral("Label4"),
+                         {4440, 1800, 2775, 255},
+                         QStringLiteral("Inches of wire per pound"),
+                         layoutFont(sansSerif, 9.75, true),
+                         equationRed});
+
+    auto* sheet = new InchesPerPoundView(this);
+    sheet->setObjectName(QStringLiteral("OLE1"));
+    sheet->setGeometry(twipsToPixels(*this, 225, 2625, 9430, 3120));
+
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setGeometry(twipsToPixels(*this, 3960, 6000, 1935, 495));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    setTabOrder(sheet, close);
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,65 @@
+#include "ui/secondary_window.h"
+
+#include <QLabel>
+
+#include "ui/twips.h"
+
+namespace quorvane::ui {
+
+QPalette secondaryWindowPalette() {
+    const QColor face(240, 240, 240);
+    QPalette palette(face, face);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor text = disabled ? QColor(109, 109, 109) : QColor(Qt::black);
+        palette.setColor(group, QPalette::Window, face);
+        palette.setColor(group, QPalette::Button, face);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::AlternateBase, face);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+        palette.setColor(group, QPalette::Highlight, QColor(0, 90, 180));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(109, 109, 109));
+        palette.setColor(group, QPalette::Link, QColor(0, 0, 192));
+        palette.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
+    }
+    return palette;
+}
+
+QFont layoutFont(const QString& family, qreal points, bool bold, bool underline) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QLabel* addTextLabel(QWidget& window, const TextLabelSpec& spec) {
+    auto* label = new QLabel(&window);
+    label->setObjectName(spec.name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(spec.text);
+    label->setFont(spec.font);
+    label->setAlignment(spec.alignment | Qt::AlignTop);
+    label->setWordWrap(spec.wordWrap);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setFocusPolicy(Qt::NoFocus);
+    if (spec.colour.has_value()) {
+        // Only the text colour is the label's own; the rest follows the window.
+        QPalette palette;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, *spec.colour);
+        }
+        label->setPalette(palette);
+    }
+    label->setGeometry(twipsToPixels(window, spec.twips.x(), spec.twips.y(), spec.twips.width(),
+                                     spec.twips.height()));
+    return label;
+}
+
+}  // namespace quorvane::ui

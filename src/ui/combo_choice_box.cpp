@@ -19,11 +19,6 @@ void makeChoiceCombo(QComboBox& combo) {
     // "steel" would become "Steel". Without a completer nothing is completed.
     combo.setCompleter(nullptr);
     combo.setInsertPolicy(QComboBox::NoInsert);
-    // With duplicates refused, Return and the loss of focus look the typed
-    // text up among the items, ignoring case, and make the item found current,
-    // which would again turn "steel" into "Steel". Allowing duplicates turns
-    // that lookup off; with NoInsert the user still adds nothing.
-    combo.setDuplicatesEnabled(true);
 }
 
 ComboChoiceBox::ComboChoiceBox(QComboBox& combo) : m_combo(combo) {

@@ -11,9 +11,8 @@ class QComboBox;
 namespace quorvane::ui {
 
 // Prepares an editable drop-down box to behave as a choice box: the text is
-// exactly what was picked or typed (no inline completion, no case-blind
-// matching against the items on Return or when the box loses the focus), no
-// item is ever inserted by the user, and items stay in the order appended.
+// exactly what was picked or typed (no inline completion), Return inserts no
+// item, and items stay in the order appended.
 void makeChoiceCombo(QComboBox& combo);
 
 // A choice box of the lookup over an editable QComboBox. The current text is

@@ -241,6 +241,20 @@ private slots:
         }
     }
 
+    void pickingAgainAfterTyping() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QComboBox* material = combo(*form, 1);
+        QVERIFY(pickItem(*material, "Aluminum"));
+        typeInto(*material, "Alu");
+        QCOMPARE(material->currentText(), QStringLiteral("Alu"));
+        // The same item picked again replaces the typed text.
+        QVERIFY(pickItem(*material, "Aluminum"));
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(material->currentText(), QStringLiteral("Aluminum"));
+        QCOMPARE(items(*combo(*form, 3)), QStringList({"ARGON"}));
+    }
+
     void typedKeyThatNoListOffers() {
         const auto form = shownForm();
         QVERIFY(form);

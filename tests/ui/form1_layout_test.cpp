@@ -71,7 +71,7 @@ private slots:
         m_form = std::make_unique<Form1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        // The layout is checked at the reference resolution.
+        // The layout is checked at 96 dots per inch, 15 twips to a pixel.
         QCOMPARE(m_form->logicalDpiX(), 96);
         QCOMPARE(m_form->logicalDpiY(), 96);
     }

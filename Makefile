@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run drive-example test clean
 
 all: build
 
@@ -18,6 +18,10 @@ build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
+	$(BUILD)/quorvane
+
+# The lookup without a window: the scripting driver on the steel example.
+drive-example: build
 	$(BUILD)/quorvane-drive < examples/steel.txt
 
 test: build

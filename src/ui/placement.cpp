@@ -13,20 +13,25 @@ QPoint placementFor(QSize outerSize, const QRect& screenArea) {
     return screenArea.topLeft() + QPoint(left, top);
 }
 
+QSize outerSizeOf(const QWidget& window) {
+    const QSize framed = window.frameGeometry().size();
+    if (window.testAttribute(Qt::WA_WState_Created) && framed != window.size()) {
+        return framed;
+    }
+    // Until the window manager has framed the window, the frame is only
+    // known by the style's figures for a title bar and a border.
+    const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return window.size() + QSize(2 * border, title + border);
+}
+
 void placeWindow(QWidget& window) {
-    const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
-    QSize outer = window.frameGeometry().size();
-    if (!window.testAttribute(Qt::WA_WState_Created) || outer == window.size()) {
-        // Until the window manager has framed the window, the frame is only
-        // known by the style's figures for a title bar and a border.
-        const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        outer = window.size() + QSize(2 * border, title + border);
-    }
-    window.move(placementFor(outer, screen->availableGeometry()));
+    window.move(placementFor(outerSizeOf(window), screen->availableGeometry()));
 }
 
 }  // namespace quorvane::ui

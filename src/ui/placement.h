@@ -13,9 +13,13 @@ namespace quorvane::ui {
 // height above it and three quarters below.
 [[nodiscard]] QPoint placementFor(QSize outerSize, const QRect& screenArea);
 
+// The outer size of a top-level window: its frame size once the window
+// system has framed it; before that, its size with the frame estimated from
+// the style's figures for a title bar and a border.
+[[nodiscard]] QSize outerSizeOf(const QWidget& window);
+
 // Places a top-level window that has not yet been shown, from its outer size
-// and the available area of its screen. The frame of a window that was never
-// shown is not known yet, so it is estimated from the platform's usual frame.
+// (see outerSizeOf) and the available area of its screen.
 void placeWindow(QWidget& window);
 
 }  // namespace quorvane::ui

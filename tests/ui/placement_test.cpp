@@ -14,14 +14,14 @@ private slots:
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("1920x1080") << QSize(497, 452) << QRect(0, 0, 1920, 1080)
-                                   << QPoint(711, 157);
-        QTest::newRow("offset screen") << QSize(200, 100) << QRect(1920, 30, 1000, 500)
-                                       << QPoint(1920 + 400, 30 + 100);
-        QTest::newRow("odd free space truncates") << QSize(101, 103) << QRect(0, 0, 200, 200)
-                                                  << QPoint(49, 24);
-        QTest::newRow("larger than the screen") << QSize(1200, 900) << QRect(0, 0, 800, 600)
-                                                << QPoint(-200, -75);
+        QTest::newRow("1920x1080")
+            << QSize(497, 452) << QRect(0, 0, 1920, 1080) << QPoint(711, 157);
+        QTest::newRow("offset screen")
+            << QSize(200, 100) << QRect(1920, 30, 1000, 500) << QPoint(1920 + 400, 30 + 100);
+        QTest::newRow("odd free space truncates")
+            << QSize(101, 103) << QRect(0, 0, 200, 200) << QPoint(49, 24);
+        QTest::newRow("larger than the screen")
+            << QSize(1200, 900) << QRect(0, 0, 800, 600) << QPoint(-200, -75);
     }
     void placesAQuarterDown() {
         QFETCH(QSize, outer);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMetaObject>
+#include <string>
+#include <string_view>
+
+#include "core/window_port.h"
+
+class QComboBox;
+
+namespace quorvane::ui {
+
+// Prepares an editable drop-down box to behave as a choice box: the text is
+// exactly what was picked or typed (no inline completion), Return inserts no
+// item, and items stay in the order appended.
+void makeChoiceCombo(QComboBox& combo);
+
+// A choice box of the lookup over an editable QComboBox. The current text is
+// kept as UTF-8 and refreshed whenever the box's text changes, so the view
+// that text() hands out stays valid until the box next changes.
+class ComboChoiceBox final : public ChoiceBox {
+public:
+    explicit ComboChoiceBox(QComboBox& combo);
+    ~ComboChoiceBox();
+    ComboChoiceBox(const ComboChoiceBox&) = delete;
+    ComboChoiceBox& operator=(const ComboChoiceBox&) = delete;
+
+    [[nodiscard]] std::string_view text() const override { return m_text; }
+    // Sets the text without picking an item, even when the text equals one.
+    void setText(std::string_view text) override;
+    // Removes every item; the current text stays.
+    void clearItems() override;
+    // Appends an item; the current text stays, and no item becomes current.
+    void appendItem(std::string_view item) override;
+
+private:
+    void restoreText(const QString& text);
+    void refresh();
+
+    QComboBox& m_combo;
+    std::string m_text;
+    QMetaObject::Connection m_textChanged;
+};
+
+}  // namespace quorvane::ui

@@ -1,0 +1,531 @@
+// The main window as a user drives it: start-up, placement, choices through
+// the real widgets, the unit buttons, the menus, the keyboard and closing.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "support/form1_probe.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/placement.h"
+#include "ui/twips.h"
+
+using quorvane::ui::Form1;
+using namespace quorvane::ui::test;
+
+namespace {
+
+const QStringList outputNames{"Label2", "Label3", "Label4",  "Label5", "Label6",
+                              "Label7", "Label8", "Label15", "Label16"};
+
+// The nine output labels' texts, in the order of the output panel.
+QStringList outputs(const Form1& form) {
+    QStringList texts;
+    for (const QString& name : outputNames) {
+        texts << label(form, name)->text();
+    }
+    return texts;
+}
+
+std::unique_ptr<Form1> shownForm() {
+    auto form = std::make_unique<Form1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        return nullptr;
+    }
+    return form;
+}
+
+const QStringList steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
+                                   "3/16",  "1/4",   "5/16",  "3/8",   "1/2 up"};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
+
+    void startUpState() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Quorvane"));
+        for (int number = 1; number <= 4; ++number) {
+            QComboBox* box = combo(*form, number);
+            QVERIFY(box);
+            QVERIFY(box->isEditable());
+            QCOMPARE(box->currentText(), QStringLiteral("Please Specify"));
+            QCOMPARE(box->currentIndex(), -1);
+            QCOMPARE(items(*box),
+                     number == 1 ? QStringList({"Steel", "Stainless", "Aluminum"}) : QStringList());
+        }
+        const QStringList texts = outputs(*form);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (outputNames[i] != "Label5") {
+                QCOMPARE(texts[i], QStringLiteral("n/a"));
+            }
+        }
+        QVERIFY(form->findChild<QRadioButton*>("Option1")->isChecked());
+        QVERIFY(!form->findChild<QRadioButton*>("Option2")->isChecked());
+        QVERIFY(!form->findChild<QRadioButton*>("Option3")->isChecked());
+        QVERIFY(wireTypeItem(*form, 1)->isChecked());
+        QVERIFY(!wireTypeItem(*form, 2)->isChecked());
+        for (const char* name : {"Timer1", "Timer2"}) {
+            auto* timer = form->findChild<QTimer*>(name);
+            QVERIFY(timer);
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), 100);
+        }
+        QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
+
+        QVERIFY(waitForTicks(*form, 1));
+        QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("0"));
+        QCOMPARE(form->lookup().state().WireType, 1);
+    }
+
+    void placesItselfBeforeShowing() {
+        Form1 form;
+        QVERIFY(!form.isVisible());
+        const QRect screen = form.screen()->availableGeometry();
+        const QSize outer = quorvane::ui::outerSizeOf(form);
+        QVERIFY(outer.width() >= form.width());
+        QVERIFY(outer.height() > form.height());
+        QCOMPARE(form.pos().x() - screen.x(), (screen.width() - outer.width()) / 2);
+        QCOMPARE(form.pos().y() - screen.y(), (screen.height() - outer.height()) / 4);
+    }
+
+    void clientAreaIsBelowTheMenuBar() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QWidget* client = form->centralWidget();
+        QCOMPARE(client->size(), QSize(quorvane::ui::twipsToPixels(7215, 96.0),
+                                       quorvane::ui::twipsToPixels(5850, 96.0)));
+        QCOMPARE(client->y(), form->menuBar()->geometry().bottom() + 1);
+    }
+
+    void resizingMovesNothing() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        const auto widgets =
+            form->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(widgets.size() >= 30);
+        QList<QRect> before;
+        for (QWidget* widget : widgets) {
+            before << widget->geometry();
+        }
+        for (const QSize size : {QSize(700, 600), QSize(300, 200)}) {
+            form->resize(size);
+            QTRY_COMPARE(form->size(), size);
+            for (qsizetype i = 0; i < widgets.size(); ++i) {
+                QCOMPARE(widgets[i]->geometry(), before[i]);
+            }
+        }
+    }
+
+    void windowHasNoMaximiseButton() {
+        const Form1 form;
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(form.minimumSize() != form.maximumSize());
+    }
+
+    void steelChoiceThroughTheWidgets() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QComboBox* material = combo(*form, 1);
+        QVERIFY(pickItem(*material, "Steel"));
+        QVERIFY(waitForTicks(*form));
+        // The steel list rebuild resets the material box too.
+        QCOMPARE(material->currentText(), QStringLiteral("Please Specify"));
+        QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
+        QCOMPARE(items(*combo(*form, 3)),
+                 QStringList({"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}));
+        QCOMPARE(items(*combo(*form, 4)), QStringList({".030", ".035", ".045", ".063"}));
+        QCOMPARE(outputs(*form),
+                 QStringList({"n/a", "n/a", "n/a", "0", "n/a", "n/a", "n/a", "n/a", "n/a"}));
+
+        QVERIFY(pickItem(*material, "Steel"));
+        QVERIFY(pickItem(*combo(*form, 2), "22 ga"));
+        QVERIFY(pickItem(*combo(*form, 3), "CO2"));
+        QVERIFY(pickItem(*combo(*form, 4), ".030"));
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(outputs(*form), QStringList({"16 - 17", "40 - 50", "90 - 100", "26", "n/a", "n/a",
+                                              "n/a", "1.09-1.21  lbs/hr", "n/a"}));
+        QCOMPARE(material->currentText(), QStringLiteral("Steel"));
+    }
+
+    void stainlessChoiceThroughTheWidgets() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QVERIFY(pickItem(*combo(*form, 1), "Stainless"));
+        QVERIFY(waitForTicks(*form));
+        // No second pick: the stainless list rebuild leaves the material.
+        QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Stainless"));
+        QCOMPARE(combo(*form, 2)->count(), 9);
+        QVERIFY(pickItem(*combo(*form, 2), "3/16"));
+        QVERIFY(pickItem(*combo(*form, 3), "AR 2% / CO2 98%"));
+        QVERIFY(pickItem(*combo(*form, 4), ".035"));
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(outputs(*form), QStringList({"n/a", "n/a", "n/a", "26", "23 - 24", "160 - 170",
+                                              "400 - 425", "n/a", "6.69-7.11  lbs/hr"}));
+    }
+
+    void fluxCoredChoiceThroughTheMenu() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        wireTypeItem(*form, 2)->trigger();
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Please Specify"));
+        QCOMPARE(items(*combo(*form, 1)), QStringList({"Steel"}));
+        QCOMPARE(items(*combo(*form, 3)), QStringList({"None", "CO2", "AR 75% / CO2 25%"}));
+        QVERIFY(pickItem(*combo(*form, 2), "1/4"));
+        QVERIFY(pickItem(*combo(*form, 3), "CO2"));
+        QVERIFY(pickItem(*combo(*form, 4), ".063"));
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(outputs(*form), QStringList({"28 - 29", "270 - 290", "300 - 325", "36", "n/a",
+                                              "n/a", "n/a", "12.5-13.54  lbs/hr", "n/a"}));
+    }
+
+    void typedText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("selectsSteel");
+        QTest::newRow("exact") << "Steel" << true;
+        QTest::newRow("lower case") << "steel" << false;
+        QTest::newRow("trailing blank") << "Steel " << false;
+        QTest::newRow("prefix") << "Ste" << false;
+    }
+    void typedText() {
+        QFETCH(QString, typed);
+        QFETCH(bool, selectsSteel);
+        const auto form = shownForm();
+        QVERIFY(form);
+        QVERIFY(waitForTicks(*form, 1));
+        const QStringList before = outputs(*form);
+        QComboBox* material = combo(*form, 1);
+        typeInto(*material, typed);
+        // No inline completion while typing.
+        QCOMPARE(material->currentText(), typed);
+        QCOMPARE(material->lineEdit()->text(), typed);
+        if (!selectsSteel) {
+            // Return and leaving the box neither complete nor insert anything.
+            QTest::keyClick(material, Qt::Key_Return);
+            QTest::keyClick(material, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), combo(*form, 2));
+            QCOMPARE(material->currentText(), typed);
+            QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
+        }
+        QVERIFY(waitForTicks(*form));
+        if (selectsSteel) {
+            QCOMPARE(material->currentText(), QStringLiteral("Please Specify"));
+            QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
+        } else {
+            QCOMPARE(material->currentText(), typed);
+            QCOMPARE(combo(*form, 2)->count(), 0);
+            QCOMPARE(outputs(*form), before);
+        }
+    }
+
+    void pickingAgainAfterTyping() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QComboBox* material = combo(*form, 1);
+        QVERIFY(pickItem(*material, "Aluminum"));
+        typeInto(*material, "Alu");
+        QCOMPARE(material->currentText(), QStringLiteral("Alu"));
+        // The same item picked again replaces the typed text.
+        QVERIFY(pickItem(*material, "Aluminum"));
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(material->currentText(), QStringLiteral("Aluminum"));
+        QCOMPARE(items(*combo(*form, 3)), QStringList({"ARGON"}));
+    }
+
+    void typedKeyThatNoListOffers() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        typeInto(*combo(*form, 1), "Stainless");
+        QVERIFY(waitForTicks(*form));
+        QVERIFY(!items(*combo(*form, 2)).contains("12 ga"));
+        typeInto(*combo(*form, 2), "12 ga");
+        typeInto(*combo(*form, 3), "HE + AR + CO2");
+        typeInto(*combo(*form, 4), ".035");
+        QTest::keyClick(combo(*form, 4), Qt::Key_Return);
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(outputs(*form), QStringList({"20 - 21", "120 - 130", "300 - 325", "26", "n/a",
+                                              "n/a", "n/a", "5.02-5.43  lbs/hr", "n/a"}));
+        QCOMPARE(combo(*form, 2)->count(), 9);
+    }
+
+    void unitButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("I / M") << "Option1"
+                               << "26";
+        QTest::newRow("CM / M") << "Option2"
+                                << "66.04";
+        QTest::newRow("MM / S") << "Option3"
+                                << "11.01";
+    }
+    void unitButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, shown);
+        const auto form = shownForm();
+        QVERIFY(form);
+        typeInto(*combo(*form, 1), "Steel");
+        QVERIFY(waitForTicks(*form));
+        typeInto(*combo(*form, 1), "Steel");
+        typeInto(*combo(*form, 2), "22 ga");
+        typeInto(*combo(*form, 3), "CO2");
+        typeInto(*combo(*form, 4), ".030");
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("26"));
+
+        // Start from another unit, so that every row changes the choice.
+        auto* other = form->findChild<QRadioButton*>(button == "Option2" ? "Option3" : "Option2");
+        QTest::mouseClick(other, Qt::LeftButton);
+        auto* chosen = form->findChild<QRadioButton*>(button);
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(chosen->isChecked());
+        for (const char* name : {"Option1", "Option2", "Option3"}) {
+            QCOMPARE(form->findChild<QRadioButton*>(name)->isChecked(), button == name);
+        }
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(label(*form, "Label5")->text(), shown);
+    }
+
+    void unitBeforeAnyRowShowsZero() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        for (const char* name : {"Option2", "Option3", "Option1"}) {
+            QTest::mouseClick(form->findChild<QRadioButton*>(name), Qt::LeftButton);
+            QVERIFY(waitForTicks(*form));
+            QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("0"));
+        }
+    }
+
+    void wireTypeCheckMarks_data() {
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<bool>("solidChecked");
+        QTest::newRow("flux core") << QList<int>{2} << false;
+        QTest::newRow("flux core twice") << QList<int>{2, 2} << false;
+        QTest::newRow("solid wire again") << QList<int>{1} << true;
+        QTest::newRow("there and back") << QList<int>{2, 1} << true;
+        QTest::newRow("back and forth") << QList<int>{2, 1, 1, 2} << false;
+    }
+    void wireTypeCheckMarks() {
+        QFETCH(QList<int>, picks);
+        QFETCH(bool, solidChecked);
+        const auto form = shownForm();
+        QVERIFY(form);
+        for (const int index : picks) {
+            wireTypeItem(*form, index)->trigger();
+            // The mark moves at once ...
+            QVERIFY(wireTypeItem(*form, index)->isChecked());
+            QVERIFY(!wireTypeItem(*form, 3 - index)->isChecked());
+        }
+        QCOMPARE(wireTypeItem(*form, 1)->isChecked(), solidChecked);
+        QCOMPARE(wireTypeItem(*form, 2)->isChecked(), !solidChecked);
+        QCOMPARE(form->lookup().state().WireType, solidChecked ? 1 : 2);
+        // ... and the lists only at the next tick.
+        QCOMPARE(combo(*form, 1)->count(), 3);
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(combo(*form, 1)->count(), solidChecked ? 3 : 1);
+    }
+
+    void wireTypeThroughTheMenuBar() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QMenuBar* bar = form->menuBar();
+        auto* options = form->findChild<QMenu*>("mnuoptions");
+        auto* wireType = form->findChild<QMenu*>("mnuweldtype");
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(options->menuAction()).center());
+        QTRY_VERIFY(options->isVisible());
+        QTest::mouseClick(options, Qt::LeftButton, {},
+                          options->actionGeometry(wireType->menuAction()).center());
+        QTRY_VERIFY(wireType->isVisible());
+        QTest::mouseClick(wireType, Qt::LeftButton, {},
+                          wireType->actionGeometry(wireTypeItem(*form, 2)).center());
+        QTRY_VERIFY(!options->isVisible());
+        QVERIFY(wireTypeItem(*form, 2)->isChecked());
+        QVERIFY(!wireTypeItem(*form, 1)->isChecked());
+        QCOMPARE(form->lookup().state().WireType, 2);
+    }
+
+    void menuCaptions() {
+        const Form1 form;
+        const QList<QAction*> menus = form.menuBar()->actions();
+        QStringList titles;
+        for (QAction* menu : menus) {
+            titles << menu->text();
+        }
+        QCOMPARE(titles, QStringList({"File", "Options", "Help"}));
+
+        const auto captionsOf = [&form](const char* menu) {
+            QStringList texts;
+            for (QAction* item : form.findChild<QMenu*>(menu)->actions()) {
+                texts << item->text();
+                if (!item->shortcut().isEmpty()) {
+                    texts << QStringLiteral("shortcut!");
+                }
+            }
+            return texts;
+        };
+        QCOMPARE(captionsOf("mnufile"), QStringList({"&Print", "&Exit"}));
+        QCOMPARE(captionsOf("mnuoptions"), QStringList({"Wire Type", "Deposition Rate"}));
+        QCOMPARE(captionsOf("mnuweldtype"), QStringList({"Solid Wire", "Flux Core"}));
+        QCOMPARE(captionsOf("mnuhelp"), QStringList({"&About"}));
+        for (const char* name : {"mnuprint", "mnuexit", "mnurate", "mnuabout"}) {
+            QVERIFY2(action(form, name), name);
+        }
+        QVERIFY(wireTypeItem(form, 1)->isCheckable());
+        QVERIFY(wireTypeItem(form, 2)->isCheckable());
+    }
+
+    void printDoesNothing() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QVERIFY(waitForTicks(*form, 1));
+        const QStringList before = outputs(*form);
+        const auto windows = QApplication::topLevelWidgets().size();
+        action(*form, "mnuprint")->trigger();
+        QVERIFY(waitForTicks(*form));
+        QVERIFY(form->isVisible());
+        QCOMPARE(outputs(*form), before);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    }
+
+    // Options > "Deposition Rate" and Help > "&About" open one window each,
+    // without an owner, however often they are picked; the main window keeps
+    // ticking, and closing it leaves them open.
+    void secondaryWindowsOpenFromTheMenus() {
+        auto form = shownForm();
+        QVERIFY(form);
+        const auto countOf = [](const char* name) {
+            int count = 0;
+            for (const QWidget* widget : QApplication::topLevelWidgets()) {
+                count += widget->objectName() == QLatin1String(name) && widget->isVisible();
+            }
+            return count;
+        };
+        for (int i = 0; i < 2; ++i) {
+            action(*form, "mnurate")->trigger();
+            action(*form, "mnuabout")->trigger();
+        }
+        QCOMPARE(countOf("Form2"), 1);
+        QCOMPARE(countOf("Form3"), 1);
+        for (const char* name : {"Form2", "Form3"}) {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QLatin1String(name)) {
+                    QCOMPARE(widget->parentWidget(), nullptr);
+                    QVERIFY(!widget->isModal());
+                }
+            }
+        }
+        QVERIFY(waitForTicks(*form, 2));
+
+        form->close();
+        QCOMPARE(countOf("Form2"), 1);
+        QCOMPARE(countOf("Form3"), 1);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("Form2") ||
+                widget->objectName() == QLatin1String("Form3")) {
+                widget->close();
+            }
+        }
+        QTRY_COMPARE(countOf("Form2") + countOf("Form3"), 0);
+    }
+
+    void tabOrder() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
+        const QList<QWidget*> expected{combo(*form, 2), combo(*form, 3), combo(*form, 4),
+                                       control(*form, "Command1"), control(*form, "Option1")};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
+    }
+
+    void closing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close button") << "button";
+        QTest::newRow("access key C") << "alt+c";
+        QTest::newRow("Exit") << "exit";
+        QTest::newRow("close box") << "close box";
+    }
+    void closing() {
+        QFETCH(QString, how);
+        const auto form = shownForm();
+        QVERIFY(form);
+        QVERIFY(waitForTicks(*form, 1));
+        auto* close = form->findChild<QPushButton*>("Command1");
+        QCOMPARE(close->text(), QStringLiteral("&Close"));
+        if (how == "button") {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (how == "alt+c") {
+            QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+        } else if (how == "exit") {
+            action(*form, "mnuexit")->trigger();
+        } else {
+            QVERIFY(form->close());
+        }
+        QTRY_VERIFY(!form->isVisible());
+        auto* timer1 = form->findChild<QTimer*>("Timer1");
+        auto* timer2 = form->findChild<QTimer*>("Timer2");
+        QVERIFY(!timer1->isActive());
+        QVERIFY(!timer2->isActive());
+        QSignalSpy ticks1(timer1, &QTimer::timeout);
+        QSignalSpy ticks2(timer2, &QTimer::timeout);
+        QTest::qWait(350);
+        QCOMPARE(ticks1.count(), 0);
+        QCOMPARE(ticks2.count(), 0);
+    }
+
+    // Runs the application's event loop, so it stays the last test: the
+    // program ends when its last window has closed, not with the main window.
+    void closingLeavesOtherWindowsOpen() {
+        QWidget other;
+        other.setWindowTitle("other");
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const auto form = shownForm();
+        QVERIFY(form);
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        bool otherOpenAfterForm = false;
+        bool otherClosed = false;
+        QTimer::singleShot(100, form.get(),
+                           [&] { form->findChild<QPushButton*>("Command1")->click(); });
+        QTimer::singleShot(400, &other, [&] {
+            otherOpenAfterForm = other.isVisible() && !form->isVisible();
+            otherClosed = true;
+            other.close();
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(otherClosed);
+        QVERIFY(otherOpenAfterForm);
+        QCOMPARE(lastClosed.count(), 1);
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

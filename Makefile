@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 
-.PHONY: all deps configure build run drive-example test clean
+.PHONY: all deps configure build run drive-example test package screenshots clean
 
 all: build
 
@@ -26,6 +26,14 @@ drive-example: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+
+# A Debian package of the program, in build/.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The pictures of the three windows in docs/, rendered offscreen.
+screenshots: build
+	$(BUILD)/quorvane-screenshots docs
 
 clean:
 	rm -rf $(BUILD) build-asan

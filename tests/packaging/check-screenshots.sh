@@ -1,0 +1,27 @@
+#!/bin/sh
+# Renders the windows twice: the pictures must come out the same each time,
+# and the size of those in docs/.
+#
+#   check-screenshots.sh SCREENSHOT_TOOL DOCS_DIRECTORY
+set -eu
+tool=$1
+docs=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$tool" "$work/first" >/dev/null 2>&1
+"$tool" "$work/second" >/dev/null 2>&1
+status=0
+for picture in main-window.png deposition-rate-window.png about-window.png; do
+    if ! cmp -s "$work/first/$picture" "$work/second/$picture"; then
+        echo "differs between two renderings: $picture"
+        status=1
+    fi
+    size=$(file "$work/first/$picture" | sed -n 's/.*PNG image data, \([0-9]* x [0-9]*\).*/\1/p')
+    committed=$(file "$docs/$picture" | sed -n 's/.*PNG image data, \([0-9]* x [0-9]*\).*/\1/p')
+    if [ "$size" != "$committed" ]; then
+        echo "$picture is $size, but docs/$picture is $committed: run make screenshots"
+        status=1
+    fi
+done
+exit $status

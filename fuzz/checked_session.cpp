@@ -49,8 +49,12 @@ std::string fieldText(OutputField field, std::string_view text) {
 
 }  // namespace
 
-Session::Session(const ParameterTable& table, Coverage* coverage)
-    : m_table(table), m_settingTexts(table), m_lookup(m_window, table), m_coverage(coverage) {
+Session::Session(const Tables& tables, Coverage* coverage)
+    : m_table(tables.table),
+      m_settingTexts(tables.settingTexts),
+      m_lookup(m_window, tables.table),
+      m_coverage(coverage),
+      m_lists{tables.table.steel.materialItems, {}, {}, {}} {
     m_lookup.startUp();
     m_startUp = invariants();
     if (m_startUp) {
@@ -62,10 +66,6 @@ Session::Session(const ParameterTable& table, Coverage* coverage)
             return;
         }
     }
-    if (!sameItems(m_window.box(Box::Combo1).items(), table.steel.materialItems)) {
-        m_startUp = "the material box does not offer the three materials after start-up";
-        return;
-    }
     for (const OutputField field : allOutputFields) {
         const bool travel = field == OutputField::TravelSpeedText;
         if (m_window.output(field) != (travel ? std::string_view{} : notApplicable)) {
@@ -75,19 +75,36 @@ Session::Session(const ParameterTable& table, Coverage* coverage)
     }
 }
 
-Session::Snapshot Session::snapshot() const {
-    Snapshot s;
+void Session::takeSnapshot() {
+    Snapshot& s = m_before;
     s.state = m_lookup.state();
     for (const OutputField field : allOutputFields) {
         s.outputs[fieldIndex(field)] = m_window.output(field);
     }
     for (const Box box : allBoxes) {
         s.texts[boxIndex(box)] = m_window.box(box).text();
-        s.items[boxIndex(box)] = m_window.box(box).items();
     }
     s.solidWireChecked = m_window.solidWireChecked();
     s.fluxCoreChecked = m_window.fluxCoreChecked();
-    return s;
+}
+
+bool Session::outputsKept() const {
+    for (const OutputField field : allOutputFields) {
+        if (field != OutputField::TravelSpeedText &&
+            m_window.output(field) != m_before.outputs[fieldIndex(field)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Session::textsKept(std::size_t first, std::size_t last) const {
+    for (std::size_t i = first; i < last; ++i) {
+        if (m_window.box(allBoxes[i]).text() != m_before.texts[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Session::typeText(Box box, std::string_view text) {
@@ -108,8 +125,7 @@ std::optional<std::string> Session::apply(const Operation& operation) {
         case OperationKind::PickItem: {
             const std::vector<std::string>& items = m_window.box(operation.box).items();
             if (!items.empty()) {
-                const std::string item = items[operation.index % items.size()];
-                typeText(operation.box, item);
+                typeText(operation.box, items[operation.index % items.size()]);
             }
             break;
         }
@@ -130,9 +146,9 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             const LookupState& s = m_lookup.state();
             const bool steel =
                 s.WireType == 1 && m_window.box(Box::Combo1).text() == m_table.steel.material;
-            const Snapshot before = snapshot();
+            takeSnapshot();
             m_lookup.timer1Tick();
-            if (auto violation = afterTick(before, steel ? &m_table.steel : nullptr,
+            if (auto violation = afterTick(steel ? &m_table.steel : nullptr,
                                            &LookupState::Comb2CountSteel, true)) {
                 return violation;
             }
@@ -153,20 +169,20 @@ std::optional<std::string> Session::apply(const Operation& operation) {
                 selected = &m_table.flux;
                 flag = &LookupState::comb2flux;
             }
-            const Snapshot before = snapshot();
+            takeSnapshot();
             m_lookup.timer2Tick();
-            if (auto violation = afterTick(before, selected, flag, false)) {
+            if (auto violation = afterTick(selected, flag, false)) {
                 return violation;
             }
             break;
         }
         case OperationKind::SwitchWireType: {
-            const Snapshot before = snapshot();
+            takeSnapshot();
             m_lookup.switchWireType(operation.wireType);
             if (m_coverage != nullptr && operation.wireType != 1 && operation.wireType != 2) {
                 ++m_coverage->invalidWireTypes;
             }
-            if (auto violation = afterWireTypeSwitch(before, operation.wireType)) {
+            if (auto violation = afterWireTypeSwitch(operation.wireType)) {
                 return violation;
             }
             break;
@@ -197,10 +213,10 @@ std::optional<std::string> Session::invariants() const {
         m_window.fluxCoreChecked() != (s.WireType == 2)) {
         return "the check marks do not show WireType " + std::to_string(s.WireType);
     }
-    const std::vector<std::string>& materials = m_window.box(Box::Combo1).items();
-    if (!sameItems(materials, m_table.steel.materialItems) &&
-        !sameItems(materials, m_table.flux.materialItems)) {
-        return "the material box offers a list of no section";
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!sameItems(m_window.box(allBoxes[i]).items(), m_lists[i])) {
+            return "Combo" + std::to_string(i + 1) + " offers items of no list rebuild";
+        }
     }
     for (const OutputField field : settingFields) {
         if (!m_settingTexts.contains(m_window.output(field))) {
@@ -226,14 +242,14 @@ std::optional<std::string> Session::invariants() const {
     return std::nullopt;
 }
 
-std::optional<std::string> Session::afterTick(const Snapshot& before, const Section* selected,
+std::optional<std::string> Session::afterTick(const Section* selected,
                                               std::int16_t LookupState::*flag, bool timer1) {
-    const Snapshot after = snapshot();
-    const LookupState& s = after.state;
+    const Snapshot& before = m_before;
+    const LookupState& s = m_lookup.state();
 
     if (timer1) {
         m_travelSpeedShown = true;
-        const std::string& travel = after.outputs[fieldIndex(OutputField::TravelSpeedText)];
+        const std::string& travel = m_window.output(OutputField::TravelSpeedText);
         const TravelUnit unit = m_window.chosenUnit();
         if (unit == TravelUnit::InchesPerMinute && travel != std::to_string(s.TravelSpeed)) {
             return fieldText(OutputField::TravelSpeedText, travel) + " with TravelSpeed " +
@@ -242,32 +258,13 @@ std::optional<std::string> Session::afterTick(const Snapshot& before, const Sect
         if (m_coverage != nullptr && s.TravelSpeed != 0) {
             m_coverage->unitsShown[static_cast<std::size_t>(unit) - 1] = true;
         }
-    } else if (after.outputs[fieldIndex(OutputField::TravelSpeedText)] !=
+    } else if (m_window.output(OutputField::TravelSpeedText) !=
                before.outputs[fieldIndex(OutputField::TravelSpeedText)]) {
         return std::string("the Timer2 tick wrote TravelSpeedText");
     }
 
-    // The outputs other than the travel speed, unchanged.
-    const auto outputsKept = [&] {
-        for (const OutputField field : allOutputFields) {
-            if (field != OutputField::TravelSpeedText &&
-                after.outputs[fieldIndex(field)] != before.outputs[fieldIndex(field)]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const auto boxesKept = [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            if (after.texts[i] != before.texts[i] || after.items[i] != before.items[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-
     if (selected == nullptr) {
-        if (allValues(s) != allValues(before.state) || !outputsKept() || !boxesKept(0, 4)) {
+        if (allValues(s) != allValues(before.state) || !outputsKept() || !textsKept(0, 4)) {
             return std::string("a tick that selects no section changed something");
         }
         return std::nullopt;
@@ -290,19 +287,20 @@ std::optional<std::string> Session::afterTick(const Snapshot& before, const Sect
             selected->materialItems, selected->thicknessItems, selected->gasItems,
             selected->electrodeItems};
         const std::size_t first = selected->replacesMaterial ? 0 : 1;
-        if (!boxesKept(0, first)) {
+        if (!textsKept(0, first)) {
             return std::string(selected->name) + " list rebuild changed the material box";
         }
         for (std::size_t i = first; i < 4; ++i) {
-            if (after.texts[i] != pleaseSpecify || !sameItems(after.items[i], lists[i])) {
+            const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
+            if (box.text() != pleaseSpecify || !sameItems(box.items(), lists[i])) {
                 return std::string(selected->name) + " list rebuild left Combo" +
                        std::to_string(i + 1) + " wrong";
             }
+            m_lists[i] = lists[i];
         }
         for (const OutputField field : allOutputFields) {
-            if (field != OutputField::TravelSpeedText &&
-                after.outputs[fieldIndex(field)] != notApplicable) {
-                return fieldText(field, after.outputs[fieldIndex(field)]) + " after the " +
+            if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {
+                return fieldText(field, m_window.output(field)) + " after the " +
                        std::string(selected->name) + " list rebuild";
             }
         }
@@ -316,10 +314,10 @@ std::optional<std::string> Session::afterTick(const Snapshot& before, const Sect
         return std::nullopt;
     }
 
-    if (!boxesKept(0, 4)) {
+    if (!textsKept(0, 4)) {
         return std::string("a lookup changed a box");
     }
-    const ParameterRow* row = selected->find(after.texts[1], after.texts[2], after.texts[3]);
+    const ParameterRow* row = selected->find(before.texts[1], before.texts[2], before.texts[3]);
     if (row == nullptr) {
         if (allValues(s) != allValues(before.state) || !outputsKept()) {
             return std::string("a choice that matches no row changed something");
@@ -334,8 +332,8 @@ std::optional<std::string> Session::afterTick(const Snapshot& before, const Sect
     const std::array<std::string_view, 6> rowTexts{row->voltsSC, row->ampsSC, row->wireFeedSC,
                                                    row->voltsSP, row->ampsSP, row->wireFeedSP};
     for (std::size_t i = 0; i < settingFields.size(); ++i) {
-        if (after.outputs[fieldIndex(settingFields[i])] != rowTexts[i]) {
-            return fieldText(settingFields[i], after.outputs[fieldIndex(settingFields[i])]) +
+        if (m_window.output(settingFields[i]) != rowTexts[i]) {
+            return fieldText(settingFields[i], m_window.output(settingFields[i])) +
                    " instead of the row's " + quoted(rowTexts[i]);
         }
     }
@@ -343,8 +341,8 @@ std::optional<std::string> Session::afterTick(const Snapshot& before, const Sect
         return "TravelSpeed is " + std::to_string(s.TravelSpeed) + " instead of the row's " +
                std::to_string(row->travel);
     }
-    const std::string& scText = after.outputs[fieldIndex(OutputField::DepRateSCText)];
-    const std::string& spText = after.outputs[fieldIndex(OutputField::DepRateSPText)];
+    const std::string& scText = m_window.output(OutputField::DepRateSCText);
+    const std::string& spText = m_window.output(OutputField::DepRateSPText);
     if (!isLive(row->kind)) {
         if (scText != notApplicable || spText != notApplicable ||
             liveValues(s) != liveValues(before.state)) {
@@ -381,34 +379,37 @@ std::optional<std::string> Session::afterTick(const Snapshot& before, const Sect
     return std::nullopt;
 }
 
-std::optional<std::string> Session::afterWireTypeSwitch(const Snapshot& before, int index) const {
-    const Snapshot after = snapshot();
+std::optional<std::string> Session::afterWireTypeSwitch(int index) const {
+    const Snapshot& before = m_before;
+    const LookupState& after = m_lookup.state();
     const bool valid = index == 1 || index == 2;
     const std::int16_t expected = valid ? static_cast<std::int16_t>(index) : before.state.WireType;
-    if (after.state.WireType != expected) {
-        return "WireType is " + std::to_string(after.state.WireType) + " after switching to " +
+    if (after.WireType != expected) {
+        return "WireType is " + std::to_string(after.WireType) + " after switching to " +
                std::to_string(index);
     }
-    LookupState rest = after.state;
+    LookupState rest = after;
     rest.WireType = before.state.WireType;
-    if (allValues(rest) != allValues(before.state) || after.outputs != before.outputs ||
-        after.texts != before.texts || after.items != before.items) {
+    const bool travelKept = m_window.output(OutputField::TravelSpeedText) ==
+                            before.outputs[fieldIndex(OutputField::TravelSpeedText)];
+    if (allValues(rest) != allValues(before.state) || !outputsKept() || !travelKept ||
+        !textsKept(0, 4)) {
         return "switching the wire type to " + std::to_string(index) + " changed more than it";
     }
-    if (!valid && (after.solidWireChecked != before.solidWireChecked ||
-                   after.fluxCoreChecked != before.fluxCoreChecked)) {
+    if (!valid && (m_window.solidWireChecked() != before.solidWireChecked ||
+                   m_window.fluxCoreChecked() != before.fluxCoreChecked)) {
         return "switching the wire type to " + std::to_string(index) + " moved the check mark";
     }
     return std::nullopt;
 }
 
-std::optional<Finding> run(std::span<const std::uint8_t> input, const ParameterTable& table,
-                           const Vocabulary& vocabulary, Coverage* coverage) {
-    Session session(table, coverage);
+std::optional<Finding> run(std::span<const std::uint8_t> input, const Tables& tables,
+                           Coverage* coverage) {
+    Session session(tables, coverage);
     if (auto violation = session.startUpViolation()) {
         return Finding{0, "start-up", *violation};
     }
-    OperationDecoder decoder(input, vocabulary);
+    OperationDecoder decoder(input, tables.vocabulary);
     Operation operation;
     std::size_t index = 0;
     while (decoder.next(operation)) {

@@ -31,12 +31,22 @@ struct Coverage {
     std::array<std::size_t, nearMissCount> nearMisses{};
 };
 
+// The tables and what every run derives from them, made once.
+struct Tables {
+    explicit Tables(const ParameterTable& table)
+        : table(table), vocabulary(table), settingTexts(table) {}
+
+    const ParameterTable& table;
+    Vocabulary vocabulary;
+    SettingTexts settingTexts;
+};
+
 // A lookup over an in-memory window, started up, that applies operations and
 // checks after each one that the lookup keeps its invariants and does what
 // each operation calls for.
 class Session {
 public:
-    explicit Session(const ParameterTable& table, Coverage* coverage = nullptr);
+    explicit Session(const Tables& tables, Coverage* coverage = nullptr);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -49,33 +59,38 @@ public:
     [[nodiscard]] const LookupState& state() const { return m_lookup.state(); }
 
 private:
-    // Everything that an operation could change.
+    // What an operation could change but the offered items, which the
+    // session follows in m_lists. Taken into the same strings every time, so
+    // that a long run does not allocate for it.
     struct Snapshot {
         LookupState state;
         std::array<std::string, outputFieldCount> outputs;
         std::array<std::string, 4> texts;
-        std::array<std::vector<std::string>, 4> items;
         bool solidWireChecked = false;
         bool fluxCoreChecked = false;
     };
 
-    [[nodiscard]] Snapshot snapshot() const;
+    void takeSnapshot();
     [[nodiscard]] std::optional<std::string> invariants() const;
-    [[nodiscard]] std::optional<std::string> afterTick(const Snapshot& before,
-                                                       const Section* selected,
+    [[nodiscard]] std::optional<std::string> afterTick(const Section* selected,
                                                        std::int16_t LookupState::*flag,
                                                        bool timer1);
-    [[nodiscard]] std::optional<std::string> afterWireTypeSwitch(const Snapshot& before,
-                                                                 int index) const;
+    [[nodiscard]] std::optional<std::string> afterWireTypeSwitch(int index) const;
+    [[nodiscard]] bool outputsKept() const;
+    [[nodiscard]] bool textsKept(std::size_t first, std::size_t last) const;
     void typeText(Box box, std::string_view text);
 
     const ParameterTable& m_table;
-    SettingTexts m_settingTexts;
+    const SettingTexts& m_settingTexts;
     MemoryWindow m_window;
     Lookup m_lookup;
     Coverage* m_coverage;
     bool m_travelSpeedShown = false;
     std::optional<std::string> m_startUp;
+    Snapshot m_before;
+    // The items that each box must offer: those of the last list rebuild that
+    // replaced it, or of start-up.
+    std::array<std::span<const std::string_view>, 4> m_lists;
 };
 
 // A violation found in a run: after which operation, and what is wrong.
@@ -87,8 +102,7 @@ struct Finding {
 
 // Decodes the input and applies each operation to a fresh session, checking
 // after each; stops at the first violation.
-[[nodiscard]] std::optional<Finding> run(std::span<const std::uint8_t> input,
-                                         const ParameterTable& table, const Vocabulary& vocabulary,
+[[nodiscard]] std::optional<Finding> run(std::span<const std::uint8_t> input, const Tables& tables,
                                          Coverage* coverage = nullptr);
 
 }  // namespace quorvane::fuzz

@@ -12,10 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quorvane;
-    static const ParameterTable& table = parameterTable();
-    static const fuzz::Vocabulary vocabulary(table);
+    static const fuzz::Tables tables(parameterTable());
 
-    const auto finding = fuzz::run({data, size}, table, vocabulary);
+    const auto finding = fuzz::run({data, size}, tables);
     if (finding) {
         std::fprintf(stderr, "lookup invariant broken after operation %zu (%s): %s\n",
                      finding->operationIndex, finding->operation.c_str(),

@@ -174,7 +174,15 @@ bool OperationDecoder::next(Operation& operation) {
     if (atEnd()) {
         return false;
     }
-    operation = Operation{};
+    // Reset field by field, so that the text keeps its storage from one
+    // operation to the next.
+    operation.box = Box::Combo1;
+    operation.text.clear();
+    operation.nearMiss = NearMiss::None;
+    operation.index = 0;
+    operation.section = 0;
+    operation.wireType = 0;
+    operation.unit = TravelUnit::InchesPerMinute;
     operation.kind = static_cast<OperationKind>(byte() % operationKindCount);
     switch (operation.kind) {
         case OperationKind::TypeBytes: {

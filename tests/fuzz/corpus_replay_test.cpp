@@ -33,14 +33,14 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 }
 
 TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
-    const ParameterTable& table = parameterTable();
-    const Vocabulary vocabulary(table);
+    const Tables tables(parameterTable());
+    const ParameterTable& table = tables.table;
     const auto files = corpusFiles();
     ASSERT_GE(files.size(), 24u) << "seed corpus missing at " << QUORVANE_FUZZ_CORPUS;
 
     Coverage coverage;
     for (const auto& file : files) {
-        const auto finding = run(readFile(file), table, vocabulary, &coverage);
+        const auto finding = run(readFile(file), tables, &coverage);
         EXPECT_FALSE(finding.has_value())
             << file.filename() << ", operation " << finding->operationIndex << " ("
             << finding->operation << "): " << finding->violation;

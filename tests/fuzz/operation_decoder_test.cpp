@@ -29,8 +29,9 @@ std::vector<Operation> decodeAll(const std::vector<std::uint8_t>& bytes,
 
 class OperationDecoderTest : public ::testing::Test {
 protected:
-    const ParameterTable& table = parameterTable();
-    const Vocabulary vocabulary{table};
+    const Tables tables{parameterTable()};
+    const ParameterTable& table = tables.table;
+    const Vocabulary& vocabulary = tables.vocabulary;
 };
 
 TEST_F(OperationDecoderTest, VocabularyHoldsEveryBoxTextOnceInFewerThan256Words) {
@@ -126,7 +127,7 @@ TEST_F(OperationDecoderTest, RandomInputsKeepTheInvariants) {
                 b = static_cast<std::uint8_t>(4 + byte(random) % 2);  // a tick
             }
         }
-        const auto finding = run(input, table, vocabulary);
+        const auto finding = run(input, tables);
         ASSERT_FALSE(finding.has_value())
             << "input " << attempt << ", operation " << finding->operationIndex << " ("
             << finding->operation << "): " << finding->violation;

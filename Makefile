@@ -4,7 +4,11 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 
-.PHONY: all deps configure build run drive-example test package screenshots clean
+FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= 1
+FUZZ_MAX_LEN ?= 1024
+
+.PHONY: all deps configure build run drive-example test package screenshots bench bench-core fuzz test-asan clean
 
 all: build
 
@@ -35,5 +39,30 @@ package: build
 screenshots: build
 	$(BUILD)/quorvane-screenshots docs
 
+# Figures, not tests: each part of the bench adds its own target here.
+bench: bench-core
+
+# The lookup core in the optimised build: tick costs and heap allocations.
+bench-core: build
+	$(BUILD)/core_bench
+
+# The whole test suite under the address and undefined-behaviour sanitizers.
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build build-asan --parallel $(JOBS)
+	ctest --preset asan --parallel $(JOBS)
+
+# Fuzzes the lookup for FUZZ_SECONDS (clang, libFuzzer) on a copy of the seed
+# corpus in build-fuzz/corpus, in FUZZ_WORKERS processes; an input that breaks
+# an invariant is kept in fuzz-findings/.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build-fuzz --parallel $(JOBS) --target core_fuzzer
+	@mkdir -p build-fuzz/corpus fuzz-findings
+	@cp fuzz/corpus/* build-fuzz/corpus/
+	build-fuzz/core_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+		$(if $(filter-out 1,$(FUZZ_WORKERS)),-fork=$(FUZZ_WORKERS)) \
+		-print_final_stats=1 -artifact_prefix=fuzz-findings/ build-fuzz/corpus
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

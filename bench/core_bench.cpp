@@ -1,0 +1,176 @@
+// Figures for the lookup core: a steady tick pair while a row stands, a tick
+// that runs a list rebuild, and a pass over every key of the tables. Each also
+// shows the heap allocations per iteration ("allocs/iter").
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "allocation_counter.h"
+#include "core/lookup.h"
+#include "core/memory_window.h"
+#include "tables/sections.h"
+
+namespace {
+
+using namespace quorvane;
+
+// A started lookup over an in-memory window.
+class Desk {
+public:
+    Desk() { m_lookup.startUp(); }
+
+    void type(Box box, std::string_view text) { m_window.box(box).setText(text); }
+    void ticks() {
+        m_lookup.timer1Tick();
+        m_lookup.timer2Tick();
+    }
+    Lookup& lookup() { return m_lookup; }
+    MemoryWindow& window() { return m_window; }
+
+    // Installs the lists of the section and leaves its material chosen.
+    void open(const Section& section) {
+        const ParameterTable& table = parameterTable();
+        m_lookup.switchWireType(&section == &table.flux ? 2 : 1);
+        if (!section.material.empty()) {
+            type(Box::Combo1, section.material);
+        }
+        ticks();
+        if (!section.material.empty()) {
+            type(Box::Combo1, section.material);  // the steel list rebuild resets it
+        }
+    }
+    void enter(const Section& section, const ParameterRow& row) {
+        type(Box::Combo2, row.thickness);
+        if (section.keyHasGas) {
+            type(Box::Combo3, row.gas);
+        }
+        type(Box::Combo4, row.electrode);
+    }
+
+private:
+    MemoryWindow m_window;
+    Lookup m_lookup{m_window, parameterTable()};
+};
+
+void reportAllocations(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocs/iter"] = benchmark::Counter(
+        static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+// Both ticks with solid wire, "Steel", "1/8", "AR 2% / CO2 98%", ".035" (a
+// dual row) standing, in the unit given as the argument (1 I / M, 2 CM / M,
+// 3 MM / S): what the window does every 100 ms.
+void steadyTickPair(benchmark::State& state) {
+    Desk desk;
+    desk.open(parameterTable().steel);
+    desk.type(Box::Combo2, "1/8");
+    desk.type(Box::Combo3, "AR 2% / CO2 98%");
+    desk.type(Box::Combo4, ".035");
+    desk.window().chooseUnit(static_cast<TravelUnit>(state.range(0)));
+    desk.ticks();
+    if (desk.window().output(OutputField::DepRateSPText) == notApplicable ||
+        desk.window().output(OutputField::DepRateSCText) == notApplicable) {
+        state.SkipWithError("the dual row does not stand");
+        return;
+    }
+
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        desk.lookup().timer1Tick();
+        desk.lookup().timer2Tick();
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(steadyTickPair)->ArgName("unit")->DenseRange(1, 3);
+
+// One tick that runs a list rebuild: the sections are chosen in turn, steel,
+// stainless, aluminum, flux-cored, so that every tick installs other lists.
+void listRebuildTick(benchmark::State& state) {
+    Desk desk;
+    const ParameterTable& table = parameterTable();
+    std::size_t step = 0;
+    const auto rebuild = [&] {
+        switch (step++ % 4) {
+            case 0:
+                desk.lookup().switchWireType(1);
+                desk.type(Box::Combo1, table.steel.material);
+                desk.lookup().timer1Tick();
+                break;
+            case 1:
+                desk.type(Box::Combo1, table.stainless.material);
+                desk.lookup().timer2Tick();
+                break;
+            case 2:
+                desk.type(Box::Combo1, table.aluminum.material);
+                desk.lookup().timer2Tick();
+                break;
+            default:
+                desk.lookup().switchWireType(2);
+                desk.lookup().timer2Tick();
+                break;
+        }
+    };
+    // One round first, so that every list has been filled once.
+    for (int i = 0; i < 4; ++i) {
+        rebuild();
+    }
+    if (desk.lookup().state().comb2flux != 1) {
+        state.SkipWithError("the flux list rebuild did not run");
+        return;
+    }
+
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        rebuild();
+    }
+    reportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(listRebuildTick);
+
+// Every one of the 308 keys: the section chosen (its list rebuild), then for
+// each row the box texts set, both ticks, and the nine outputs read.
+void allKeysPass(benchmark::State& state) {
+    const ParameterTable& table = parameterTable();
+    const std::array<const Section*, 4> sections{&table.steel, &table.stainless, &table.aluminum,
+                                                 &table.flux};
+    Desk desk;
+    std::size_t keys = 0;
+    std::size_t misses = 0;
+    const auto pass = [&] {
+        std::size_t shown = 0;
+        for (const Section* section : sections) {
+            desk.open(*section);
+            for (const ParameterRow& row : section->rows) {
+                desk.enter(*section, row);
+                desk.ticks();
+                for (const OutputField field : allOutputFields) {
+                    shown += desk.window().output(field).size();
+                }
+                misses += desk.window().output(OutputField::VoltsSC) != row.voltsSC ||
+                          desk.window().output(OutputField::VoltsSP) != row.voltsSP;
+                ++keys;
+            }
+        }
+        benchmark::DoNotOptimize(shown);
+    };
+    pass();
+    if (keys != 308 || misses != 0) {
+        state.SkipWithError("a key did not apply its row");
+        return;
+    }
+
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        pass();
+    }
+    reportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations() * 308);
+}
+BENCHMARK(allKeysPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

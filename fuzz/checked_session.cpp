@@ -1,0 +1,424 @@
+#include "checked_session.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace quorvane::fuzz {
+
+namespace {
+
+constexpr std::array<std::int16_t LookupState::*, sectionCount> sectionFlags{
+    &LookupState::Comb2CountSteel,
+    &LookupState::Comb2CountSS,
+    &LookupState::comb2alum,
+    &LookupState::comb2flux,
+};
+
+constexpr std::array<OutputField, 6> settingFields{
+    OutputField::VoltsSC, OutputField::AmpsSC, OutputField::WireFeedSC,
+    OutputField::VoltsSP, OutputField::AmpsSP, OutputField::WireFeedSP,
+};
+
+// The values that only a live row sets.
+auto liveValues(const LookupState& s) {
+    return std::tie(s.GasIndex, s.DepRateCon, s.DepRatelowSC, s.DepRatehighSC, s.DepRatelowSP,
+                    s.DepRatehighSP, s.DepRateLowSCtotal, s.DepRatehighSCtotal, s.DepRatelowSPtotal,
+                    s.DepRatehighSPtotal);
+}
+
+auto allValues(const LookupState& s) {
+    return std::tuple_cat(std::tie(s.WireType, s.Comb2CountSteel, s.Comb2CountSS, s.comb2flux,
+                                   s.comb2alum, s.TravelSpeed),
+                          liveValues(s));
+}
+
+std::size_t boxIndex(Box box) {
+    return static_cast<std::size_t>(box);
+}
+std::size_t fieldIndex(OutputField field) {
+    return static_cast<std::size_t>(field);
+}
+
+bool sameItems(const std::vector<std::string>& items, std::span<const std::string_view> list) {
+    return std::equal(items.begin(), items.end(), list.begin(), list.end());
+}
+
+std::string fieldText(OutputField field, std::string_view text) {
+    return std::string(outputFieldName(field)) + " is " + quoted(text);
+}
+
+}  // namespace
+
+Session::Session(const Tables& tables, Coverage* coverage)
+    : m_table(tables.table),
+      m_settingTexts(tables.settingTexts),
+      m_lookup(m_window, tables.table),
+      m_coverage(coverage),
+      m_lists{tables.table.steel.materialItems, {}, {}, {}} {
+    m_lookup.startUp();
+    m_startUp = invariants();
+    if (m_startUp) {
+        return;
+    }
+    for (const Box box : allBoxes) {
+        if (m_window.box(box).text() != pleaseSpecify) {
+            m_startUp = "a box does not read \"Please Specify\" after start-up";
+            return;
+        }
+    }
+    for (const OutputField field : allOutputFields) {
+        const bool travel = field == OutputField::TravelSpeedText;
+        if (m_window.output(field) != (travel ? std::string_view{} : notApplicable)) {
+            m_startUp = fieldText(field, m_window.output(field)) + " after start-up";
+            return;
+        }
+    }
+}
+
+void Session::takeSnapshot() {
+    Snapshot& s = m_before;
+    s.state = m_lookup.state();
+    for (const OutputField field : allOutputFields) {
+        s.outputs[fieldIndex(field)] = m_window.output(field);
+    }
+    for (const Box box : allBoxes) {
+        s.texts[boxIndex(box)] = m_window.box(box).text();
+    }
+    s.solidWireChecked = m_window.solidWireChecked();
+    s.fluxCoreChecked = m_window.fluxCoreChecked();
+}
+
+bool Session::outputsKept() const {
+    for (const OutputField field : allOutputFields) {
+        if (field != OutputField::TravelSpeedText &&
+            m_window.output(field) != m_before.outputs[fieldIndex(field)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Session::textsKept(std::size_t first, std::size_t last) const {
+    for (std::size_t i = first; i < last; ++i) {
+        if (m_window.box(allBoxes[i]).text() != m_before.texts[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Session::typeText(Box box, std::string_view text) {
+    m_window.box(box).setText(text);
+}
+
+std::optional<std::string> Session::apply(const Operation& operation) {
+    switch (operation.kind) {
+        case OperationKind::TypeBytes:
+            typeText(operation.box, operation.text);
+            break;
+        case OperationKind::TypeWord:
+            typeText(operation.box, operation.text);
+            if (m_coverage != nullptr) {
+                ++m_coverage->nearMisses[static_cast<std::size_t>(operation.nearMiss)];
+            }
+            break;
+        case OperationKind::PickItem: {
+            const std::vector<std::string>& items = m_window.box(operation.box).items();
+            if (!items.empty()) {
+                typeText(operation.box, items[operation.index % items.size()]);
+            }
+            break;
+        }
+        case OperationKind::EnterKey: {
+            const Section& section = sectionAt(m_table, operation.section);
+            const ParameterRow& row = section.rows[operation.index % section.rows.size()];
+            if (!section.material.empty()) {
+                typeText(Box::Combo1, section.material);
+            }
+            typeText(Box::Combo2, row.thickness);
+            if (section.keyHasGas) {
+                typeText(Box::Combo3, row.gas);
+            }
+            typeText(Box::Combo4, row.electrode);
+            break;
+        }
+        case OperationKind::Timer1: {
+            const LookupState& s = m_lookup.state();
+            const bool steel =
+                s.WireType == 1 && m_window.box(Box::Combo1).text() == m_table.steel.material;
+            takeSnapshot();
+            m_lookup.timer1Tick();
+            if (auto violation = afterTick(steel ? &m_table.steel : nullptr,
+                                           &LookupState::Comb2CountSteel, true)) {
+                return violation;
+            }
+            break;
+        }
+        case OperationKind::Timer2: {
+            const LookupState& s = m_lookup.state();
+            const std::string_view material = m_window.box(Box::Combo1).text();
+            const Section* selected = nullptr;
+            std::int16_t LookupState::*flag = nullptr;
+            if (s.WireType == 1 && material == m_table.stainless.material) {
+                selected = &m_table.stainless;
+                flag = &LookupState::Comb2CountSS;
+            } else if (s.WireType == 1 && material == m_table.aluminum.material) {
+                selected = &m_table.aluminum;
+                flag = &LookupState::comb2alum;
+            } else if (s.WireType == 2) {
+                selected = &m_table.flux;
+                flag = &LookupState::comb2flux;
+            }
+            takeSnapshot();
+            m_lookup.timer2Tick();
+            if (auto violation = afterTick(selected, flag, false)) {
+                return violation;
+            }
+            break;
+        }
+        case OperationKind::SwitchWireType: {
+            takeSnapshot();
+            m_lookup.switchWireType(operation.wireType);
+            if (m_coverage != nullptr && operation.wireType != 1 && operation.wireType != 2) {
+                ++m_coverage->invalidWireTypes;
+            }
+            if (auto violation = afterWireTypeSwitch(operation.wireType)) {
+                return violation;
+            }
+            break;
+        }
+        case OperationKind::ChooseUnit:
+            m_window.chooseUnit(operation.unit);
+            break;
+    }
+    return invariants();
+}
+
+std::optional<std::string> Session::invariants() const {
+    const LookupState& s = m_lookup.state();
+    if (s.WireType != 1 && s.WireType != 2) {
+        return "WireType is " + std::to_string(s.WireType);
+    }
+    int flagsSet = 0;
+    for (const auto flag : sectionFlags) {
+        if (s.*flag != 0 && s.*flag != 1) {
+            return "a list-population flag is " + std::to_string(s.*flag);
+        }
+        flagsSet += s.*flag;
+    }
+    if (flagsSet > 1) {
+        return std::to_string(flagsSet) + " list-population flags are 1";
+    }
+    if (m_window.solidWireChecked() != (s.WireType == 1) ||
+        m_window.fluxCoreChecked() != (s.WireType == 2)) {
+        return "the check marks do not show WireType " + std::to_string(s.WireType);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!sameItems(m_window.box(allBoxes[i]).items(), m_lists[i])) {
+            return "Combo" + std::to_string(i + 1) + " offers items of no list rebuild";
+        }
+    }
+    for (const OutputField field : settingFields) {
+        if (!m_settingTexts.contains(m_window.output(field))) {
+            return fieldText(field, m_window.output(field)) + ", a text of no row";
+        }
+    }
+    for (const OutputField field : {OutputField::DepRateSCText, OutputField::DepRateSPText}) {
+        const std::string& text = m_window.output(field);
+        if (text == notApplicable) {
+            continue;
+        }
+        if (!isDepositionText(text)) {
+            return fieldText(field, text) + ", neither \"n/a\" nor a deposition text";
+        }
+        if (s.DepRateCon == 0) {
+            return fieldText(field, text) + " while DepRateCon is 0";
+        }
+    }
+    const std::string& travel = m_window.output(OutputField::TravelSpeedText);
+    if (m_travelSpeedShown ? !isNumberText(travel) : !travel.empty()) {
+        return fieldText(OutputField::TravelSpeedText, travel);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::afterTick(const Section* selected,
+                                              std::int16_t LookupState::*flag, bool timer1) {
+    const Snapshot& before = m_before;
+    const LookupState& s = m_lookup.state();
+
+    if (timer1) {
+        m_travelSpeedShown = true;
+        const std::string& travel = m_window.output(OutputField::TravelSpeedText);
+        const TravelUnit unit = m_window.chosenUnit();
+        if (unit == TravelUnit::InchesPerMinute && travel != std::to_string(s.TravelSpeed)) {
+            return fieldText(OutputField::TravelSpeedText, travel) + " with TravelSpeed " +
+                   std::to_string(s.TravelSpeed) + " in I / M";
+        }
+        if (m_coverage != nullptr && s.TravelSpeed != 0) {
+            m_coverage->unitsShown[static_cast<std::size_t>(unit) - 1] = true;
+        }
+    } else if (m_window.output(OutputField::TravelSpeedText) !=
+               before.outputs[fieldIndex(OutputField::TravelSpeedText)]) {
+        return std::string("the Timer2 tick wrote TravelSpeedText");
+    }
+
+    if (selected == nullptr) {
+        if (allValues(s) != allValues(before.state) || !outputsKept() || !textsKept(0, 4)) {
+            return std::string("a tick that selects no section changed something");
+        }
+        return std::nullopt;
+    }
+
+    std::size_t sectionIndex = 0;
+    while (&sectionAt(m_table, sectionIndex) != selected) {
+        ++sectionIndex;
+    }
+
+    if (before.state.*flag != 1) {
+        // The list rebuild of the selected section.
+        for (std::size_t i = 0; i < sectionCount; ++i) {
+            const bool own = sectionFlags[i] == flag;
+            if (s.*sectionFlags[i] != (own ? 1 : 0)) {
+                return std::string(selected->name) + " list rebuild left the flags wrong";
+            }
+        }
+        const std::array<std::span<const std::string_view>, 4> lists{
+            selected->materialItems, selected->thicknessItems, selected->gasItems,
+            selected->electrodeItems};
+        const std::size_t first = selected->replacesMaterial ? 0 : 1;
+        if (!textsKept(0, first)) {
+            return std::string(selected->name) + " list rebuild changed the material box";
+        }
+        for (std::size_t i = first; i < 4; ++i) {
+            const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
+            if (box.text() != pleaseSpecify || !sameItems(box.items(), lists[i])) {
+                return std::string(selected->name) + " list rebuild left Combo" +
+                       std::to_string(i + 1) + " wrong";
+            }
+            m_lists[i] = lists[i];
+        }
+        for (const OutputField field : allOutputFields) {
+            if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {
+                return fieldText(field, m_window.output(field)) + " after the " +
+                       std::string(selected->name) + " list rebuild";
+            }
+        }
+        if (s.TravelSpeed != 0 || s.WireType != before.state.WireType ||
+            liveValues(s) != liveValues(before.state)) {
+            return std::string(selected->name) + " list rebuild changed the wrong values";
+        }
+        if (m_coverage != nullptr) {
+            ++m_coverage->listRebuilds[sectionIndex];
+        }
+        return std::nullopt;
+    }
+
+    if (!textsKept(0, 4)) {
+        return std::string("a lookup changed a box");
+    }
+    const ParameterRow* row = selected->find(before.texts[1], before.texts[2], before.texts[3]);
+    if (row == nullptr) {
+        if (allValues(s) != allValues(before.state) || !outputsKept()) {
+            return std::string("a choice that matches no row changed something");
+        }
+        if (m_coverage != nullptr) {
+            ++m_coverage->unmatchedTicks;
+        }
+        return std::nullopt;
+    }
+
+    // The matching row, applied.
+    const std::array<std::string_view, 6> rowTexts{row->voltsSC, row->ampsSC, row->wireFeedSC,
+                                                   row->voltsSP, row->ampsSP, row->wireFeedSP};
+    for (std::size_t i = 0; i < settingFields.size(); ++i) {
+        if (m_window.output(settingFields[i]) != rowTexts[i]) {
+            return fieldText(settingFields[i], m_window.output(settingFields[i])) +
+                   " instead of the row's " + quoted(rowTexts[i]);
+        }
+    }
+    if (s.TravelSpeed != row->travel) {
+        return "TravelSpeed is " + std::to_string(s.TravelSpeed) + " instead of the row's " +
+               std::to_string(row->travel);
+    }
+    const std::string& scText = m_window.output(OutputField::DepRateSCText);
+    const std::string& spText = m_window.output(OutputField::DepRateSPText);
+    if (!isLive(row->kind)) {
+        if (scText != notApplicable || spText != notApplicable ||
+            liveValues(s) != liveValues(before.state)) {
+            return std::string("an n/a row showed a deposition rate or changed the live values");
+        }
+        if (m_coverage != nullptr) {
+            ++m_coverage->naRowsApplied[sectionIndex];
+            m_coverage->rows.insert(row);
+        }
+        return std::nullopt;
+    }
+    if (s.DepRateCon != row->wirePerPound || s.GasIndex != row->rateAdd) {
+        return std::string("a live row left DepRateCon or GasIndex wrong");
+    }
+    const FeedPair sc = hasShortCircuit(row->kind)
+                            ? row->feedSC
+                            : FeedPair{before.state.DepRatelowSC, before.state.DepRatehighSC};
+    const FeedPair sp = hasSpray(row->kind)
+                            ? row->feedSP
+                            : FeedPair{before.state.DepRatelowSP, before.state.DepRatehighSP};
+    if (s.DepRatelowSC != sc.low || s.DepRatehighSC != sc.high || s.DepRatelowSP != sp.low ||
+        s.DepRatehighSP != sp.high) {
+        return std::string("a live row left the feed numbers wrong");
+    }
+    if ((scText != notApplicable) != hasShortCircuit(row->kind) ||
+        (spText != notApplicable) != hasSpray(row->kind)) {
+        return "a " + std::string(selected->name) +
+               " row shows deposition texts of the wrong transfer modes";
+    }
+    if (m_coverage != nullptr) {
+        ++m_coverage->liveRowsApplied[sectionIndex];
+        m_coverage->rows.insert(row);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::afterWireTypeSwitch(int index) const {
+    const Snapshot& before = m_before;
+    const LookupState& after = m_lookup.state();
+    const bool valid = index == 1 || index == 2;
+    const std::int16_t expected = valid ? static_cast<std::int16_t>(index) : before.state.WireType;
+    if (after.WireType != expected) {
+        return "WireType is " + std::to_string(after.WireType) + " after switching to " +
+               std::to_string(index);
+    }
+    LookupState rest = after;
+    rest.WireType = before.state.WireType;
+    const bool travelKept = m_window.output(OutputField::TravelSpeedText) ==
+                            before.outputs[fieldIndex(OutputField::TravelSpeedText)];
+    if (allValues(rest) != allValues(before.state) || !outputsKept() || !travelKept ||
+        !textsKept(0, 4)) {
+        return "switching the wire type to " + std::to_string(index) + " changed more than it";
+    }
+    if (!valid && (m_window.solidWireChecked() != before.solidWireChecked ||
+                   m_window.fluxCoreChecked() != before.fluxCoreChecked)) {
+        return "switching the wire type to " + std::to_string(index) + " moved the check mark";
+    }
+    return std::nullopt;
+}
+
+std::optional<Finding> run(std::span<const std::uint8_t> input, const Tables& tables,
+                           Coverage* coverage) {
+    Session session(tables, coverage);
+    if (auto violation = session.startUpViolation()) {
+        return Finding{0, "start-up", *violation};
+    }
+    OperationDecoder decoder(input, tables.vocabulary);
+    Operation operation;
+    std::size_t index = 0;
+    while (decoder.next(operation)) {
+        ++index;
+        if (auto violation = session.apply(operation)) {
+            return Finding{index, describe(operation), *violation};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorvane::fuzz

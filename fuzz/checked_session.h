@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/lookup.h"
+#include "core/memory_window.h"
+#include "operation_decoder.h"
+#include "output_texts.h"
+
+namespace quorvane::fuzz {
+
+// What a run reached, summed over the runs that share it.
+struct Coverage {
+    std::array<std::size_t, sectionCount> listRebuilds{};
+    std::array<std::size_t, sectionCount> liveRowsApplied{};
+    std::array<std::size_t, sectionCount> naRowsApplied{};
+    // Ticks of a section with its lists installed whose choice matched no row.
+    std::size_t unmatchedTicks = 0;
+    // Distinct rows applied.
+    std::set<const ParameterRow*> rows;
+    // Units in which a travel speed other than 0 was shown, by unit number - 1.
+    std::array<bool, 3> unitsShown{};
+    std::size_t invalidWireTypes = 0;
+    std::array<std::size_t, nearMissCount> nearMisses{};
+};
+
+// The tables and what every run derives from them, made once.
+struct Tables {
+    explicit Tables(const ParameterTable& table)
+        : table(table), vocabulary(table), settingTexts(table) {}
+
+    const ParameterTable& table;
+    Vocabulary vocabulary;
+    SettingTexts settingTexts;
+};
+
+// A lookup over an in-memory window, started up, that applies operations and
+// checks after each one that the lookup keeps its invariants and does what
+// each operation calls for.
+class Session {
+public:
+    explicit Session(const Tables& tables, Coverage* coverage = nullptr);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // What is wrong after start-up, if anything.
+    [[nodiscard]] std::optional<std::string> startUpViolation() const { return m_startUp; }
+    // Applies the operation; returns what is wrong afterwards, if anything.
+    [[nodiscard]] std::optional<std::string> apply(const Operation& operation);
+
+    [[nodiscard]] const MemoryWindow& window() const { return m_window; }
+    [[nodiscard]] const LookupState& state() const { return m_lookup.state(); }
+
+private:
+    // What an operation could change but the offered items, which the
+    // session follows in m_lists. Taken into the same strings every time, so
+    // that a long run does not allocate for it.
+    struct Snapshot {
+        LookupState state;
+        std::array<std::string, outputFieldCount> outputs;
+        std::array<std::string, 4> texts;
+        bool solidWireChecked = false;
+        bool fluxCoreChecked = false;
+    };
+
+    void takeSnapshot();
+    [[nodiscard]] std::optional<std::string> invariants() const;
+    [[nodiscard]] std::optional<std::string> afterTick(const Section* selected,
+                                                       std::int16_t LookupState::*flag,
+                                                       bool timer1);
+    [[nodiscard]] std::optional<std::string> afterWireTypeSwitch(int index) const;
+    [[nodiscard]] bool outputsKept() const;
+    [[nodiscard]] bool textsKept(std::size_t first, std::size_t last) const;
+    void typeText(Box box, std::string_view text);
+
+    const ParameterTable& m_table;
+    const SettingTexts& m_settingTexts;
+    MemoryWindow m_window;
+    Lookup m_lookup;
+    Coverage* m_coverage;
+    bool m_travelSpeedShown = false;
+    std::optional<std::string> m_startUp;
+    Snapshot m_before;
+    // The items that each box must offer: those of the last list rebuild that
+    // replaced it, or of start-up.
+    std::array<std::span<const std::string_view>, 4> m_lists;
+};
+
+// A violation found in a run: after which operation, and what is wrong.
+struct Finding {
+    std::size_t operationIndex = 0;  // 0 for start-up, else the 1-based operation
+    std::string operation;
+    std::string violation;
+};
+
+// Decodes the input and applies each operation to a fresh session, checking
+// after each; stops at the first violation.
+[[nodiscard]] std::optional<Finding> run(std::span<const std::uint8_t> input, const Tables& tables,
+                                         Coverage* coverage = nullptr);
+
+}  // namespace quorvane::fuzz

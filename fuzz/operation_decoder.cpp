@@ -1,0 +1,307 @@
+#include "operation_decoder.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace quorvane::fuzz {
+
+namespace {
+
+constexpr std::uint8_t wideIndexMarker = 0x80;
+
+void appendUnique(std::vector<std::string_view>& words, std::string_view word) {
+    if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end()) {
+        words.push_back(word);
+    }
+}
+
+Box boxOf(std::uint8_t byte) {
+    return static_cast<Box>(byte % 4);
+}
+
+std::string withNearMiss(std::string_view word, NearMiss nearMiss, char extra) {
+    std::string text(word);
+    switch (nearMiss) {
+        case NearMiss::None:
+            break;
+        case NearMiss::TrailingBlank:
+            text.push_back(' ');
+            break;
+        case NearMiss::LeadingBlank:
+            text.insert(text.begin(), ' ');
+            break;
+        case NearMiss::FlippedCase:
+            if (!text.empty()) {
+                char& c = text.front();
+                if (c >= 'a' && c <= 'z') {
+                    c = static_cast<char>(c - 'a' + 'A');
+                } else if (c >= 'A' && c <= 'Z') {
+                    c = static_cast<char>(c - 'A' + 'a');
+                }
+            }
+            break;
+        case NearMiss::DroppedLast:
+            if (!text.empty()) {
+                text.pop_back();
+            }
+            break;
+        case NearMiss::ExtraChar:
+            text.push_back(extra);
+            break;
+    }
+    return text;
+}
+
+std::string_view kindName(OperationKind kind) {
+    switch (kind) {
+        case OperationKind::TypeBytes:
+            return "type bytes";
+        case OperationKind::TypeWord:
+            return "type word";
+        case OperationKind::PickItem:
+            return "pick item";
+        case OperationKind::EnterKey:
+            return "enter key";
+        case OperationKind::Timer1:
+            return "Timer1 tick";
+        case OperationKind::Timer2:
+            return "Timer2 tick";
+        case OperationKind::SwitchWireType:
+            return "switch wire type";
+        case OperationKind::ChooseUnit:
+            return "choose unit";
+    }
+    return {};
+}
+
+}  // namespace
+
+const Section& sectionAt(const ParameterTable& table, std::size_t index) {
+    switch (index % sectionCount) {
+        case 0:
+            return table.steel;
+        case 1:
+            return table.stainless;
+        case 2:
+            return table.aluminum;
+        default:
+            return table.flux;
+    }
+}
+
+Vocabulary::Vocabulary(const ParameterTable& table) {
+    m_words.push_back("Please Specify");
+    for (std::size_t s = 0; s < sectionCount; ++s) {
+        const Section& section = sectionAt(table, s);
+        appendUnique(m_words, section.material);
+        for (const auto list : {section.materialItems, section.thicknessItems, section.gasItems,
+                                section.electrodeItems}) {
+            for (const std::string_view item : list) {
+                appendUnique(m_words, item);
+            }
+        }
+        for (const ParameterRow& row : section.rows) {
+            appendUnique(m_words, row.thickness);
+            appendUnique(m_words, row.gas);
+            appendUnique(m_words, row.electrode);
+        }
+    }
+}
+
+std::optional<std::size_t> Vocabulary::indexOf(std::string_view word) const {
+    const auto found = std::find(m_words.begin(), m_words.end(), word);
+    if (found == m_words.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - m_words.begin());
+}
+
+std::string quoted(std::string_view text) {
+    static constexpr std::string_view hex = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            out.push_back(c);
+        } else {
+            out += "\\x";
+            out.push_back(hex[byte >> 4]);
+            out.push_back(hex[byte & 0xf]);
+        }
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::string describe(const Operation& operation) {
+    std::string out(kindName(operation.kind));
+    switch (operation.kind) {
+        case OperationKind::TypeBytes:
+        case OperationKind::TypeWord:
+            out += " Combo" + std::to_string(static_cast<int>(operation.box) + 1) + " " +
+                   quoted(operation.text);
+            break;
+        case OperationKind::PickItem:
+            out += " Combo" + std::to_string(static_cast<int>(operation.box) + 1) + " #" +
+                   std::to_string(operation.index);
+            break;
+        case OperationKind::EnterKey:
+            out += " section " + std::to_string(operation.section) + " row " +
+                   std::to_string(operation.index);
+            break;
+        case OperationKind::Timer1:
+        case OperationKind::Timer2:
+            break;
+        case OperationKind::SwitchWireType:
+            out += " " + std::to_string(operation.wireType);
+            break;
+        case OperationKind::ChooseUnit:
+            out += " " + std::to_string(static_cast<int>(operation.unit));
+            break;
+    }
+    return out;
+}
+
+OperationDecoder::OperationDecoder(std::span<const std::uint8_t> input,
+                                   const Vocabulary& vocabulary)
+    : m_input(input), m_vocabulary(vocabulary) {}
+
+std::uint8_t OperationDecoder::byte() {
+    return atEnd() ? 0 : m_input[m_position++];
+}
+
+bool OperationDecoder::next(Operation& operation) {
+    if (atEnd()) {
+        return false;
+    }
+    // Reset field by field, so that the text keeps its storage from one
+    // operation to the next.
+    operation.box = Box::Combo1;
+    operation.text.clear();
+    operation.nearMiss = NearMiss::None;
+    operation.index = 0;
+    operation.section = 0;
+    operation.wireType = 0;
+    operation.unit = TravelUnit::InchesPerMinute;
+    operation.kind = static_cast<OperationKind>(byte() % operationKindCount);
+    switch (operation.kind) {
+        case OperationKind::TypeBytes: {
+            operation.box = boxOf(byte());
+            const std::size_t wanted = byte();
+            const std::size_t length = std::min(wanted, m_input.size() - m_position);
+            operation.text.assign(reinterpret_cast<const char*>(m_input.data() + m_position),
+                                  length);
+            m_position += length;
+            break;
+        }
+        case OperationKind::TypeWord: {
+            operation.box = boxOf(byte());
+            const std::string_view word = m_vocabulary.word(byte());
+            operation.nearMiss = static_cast<NearMiss>(byte() % nearMissCount);
+            const auto extra = static_cast<char>(byte());
+            operation.text = withNearMiss(word, operation.nearMiss, extra);
+            break;
+        }
+        case OperationKind::PickItem:
+            operation.box = boxOf(byte());
+            operation.index = byte();
+            break;
+        case OperationKind::EnterKey: {
+            operation.section = byte() % sectionCount;
+            const std::size_t low = byte();
+            operation.index = low | (std::size_t{byte()} << 8);
+            break;
+        }
+        case OperationKind::Timer1:
+        case OperationKind::Timer2:
+            break;
+        case OperationKind::SwitchWireType: {
+            const std::uint8_t first = byte();
+            if (first == wideIndexMarker) {
+                std::uint32_t wide = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    wide |= std::uint32_t{byte()} << shift;
+                }
+                operation.wireType = static_cast<std::int32_t>(wide);
+            } else {
+                operation.wireType = static_cast<std::int8_t>(first);
+            }
+            break;
+        }
+        case OperationKind::ChooseUnit:
+            operation.unit = static_cast<TravelUnit>(byte() % 3 + 1);
+            break;
+    }
+    return true;
+}
+
+InputBuilder& InputBuilder::typeBytes(Box box, std::string_view bytes) {
+    assert(bytes.size() <= 255);
+    put(OperationKind::TypeBytes);
+    m_bytes.push_back(static_cast<std::uint8_t>(box));
+    m_bytes.push_back(static_cast<std::uint8_t>(bytes.size()));
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
+InputBuilder& InputBuilder::typeWord(Box box, std::string_view word, NearMiss nearMiss,
+                                     char extra) {
+    const std::optional<std::size_t> index = m_vocabulary.indexOf(word);
+    if (!index || *index > 255) {
+        // A word that the vocabulary does not know is typed byte for byte.
+        return typeBytes(box, withNearMiss(word, nearMiss, extra));
+    }
+    put(OperationKind::TypeWord);
+    m_bytes.push_back(static_cast<std::uint8_t>(box));
+    m_bytes.push_back(static_cast<std::uint8_t>(*index));
+    m_bytes.push_back(static_cast<std::uint8_t>(nearMiss));
+    m_bytes.push_back(static_cast<std::uint8_t>(extra));
+    return *this;
+}
+
+InputBuilder& InputBuilder::pickItem(Box box, std::uint8_t index) {
+    put(OperationKind::PickItem);
+    m_bytes.push_back(static_cast<std::uint8_t>(box));
+    m_bytes.push_back(index);
+    return *this;
+}
+
+InputBuilder& InputBuilder::enterKey(std::size_t section, std::uint16_t row) {
+    put(OperationKind::EnterKey);
+    m_bytes.push_back(static_cast<std::uint8_t>(section));
+    m_bytes.push_back(static_cast<std::uint8_t>(row & 0xff));
+    m_bytes.push_back(static_cast<std::uint8_t>(row >> 8));
+    return *this;
+}
+
+InputBuilder& InputBuilder::timer1() {
+    put(OperationKind::Timer1);
+    return *this;
+}
+
+InputBuilder& InputBuilder::timer2() {
+    put(OperationKind::Timer2);
+    return *this;
+}
+
+InputBuilder& InputBuilder::switchWireType(int index) {
+    put(OperationKind::SwitchWireType);
+    if (index >= -128 && index <= 127 && index != static_cast<std::int8_t>(wideIndexMarker)) {
+        m_bytes.push_back(static_cast<std::uint8_t>(index));
+        return *this;
+    }
+    m_bytes.push_back(wideIndexMarker);
+    const auto wide = static_cast<std::uint32_t>(index);
+    for (int shift = 0; shift < 32; shift += 8) {
+        m_bytes.push_back(static_cast<std::uint8_t>(wide >> shift));
+    }
+    return *this;
+}
+
+InputBuilder& InputBuilder::chooseUnit(TravelUnit unit) {
+    put(OperationKind::ChooseUnit);
+    m_bytes.push_back(static_cast<std::uint8_t>(static_cast<int>(unit) - 1));
+    return *this;
+}
+
+}  // namespace quorvane::fuzz

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/parameter_table.h"
+#include "core/window_port.h"
+
+namespace quorvane::fuzz {
+
+// The sections in the order in which an input names them.
+inline constexpr std::size_t sectionCount = 4;
+[[nodiscard]] const Section& sectionAt(const ParameterTable& table, std::size_t index);
+
+// Every text that the tables know for the four boxes: the materials, "Please
+// Specify", every offered item and every key text, each once, in a fixed
+// order. An input names a word by its position.
+class Vocabulary {
+public:
+    explicit Vocabulary(const ParameterTable& table);
+
+    [[nodiscard]] std::size_t size() const { return m_words.size(); }
+    // The word at index, counted round.
+    [[nodiscard]] std::string_view word(std::size_t index) const {
+        return m_words[index % m_words.size()];
+    }
+    [[nodiscard]] std::optional<std::size_t> indexOf(std::string_view word) const;
+
+private:
+    std::vector<std::string_view> m_words;
+};
+
+// How a typed word differs from the table's text: the mistakes that a user
+// makes when typing instead of picking.
+enum class NearMiss : std::uint8_t {
+    None,
+    TrailingBlank,
+    LeadingBlank,
+    FlippedCase,  // the case of the first letter swapped
+    DroppedLast,  // the last character left off
+    ExtraChar,    // one more character at the end
+};
+inline constexpr std::size_t nearMissCount = 6;
+
+enum class OperationKind : std::uint8_t {
+    TypeBytes,       // type any bytes into a box
+    TypeWord,        // type a word of the vocabulary, possibly with a near miss
+    PickItem,        // pick one of the items that a box offers
+    EnterKey,        // type the material and key texts of a table row
+    Timer1,          // a Timer1 tick
+    Timer2,          // a Timer2 tick
+    SwitchWireType,  // a wire-type menu pick with any index
+    ChooseUnit,      // a unit button
+};
+inline constexpr std::size_t operationKindCount = 8;
+
+// One step of a run, as decoded from the input.
+struct Operation {
+    OperationKind kind = OperationKind::Timer1;
+    Box box = Box::Combo1;               // TypeBytes, TypeWord, PickItem
+    std::string text;                    // TypeBytes, TypeWord: the text typed
+    NearMiss nearMiss = NearMiss::None;  // TypeWord
+    std::size_t index = 0;               // PickItem: item; EnterKey: row (both counted round)
+    std::size_t section = 0;             // EnterKey
+    int wireType = 0;                    // SwitchWireType
+    TravelUnit unit = TravelUnit::InchesPerMinute;  // ChooseUnit
+};
+
+[[nodiscard]] std::string describe(const Operation& operation);
+// The text in double quotes, every byte outside printable ASCII as \xHH.
+[[nodiscard]] std::string quoted(std::string_view text);
+
+// Reads operations from raw bytes. Every byte string is a valid input: bytes
+// missing at the end read as 0, and the input ends when no operation byte is
+// left.
+//
+// Encoding, one operation byte (its value modulo 8 is the kind) and then:
+//   TypeBytes       box, length, that many bytes (fewer when the input ends)
+//   TypeWord        box, word, near miss, extra character
+//   PickItem        box, item
+//   EnterKey        section, row (two bytes, little end first)
+//   Timer1, Timer2  nothing
+//   SwitchWireType  index as a signed byte, or 0x80 and then four bytes (little
+//                   end first) of a 32-bit index
+//   ChooseUnit      unit
+// A box byte names Combo1 to Combo4 by its value modulo 4.
+class OperationDecoder {
+public:
+    OperationDecoder(std::span<const std::uint8_t> input, const Vocabulary& vocabulary);
+
+    // The next operation, or false at the end of the input.
+    bool next(Operation& operation);
+
+private:
+    std::uint8_t byte();
+    [[nodiscard]] bool atEnd() const { return m_position >= m_input.size(); }
+
+    std::span<const std::uint8_t> m_input;
+    std::size_t m_position = 0;
+    const Vocabulary& m_vocabulary;
+};
+
+// Writes inputs in the encoding that OperationDecoder reads: for the seed
+// corpus and for tests.
+class InputBuilder {
+public:
+    explicit InputBuilder(const Vocabulary& vocabulary) : m_vocabulary(vocabulary) {}
+
+    // Bytes are taken as they are, at most 255 of them.
+    InputBuilder& typeBytes(Box box, std::string_view bytes);
+    // A word that the vocabulary lacks is written as typed bytes.
+    InputBuilder& typeWord(Box box, std::string_view word, NearMiss nearMiss = NearMiss::None,
+                           char extra = '\0');
+    InputBuilder& pickItem(Box box, std::uint8_t index);
+    InputBuilder& enterKey(std::size_t section, std::uint16_t row);
+    InputBuilder& timer1();
+    InputBuilder& timer2();
+    // Both ticks, as every 100 ms.
+    InputBuilder& ticks() { return timer1().timer2(); }
+    InputBuilder& switchWireType(int index);
+    InputBuilder& chooseUnit(TravelUnit unit);
+
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+
+private:
+    void put(OperationKind kind) { m_bytes.push_back(static_cast<std::uint8_t>(kind)); }
+
+    const Vocabulary& m_vocabulary;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+}  // namespace quorvane::fuzz

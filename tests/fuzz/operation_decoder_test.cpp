@@ -1,0 +1,137 @@
+#include "operation_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "checked_session.h"
+#include "tables/sections.h"
+
+namespace {
+
+using namespace quorvane;
+using namespace quorvane::fuzz;
+
+std::vector<Operation> decodeAll(const std::vector<std::uint8_t>& bytes,
+                                 const Vocabulary& vocabulary) {
+    OperationDecoder decoder(bytes, vocabulary);
+    std::vector<Operation> operations;
+    Operation operation;
+    while (decoder.next(operation)) {
+        operations.push_back(operation);
+    }
+    return operations;
+}
+
+class OperationDecoderTest : public ::testing::Test {
+protected:
+    const Tables tables{parameterTable()};
+    const ParameterTable& table = tables.table;
+    const Vocabulary& vocabulary = tables.vocabulary;
+};
+
+TEST_F(OperationDecoderTest, VocabularyHoldsEveryBoxTextOnceInFewerThan256Words) {
+    ASSERT_LE(vocabulary.size(), 256u);
+    for (const std::string_view word : {"Please Specify", "Steel", "Stainless", "Aluminum", "22 ga",
+                                        "12 ga", "AR 2% / CO2 98%", "ARGON", ".094"}) {
+        const auto index = vocabulary.indexOf(word);
+        ASSERT_TRUE(index.has_value()) << word;
+        EXPECT_EQ(vocabulary.word(*index), word);
+    }
+    for (std::size_t i = 0; i < vocabulary.size(); ++i) {
+        EXPECT_EQ(vocabulary.indexOf(vocabulary.word(i)), i) << "duplicate " << vocabulary.word(i);
+    }
+    EXPECT_FALSE(vocabulary.indexOf("").has_value());
+}
+
+TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
+    const std::string odd("\0\xff St\xc3\xa9", 7);
+    InputBuilder in(vocabulary);
+    in.typeBytes(Box::Combo3, odd)
+        .typeWord(Box::Combo1, "Steel")
+        .typeWord(Box::Combo1, "Steel", NearMiss::TrailingBlank)
+        .typeWord(Box::Combo1, "Steel", NearMiss::LeadingBlank)
+        .typeWord(Box::Combo1, "Steel", NearMiss::FlippedCase)
+        .typeWord(Box::Combo2, "22 ga", NearMiss::DroppedLast)
+        .typeWord(Box::Combo4, ".030", NearMiss::ExtraChar, '5')
+        .typeWord(Box::Combo2, "not a word")
+        .pickItem(Box::Combo4, 200)
+        .enterKey(3, 0x1234)
+        .timer1()
+        .timer2()
+        .switchWireType(2)
+        .switchWireType(-128)
+        .switchWireType(INT_MIN)
+        .switchWireType(INT_MAX)
+        .chooseUnit(TravelUnit::MillimetresPerSecond);
+
+    const std::vector<Operation> ops = decodeAll(in.bytes(), vocabulary);
+    ASSERT_EQ(ops.size(), 17u);
+    EXPECT_EQ(ops[0].kind, OperationKind::TypeBytes);
+    EXPECT_EQ(ops[0].box, Box::Combo3);
+    EXPECT_EQ(ops[0].text, odd);
+    const std::string typed[] = {"Steel", "Steel ", " Steel", "steel", "22 g", ".0305"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(ops[1 + i].kind, OperationKind::TypeWord) << i;
+        EXPECT_EQ(ops[1 + i].text, typed[i]) << i;
+    }
+    EXPECT_EQ(ops[6].box, Box::Combo4);
+    EXPECT_EQ(ops[7].kind, OperationKind::TypeBytes);  // not in the vocabulary
+    EXPECT_EQ(ops[7].text, "not a word");
+    EXPECT_EQ(ops[8].kind, OperationKind::PickItem);
+    EXPECT_EQ(ops[8].index, 200u);
+    EXPECT_EQ(ops[9].kind, OperationKind::EnterKey);
+    EXPECT_EQ(ops[9].section, 3u);
+    EXPECT_EQ(ops[9].index, 0x1234u);
+    EXPECT_EQ(ops[10].kind, OperationKind::Timer1);
+    EXPECT_EQ(ops[11].kind, OperationKind::Timer2);
+    const int indexes[] = {2, -128, INT_MIN, INT_MAX};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ops[12 + i].kind, OperationKind::SwitchWireType);
+        EXPECT_EQ(ops[12 + i].wireType, indexes[i]);
+    }
+    EXPECT_EQ(ops[16].unit, TravelUnit::MillimetresPerSecond);
+}
+
+TEST_F(OperationDecoderTest, TruncatedInputReadsZerosAndEnds) {
+    // A TypeBytes whose length runs past the end takes what is there.
+    const std::vector<std::uint8_t> shortText{0, 1, 50, 'a', 'b'};
+    const auto ops = decodeAll(shortText, vocabulary);
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].text, "ab");
+
+    // A wide wire-type index cut off after two bytes.
+    const std::vector<std::uint8_t> shortIndex{6, 0x80, 0x05, 0x01};
+    const auto wide = decodeAll(shortIndex, vocabulary);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide[0].wireType, 0x0105);
+
+    EXPECT_TRUE(decodeAll({}, vocabulary).empty());
+}
+
+// Every byte string is a valid input and keeps the lookup's invariants: a
+// fixed sample of random inputs, long and short, biased toward ticks.
+TEST_F(OperationDecoderTest, RandomInputsKeepTheInvariants) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<std::size_t> length(0, 600);
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        std::vector<std::uint8_t> input(length(random));
+        for (std::uint8_t& b : input) {
+            b = static_cast<std::uint8_t>(byte(random));
+            if (byte(random) < 64) {
+                b = static_cast<std::uint8_t>(4 + byte(random) % 2);  // a tick
+            }
+        }
+        const auto finding = run(input, tables);
+        ASSERT_FALSE(finding.has_value())
+            << "input " << attempt << ", operation " << finding->operationIndex << " ("
+            << finding->operation << "): " << finding->violation;
+    }
+}
+
+}  // namespace

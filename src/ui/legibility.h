@@ -5,6 +5,9 @@
 
 namespace quorvane::ui {
 
+// The relative luminance of a colour, 0 for black to 1 for white.
+[[nodiscard]] double relativeLuminance(const QColor& colour);
+
 // The contrast ratio of two colours, from their relative luminance: 1 for
 // equal colours up to 21 for black on white.
 [[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);

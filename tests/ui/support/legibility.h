@@ -3,16 +3,17 @@
 #include <QColor>
 #include <QPalette>
 
+#include "ui/legibility.h"
+
 class QWidget;
 
 namespace quorvane::ui::test {
 
-// The WCAG relative luminance of a colour and the contrast ratio of two.
-[[nodiscard]] double relativeLuminance(const QColor& colour);
-[[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);
+using quorvane::ui::contrastRatio;
+using quorvane::ui::relativeLuminance;
 
 // The smallest ratio that a text must keep against its background.
-inline constexpr double minimumContrast = 4.5;
+inline constexpr double minimumContrast = quorvane::ui::legibleContrast;
 
 // A dark system palette: light text on dark windows.
 [[nodiscard]] QPalette darkPalette();

@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 
-.PHONY: all deps configure build run drive-example test clean
+.PHONY: all deps configure build run drive-example test bench-app clean
 
 all: build
 
@@ -26,6 +26,12 @@ drive-example: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+
+# Start-up time, memory and idle cost of the desktop program against a bare Qt
+# window of the same controls, on a private Xvfb server. Pass options such as
+# PROBE_ARGS="--runs 3" through to the probe.
+bench-app: build
+	$(BUILD)/bench/probe/app-probe $(PROBE_ARGS)
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -61,9 +61,11 @@ struct Options {
     std::string quorvane = QUORVANE_PROGRAM;
     std::string bare = BARE_WINDOW_PROGRAM;
     int runs = 7;
+    int starts = 31;
     double settleSeconds = 1.0;
     double idleSeconds = 10.0;
     double mapTimeoutSeconds = 30.0;
+    bool focus = true;
     bool verbose = false;
 };
 
@@ -73,12 +75,15 @@ constexpr const char* screenGeometry = "1280x1024x24";
 constexpr const char* screenDpi = "96";
 
 [[noreturn]] void usage(int status) {
-    std::fprintf(status == 0 ? stdout : stderr,
-                 "usage: app-probe [--runs N] [--settle SECONDS] [--idle SECONDS]\n"
-                 "                 [--quorvane PROGRAM] [--bare PROGRAM] [--verbose]\n"
-                 "Starts Quorvane and a bare Qt window of the same controls in turns on a\n"
-                 "private Xvfb server and prints start-up time, memory, idle CPU time and\n"
-                 "idle context switches, median of N runs each (default 7).\n");
+    std::fprintf(
+        status == 0 ? stdout : stderr,
+        "usage: app-probe [--runs N] [--starts N] [--settle SECONDS] [--idle SECONDS]\n"
+        "                 [--quorvane PROGRAM] [--bare PROGRAM] [--unfocused] [--verbose]\n"
+        "Starts Quorvane and a bare Qt window of the same controls in turns on a\n"
+        "private Xvfb server and prints start-up time, memory, idle CPU time and\n"
+        "idle context switches, median of --runs full runs each (default 7);\n"
+        "the start-up time is the median of --starts starts each (default 31),\n"
+        "the full runs and as many short starts as make up the number.\n");
     std::exit(status);
 }
 
@@ -111,6 +116,13 @@ Options parseOptions(int argc, char* argv[]) {
                 usage(2);
             }
             options.runs = static_cast<int>(runs);
+        } else if (arg == "--starts") {
+            const double starts = parseNumber(value(), "--starts");
+            if (starts != static_cast<int>(starts)) {
+                std::fprintf(stderr, "app-probe: --starts needs a whole number\n");
+                usage(2);
+            }
+            options.starts = static_cast<int>(starts);
         } else if (arg == "--settle") {
             options.settleSeconds = parseNumber(value(), "--settle");
         } else if (arg == "--idle") {
@@ -119,6 +131,8 @@ Options parseOptions(int argc, char* argv[]) {
             options.quorvane = value();
         } else if (arg == "--bare") {
             options.bare = value();
+        } else if (arg == "--unfocused") {
+            options.focus = false;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -128,6 +142,7 @@ Options parseOptions(int argc, char* argv[]) {
             usage(2);
         }
     }
+    options.starts = std::max(options.starts, options.runs);
     return options;
 }
 
@@ -237,6 +252,7 @@ struct Run {
     double runMilliseconds = 0;    // schedstat run time over the idle stretch
     double switchesPerSecond = 0;  // voluntary + nonvoluntary
     double voluntaryPerSecond = 0;
+    double nonvoluntaryPerSecond = 0;
     double threads = 0;
 };
 
@@ -310,6 +326,12 @@ private:
     std::string m_name;
 };
 
+// A top-level window that was mapped, and when its MapNotify arrived.
+struct Map {
+    Clock::time_point at;
+    xcb_window_t window;
+};
+
 // The private X server and the probe's connection to it.
 class Display {
 public:
@@ -322,6 +344,11 @@ public:
         // root, so its map is reported to a substructure listener there.
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection(), screen->root, XCB_CW_EVENT_MASK, &mask);
+        // The pointer goes to the bottom right corner, away from both windows,
+        // so that neither sees it hover over a control.
+        xcb_warp_pointer(connection(), XCB_WINDOW_NONE, screen->root, 0, 0, 0, 0,
+                         static_cast<std::int16_t>(screen->width_in_pixels - 1),
+                         static_cast<std::int16_t>(screen->height_in_pixels - 1));
         const char pidName[] = "_NET_WM_PID";
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
             connection(), xcb_intern_atom(connection(), 0, sizeof pidName - 1, pidName), nullptr);
@@ -350,9 +377,9 @@ public:
     }
 
     // Waits for the map of a top-level window of process `pid` and returns
-    // the moment its MapNotify arrived; nothing when the process ends first
-    // or the time runs out.
-    std::optional<Clock::time_point> waitForMap(pid_t pid, Clock::time_point deadline) {
+    // the moment its MapNotify arrived and the window; nothing when the
+    // process ends first or the time runs out.
+    std::optional<Map> waitForMap(pid_t pid, Clock::time_point deadline) {
         pollfd input{xcb_get_file_descriptor(connection()), POLLIN, 0};
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection())) {
@@ -361,9 +388,10 @@ public:
                 const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
                 const bool ours = mapped && map->override_redirect == 0 &&
                                   windowPid(map->window) == static_cast<std::uint32_t>(pid);
+                const xcb_window_t window = mapped ? map->window : xcb_window_t{XCB_WINDOW_NONE};
                 std::free(event);
                 if (ours) {
-                    return arrived;
+                    return Map{arrived, window};
                 }
             }
             if (xcb_connection_has_error(connection()) != 0) {
@@ -381,6 +409,13 @@ public:
             // Wake at least every 50 ms to notice a program that died.
             poll(&input, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 50)));
         }
+    }
+
+    // Gives a window the keyboard focus, as a window manager gives it to a
+    // window that has just opened.
+    void focus(xcb_window_t window) {
+        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        sync();
     }
 
 private:
@@ -420,12 +455,19 @@ std::vector<std::string> childEnvironment(const Display& display) {
     return environment;
 }
 
+// How long a short start goes on after its map: long enough for the window
+// to be drawn, so that a start does not overlap the previous one's drawing.
+constexpr auto shortStartLinger = std::chrono::milliseconds(300);
+// How long the server is given to tidy up after a program ended.
+constexpr auto afterStop = std::chrono::milliseconds(100);
+
 void stopChild(pid_t pid) {
     kill(pid, SIGTERM);
     int status = 0;
     if (waitpid(pid, &status, 0) < 0 && errno != ECHILD) {
         throw ProbeError("cannot reap a program");
     }
+    std::this_thread::sleep_for(afterStop);
 }
 
 double seconds(Clock::duration duration) {
@@ -436,9 +478,14 @@ void sleepUntil(Clock::time_point moment) {
     std::this_thread::sleep_until(moment);
 }
 
-// One start of `program`. A warm-up start ends once the settle time is over.
+enum class Kind : std::uint8_t {
+    Full,   // every figure
+    Start,  // only the time to the map
+};
+
+// One start of `program`.
 Run measure(Display& display, const Options& options, const std::string& program,
-            const std::vector<std::string>& environment, bool warmUp = false) {
+            const std::vector<std::string>& environment, Kind kind) {
     std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
     std::vector<char*> envp;
     for (const std::string& entry : environment) {
@@ -466,18 +513,22 @@ Run measure(Display& display, const Options& options, const std::string& program
     try {
         const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(options.mapTimeoutSeconds));
-        const std::optional<Clock::time_point> mapped = display.waitForMap(pid, deadline);
+        const std::optional<Map> mapped = display.waitForMap(pid, deadline);
         if (!mapped) {
             throw ProbeError(program + " showed no window (run with --verbose to see its output)");
         }
-        run.startMilliseconds = seconds(*mapped - start) * 1000.0;
+        run.startMilliseconds = seconds(mapped->at - start) * 1000.0;
+        if (options.focus) {
+            display.focus(mapped->window);
+        }
 
-        sleepUntil(*mapped + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(options.settleSeconds)));
-        if (warmUp) {
+        if (kind == Kind::Start) {
+            sleepUntil(mapped->at + shortStartLinger);
             stopChild(pid);
             return run;
         }
+        sleepUntil(mapped->at + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(options.settleSeconds)));
         const std::string proc = "/proc/" + std::to_string(pid);
         const std::string statusPath = proc + "/status";
         run.rssMiB =
@@ -502,6 +553,7 @@ Run measure(Display& display, const Options& options, const std::string& program
         const auto nonvoluntary = static_cast<double>(after.nonvoluntary - before.nonvoluntary);
         run.switchesPerSecond = (voluntary + nonvoluntary) / idle;
         run.voluntaryPerSecond = voluntary / idle;
+        run.nonvoluntaryPerSecond = nonvoluntary / idle;
         run.threads = static_cast<double>(after.threads);
     } catch (...) {
         stopChild(pid);
@@ -542,30 +594,45 @@ constexpr Figure figures[] = {
     {"idle CPU utime+stime (ms)", &Run::cpuMilliseconds, 0, 0},
     {"idle CPU run time, schedstat (ms)", &Run::runMilliseconds, 2, 0},
     {"idle context switches (/s)", &Run::switchesPerSecond, 2, 1.0, true},
-    {"  of which voluntary (/s)", &Run::voluntaryPerSecond, 2, 0},
+    {"  voluntary: wakeups (/s)", &Run::voluntaryPerSecond, 2, 0},
+    {"  nonvoluntary: preempted (/s)", &Run::nonvoluntaryPerSecond, 2, 0},
     {"threads", &Run::threads, 0, 0},
 };
 
-std::vector<double> column(const std::vector<Run>& runs, double Run::*value) {
-    std::vector<double> values;
-    values.reserve(runs.size());
-    for (const Run& run : runs) {
-        values.push_back(run.*value);
-    }
-    return values;
-}
+// What was measured of one program: the full runs, and the start-up times of
+// the full runs and the short starts.
+struct Results {
+    std::vector<Run> runs;
+    std::vector<double> starts;
 
-void printTable(const Options& options, const std::vector<Run>& quorvane,
-                const std::vector<Run>& bare) {
+    [[nodiscard]] std::vector<double> column(double Run::*value) const {
+        if (value == &Run::startMilliseconds) {
+            return starts;
+        }
+        std::vector<double> values;
+        values.reserve(runs.size());
+        for (const Run& run : runs) {
+            values.push_back(run.*value);
+        }
+        return values;
+    }
+};
+
+void printTable(const Options& options, const Results& quorvane, const Results& bare) {
     std::printf(
-        "\nQuorvane whole-program probe: median of %d runs each, alternating, after one\n"
-        "unmeasured warm-up run each. Xvfb %s at %s dpi, QT_QPA_PLATFORM=xcb;\n"
-        "memory %.1f s after the map, CPU and context switches over the next %.1f s.\n\n",
-        options.runs, screenGeometry, screenDpi, options.settleSeconds, options.idleSeconds);
+        "\nQuorvane whole-program probe. Medians: start-up over %d starts each, the\n"
+        "other figures over %d full runs each. The programs take turns, after one\n"
+        "unmeasured warm-up start each, on Xvfb %s at %s dpi with\n"
+        "QT_QPA_PLATFORM=xcb; each window %s the keyboard focus when mapped.\n"
+        "Memory %.1f s after the map; CPU time and context switches (all threads)\n"
+        "over the next %.1f s.\n\n",
+        options.starts, options.runs, screenGeometry, screenDpi,
+        options.focus ? "is given" : "is not given (--unfocused)", options.settleSeconds,
+        options.idleSeconds);
     std::printf("%-36s %10s %10s %8s  %s\n", "figure", "quorvane", "bare", "ratio", "goal");
     for (const Figure& figure : figures) {
-        const double ours = median(column(quorvane, figure.value));
-        const double theirs = median(column(bare, figure.value));
+        const double ours = median(quorvane.column(figure.value));
+        const double theirs = median(bare.column(figure.value));
         char ratio[32] = "-";
         if (theirs > 0) {
             std::snprintf(ratio, sizeof ratio, "%.3f", ours / theirs);
@@ -588,11 +655,11 @@ void printTable(const Options& options, const std::vector<Run>& quorvane,
     std::printf("\nEach run (quorvane | bare):\n");
     for (const Figure& figure : figures) {
         std::printf("  %-34s", figure.name);
-        for (const auto* runs : {&quorvane, &bare}) {
-            for (const Run& run : *runs) {
-                std::printf(" %.*f", figure.decimals, run.*figure.value);
+        for (const Results* results : {&quorvane, &bare}) {
+            for (const double value : results->column(figure.value)) {
+                std::printf(" %.*f", figure.decimals, value);
             }
-            std::printf(runs == &quorvane ? " |" : "\n");
+            std::printf(results == &quorvane ? " |" : "\n");
         }
     }
 }
@@ -609,25 +676,38 @@ int main(int argc, char* argv[]) {
         }
         Display display;
         const std::vector<std::string> environment = childEnvironment(display);
-        std::printf("app-probe: Xvfb on %s; %d runs of %s and %s, %.0f s each\n",
-                    display.name().c_str(), options.runs, options.quorvane.c_str(),
-                    options.bare.c_str(), options.settleSeconds + options.idleSeconds);
+        std::printf(
+            "app-probe: Xvfb on %s\n  %s\n  against %s\n"
+            "  %d full runs of %.0f s and %d short starts each\n",
+            display.name().c_str(), options.quorvane.c_str(), options.bare.c_str(), options.runs,
+            options.settleSeconds + options.idleSeconds, options.starts - options.runs);
         std::fflush(stdout);
 
         // A first start of each fills the page cache and the font caches;
         // neither program should pay for that in the figures.
-        measure(display, options, options.quorvane, environment, true);
-        measure(display, options, options.bare, environment, true);
+        measure(display, options, options.quorvane, environment, Kind::Start);
+        measure(display, options, options.bare, environment, Kind::Start);
 
-        std::vector<Run> quorvane;
-        std::vector<Run> bare;
+        Results quorvane;
+        Results bare;
+        const auto take = [&](Kind kind) {
+            for (auto [program, results] :
+                 {std::pair{&options.quorvane, &quorvane}, std::pair{&options.bare, &bare}}) {
+                const Run run = measure(display, options, *program, environment, kind);
+                results->starts.push_back(run.startMilliseconds);
+                if (kind == Kind::Full) {
+                    results->runs.push_back(run);
+                }
+            }
+        };
         for (int i = 0; i < options.runs; ++i) {
-            quorvane.push_back(measure(display, options, options.quorvane, environment));
-            bare.push_back(measure(display, options, options.bare, environment));
-            std::printf("  run %d of %d: quorvane %.1f ms, bare %.1f ms to map\n", i + 1,
-                        options.runs, quorvane.back().startMilliseconds,
-                        bare.back().startMilliseconds);
+            take(Kind::Full);
+            std::printf("  full run %d of %d: %.1f ms and %.1f ms to the map\n", i + 1,
+                        options.runs, quorvane.starts.back(), bare.starts.back());
             std::fflush(stdout);
+        }
+        for (int i = options.runs; i < options.starts; ++i) {
+            take(Kind::Start);
         }
         printTable(options, quorvane, bare);
     } catch (const ProbeError& error) {

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -256,6 +257,12 @@ struct Run {
     double threads = 0;
 };
 
+// In a child before its exec: the child gets SIGTERM when the probe ends,
+// however it ends, so that no server or program is left behind.
+void endWithProbe() {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
 // The private X server, stopped when the probe ends.
 class Server {
 public:
@@ -269,6 +276,7 @@ public:
             throw ProbeError("cannot fork Xvfb");
         }
         if (m_pid == 0) {
+            endWithProbe();
             close(fds[0]);
             const int devnull = open("/dev/null", O_RDWR);
             dup2(devnull, STDIN_FILENO);
@@ -500,6 +508,7 @@ Run measure(Display& display, const Options& options, const std::string& program
         throw ProbeError("cannot fork");
     }
     if (pid == 0) {
+        endWithProbe();
         if (!options.verbose) {
             const int devnull = open("/dev/null", O_RDWR);
             dup2(devnull, STDOUT_FILENO);

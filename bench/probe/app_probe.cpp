@@ -13,6 +13,15 @@
 //     and the context switches of all threads (voluntary and nonvoluntary, from
 //     /proc/PID/task/*/status).
 //
+// As a window manager would, the probe gives each window the keyboard focus
+// when it is mapped, so both idle as a user's fresh window does, with the text
+// cursor of the first box blinking; the pointer is parked in a corner.
+//
+// The start-up time on a shared machine spreads by a third from start to
+// start, so its median is taken over many short starts (map, a moment to draw,
+// end) besides the full runs. The memory goal is on VmRSS: Pss shares the Qt
+// libraries' pages with whatever else has them mapped at that moment.
+//
 // It prints the medians side by side with the ratio Quorvane / bare and the
 // goals. The figures are a benchmark: the exit status is 0 whenever they could
 // be measured, whatever they are, and 1 when something could not be measured.
@@ -62,7 +71,7 @@ struct Options {
     std::string quorvane = QUORVANE_PROGRAM;
     std::string bare = BARE_WINDOW_PROGRAM;
     int runs = 7;
-    int starts = 31;
+    int starts = 61;
     double settleSeconds = 1.0;
     double idleSeconds = 10.0;
     double mapTimeoutSeconds = 30.0;
@@ -83,7 +92,7 @@ constexpr const char* screenDpi = "96";
         "Starts Quorvane and a bare Qt window of the same controls in turns on a\n"
         "private Xvfb server and prints start-up time, memory, idle CPU time and\n"
         "idle context switches, median of --runs full runs each (default 7);\n"
-        "the start-up time is the median of --starts starts each (default 31),\n"
+        "the start-up time is the median of --starts starts each (default 61),\n"
         "the full runs and as many short starts as make up the number.\n");
     std::exit(status);
 }

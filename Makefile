@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps configure build run drive-example test package screenshots bench bench-core fuzz test-asan clean
+.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-app fuzz test-asan clean
 
 all: build
 
@@ -39,8 +39,8 @@ package: build
 screenshots: build
 	$(BUILD)/quorvane-screenshots docs
 
-# Figures, not tests: each part of the bench adds its own target here.
-bench: bench-core
+# Figures, not tests: the lookup on its own, then the whole program.
+bench: bench-core bench-app
 
 # The lookup core in the optimised build: tick costs and heap allocations.
 bench-core: build
@@ -63,6 +63,12 @@ fuzz: deps
 	build-fuzz/core_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
 		$(if $(filter-out 1,$(FUZZ_WORKERS)),-fork=$(FUZZ_WORKERS)) \
 		-print_final_stats=1 -artifact_prefix=fuzz-findings/ build-fuzz/corpus
+
+# Start-up time, memory and idle cost of the desktop program against a bare Qt
+# window of the same controls, on a private Xvfb server. Pass options such as
+# PROBE_ARGS="--runs 3" through to the probe.
+bench-app: build
+	$(BUILD)/bench/probe/app-probe $(PROBE_ARGS)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

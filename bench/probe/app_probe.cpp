@@ -611,8 +611,10 @@ constexpr Figure figures[] = {
     {"proportional memory Pss (MiB)", &Run::pssMiB, 2, 0},
     {"idle CPU utime+stime (ms)", &Run::cpuMilliseconds, 0, 0},
     {"idle CPU run time, schedstat (ms)", &Run::runMilliseconds, 2, 0},
-    {"idle context switches (/s)", &Run::switchesPerSecond, 2, 1.0, true},
-    {"  voluntary: wakeups (/s)", &Run::voluntaryPerSecond, 2, 0},
+    // The goal is on the wakeups: the switches the programs ask for by going to
+    // sleep. Preemptions come from whatever else the machine is running.
+    {"idle context switches (/s)", &Run::switchesPerSecond, 2, 0},
+    {"  voluntary: wakeups (/s)", &Run::voluntaryPerSecond, 2, 1.0, true},
     {"  nonvoluntary: preempted (/s)", &Run::nonvoluntaryPerSecond, 2, 0},
     {"threads", &Run::threads, 0, 0},
 };

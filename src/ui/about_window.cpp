@@ -6,14 +6,13 @@
 #include <QPushButton>
 
 #include "ui/about_build_settings.h"
+#include "ui/fonts.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
 
 namespace quorvane::ui {
 
 namespace {
-
-const QString sansSerif = QStringLiteral("MS Sans Serif");
 
 QPointer<AboutWindow>& instance() {
     static QPointer<AboutWindow> window;
@@ -42,7 +41,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     setPalette(secondaryWindowPalette());
     resize(twipsToPixels(*this, 5970), twipsToPixels(*this, 7680));
 
-    const QFont bold = layoutFont(sansSerif, 12.0, true);
+    const QFont bold = layoutFont(12.0, true);
     const auto label = [this](const char* name, QRect twips, const QString& text, const QFont& font,
                               std::optional<QColor> colour = std::nullopt,
                               Qt::Alignment alignment = Qt::AlignLeft) {
@@ -69,8 +68,8 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     label("Label5", {1800, 5160, 1935, 375}, settings.authorName, bold);
     label("Label6", {1440, 5520, 2775, 375}, settings.makerName, bold);
     // Drawn like a link, but it is only text: clicking it does nothing.
-    label("Label7", {960, 6000, 3855, 615}, settings.contactEmail,
-          layoutFont(sansSerif, 12.0, false, true), QColor(0, 0, 192), Qt::AlignHCenter);
+    label("Label7", {960, 6000, 3855, 615}, settings.contactEmail, layoutFont(12.0, false, true),
+          QColor(0, 0, 192), Qt::AlignHCenter);
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("Command1"));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/fonts.h"
 #include "ui/inches_per_pound_view.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
@@ -13,7 +14,6 @@ namespace quorvane::ui {
 
 namespace {
 
-const QString sansSerif = QStringLiteral("MS Sans Serif");
 const QColor equationRed(192, 0, 0);
 
 QPointer<DepositionRateWindow>& instance() {
@@ -44,7 +44,7 @@ DepositionRateWindow::DepositionRateWindow()
                                         "Because the MIG process is very efficient, only a very "
                                         "small amount is lost as spatter. The deposition rate for "
                                         "any wire is calculated by the equation:"),
-                         layoutFont(sansSerif, 9.75, false),
+                         layoutFont(9.75, false),
                          std::nullopt,
                          Qt::AlignLeft,
                          true});
@@ -53,12 +53,12 @@ DepositionRateWindow::DepositionRateWindow()
     addTextLabel(*this, {QStringLiteral("Label3"),
                          {4080, 1320, 4335, 375},
                          QStringLiteral("Wire Feed Speed (IPM) *60 min./hr."),
-                         layoutFont(sansSerif, 9.75, true),
+                         layoutFont(9.75, true),
                          equationRed});
     addTextLabel(*this, {QStringLiteral("Label2"),
                          {960, 1560, 2775, 375},
                          QStringLiteral("Deposition Rate (lbs/hr)="),
-                         layoutFont(sansSerif, 9.75, true),
+                         layoutFont(9.75, true),
                          equationRed});
 
     auto* bar = new QWidget(this);
@@ -80,7 +80,7 @@ DepositionRateWindow::DepositionRateWindow()
     addTextLabel(*this, {QStringLiteral("Label4"),
                          {4440, 1800, 2775, 255},
                          QStringLiteral("Inches of wire per pound"),
-                         layoutFont(sansSerif, 9.75, true),
+                         layoutFont(9.75, true),
                          equationRed});
 
     auto* sheet = new InchesPerPoundView(this);

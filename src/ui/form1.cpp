@@ -19,6 +19,7 @@
 #include "tables/sections.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
+#include "ui/fonts.h"
 #include "ui/legibility.h"
 #include "ui/placement.h"
 #include "ui/program_icon.h"
@@ -33,19 +34,6 @@ const QColor paleYellow(255, 255, 128);
 const QColor darkRed(128, 0, 0);
 // The note's red on a dark window background, where dark red cannot be read.
 const QColor lightRed(255, 150, 150);
-
-// The face that the layout was drawn in; the application maps it to a
-// metric-compatible face where it is missing.
-constexpr auto layoutFace = "MS Sans Serif";
-
-QFont layoutFont(qreal points, bool bold = false, bool underline = false) {
-    QFont font(QString::fromLatin1(layoutFace));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 // Controls without a font of their own.
 QFont controlFont() {

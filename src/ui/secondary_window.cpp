@@ -31,14 +31,6 @@ QPalette secondaryWindowPalette() {
     return palette;
 }
 
-QFont layoutFont(const QString& family, qreal points, bool bold, bool underline) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
 QLabel* addTextLabel(QWidget& window, const TextLabelSpec& spec) {
     auto* label = new QLabel(&window);
     label->setObjectName(spec.name);

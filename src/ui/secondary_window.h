@@ -22,10 +22,6 @@ namespace quorvane::ui {
 // desktop's palette is.
 [[nodiscard]] QPalette secondaryWindowPalette();
 
-// A font of the window layouts: family, size in points and style.
-[[nodiscard]] QFont layoutFont(const QString& family, qreal points, bool bold,
-                               bool underline = false);
-
 struct TextLabelSpec {
     QString name;
     QRect twips;  // left, top, width and height in twips

@@ -117,10 +117,14 @@ TEST_P(WorkedExample, ShowsItsSettingsInEveryUnit) {
     tick();
 
     const std::pair<OutputField, const char*> settings[] = {
-        {OutputField::VoltsSC, e.voltsSC},          {OutputField::AmpsSC, e.ampsSC},
-        {OutputField::WireFeedSC, e.wireFeedSC},    {OutputField::VoltsSP, e.voltsSP},
-        {OutputField::AmpsSP, e.ampsSP},            {OutputField::WireFeedSP, e.wireFeedSP},
-        {OutputField::DepRateSCText, e.depositionSC}, {OutputField::DepRateSPText, e.depositionSP},
+        {OutputField::VoltsSC, e.voltsSC},
+        {OutputField::AmpsSC, e.ampsSC},
+        {OutputField::WireFeedSC, e.wireFeedSC},
+        {OutputField::VoltsSP, e.voltsSP},
+        {OutputField::AmpsSP, e.ampsSP},
+        {OutputField::WireFeedSP, e.wireFeedSP},
+        {OutputField::DepRateSCText, e.depositionSC},
+        {OutputField::DepRateSPText, e.depositionSP},
     };
     for (const auto& [field, expected] : settings) {
         if (expected != nullptr) {  // not given by the example

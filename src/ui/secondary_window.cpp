@@ -31,26 +31,26 @@ QPalette secondaryWindowPalette() {
     return palette;
 }
 
-QLabel* addTextLabel(QWidget& window, const TextLabelSpec& spec) {
+QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
     auto* label = new QLabel(&window);
-    label->setObjectName(spec.name);
+    label->setObjectName(design.name);
     label->setTextFormat(Qt::PlainText);
-    label->setText(spec.text);
-    label->setFont(spec.font);
-    label->setAlignment(spec.alignment | Qt::AlignTop);
-    label->setWordWrap(spec.wordWrap);
+    label->setText(design.text);
+    label->setFont(design.font);
+    label->setAlignment(design.alignment | Qt::AlignTop);
+    label->setWordWrap(design.wordWrap);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setFocusPolicy(Qt::NoFocus);
-    if (spec.colour.has_value()) {
+    if (design.colour.has_value()) {
         // Only the text colour is the label's own; the rest follows the window.
         QPalette palette;
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::WindowText, *spec.colour);
+            palette.setColor(group, QPalette::WindowText, *design.colour);
         }
         label->setPalette(palette);
     }
-    label->setGeometry(twipsToPixels(window, spec.twips.x(), spec.twips.y(), spec.twips.width(),
-                                     spec.twips.height()));
+    label->setGeometry(twipsToPixels(window, design.twips.x(), design.twips.y(), design.twips.width(),
+                                     design.twips.height()));
     return label;
 }
 

@@ -22,7 +22,7 @@ namespace quorvane::ui {
 // desktop's palette is.
 [[nodiscard]] QPalette secondaryWindowPalette();
 
-struct TextLabelSpec {
+struct TextLabelDesign {
     QString name;
     QRect twips;  // left, top, width and height in twips
     QString text;
@@ -34,7 +34,7 @@ struct TextLabelSpec {
 
 // A plain-text label at its place in the window, its text at the top of its
 // box. It takes no focus and does nothing when clicked.
-QLabel* addTextLabel(QWidget& window, const TextLabelSpec& spec);
+QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design);
 
 // The one window of a kind: shows the open one in front, where it is, or
 // makes, places and shows a new one when none is open. A window that was

@@ -51,7 +51,7 @@ QSize room(const QWidget& widget) {
     return widget.contentsRect().size();
 }
 
-// Colours as "#rrggbb", comparable whatever their colour spec.
+// Colours as "#rrggbb", comparable whatever their colour design.
 QString colourAt(const QImage& image, int x, int y) {
     return QColor(image.pixel(x, y)).name();
 }

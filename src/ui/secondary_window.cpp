@@ -49,8 +49,8 @@ QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
         }
         label->setPalette(palette);
     }
-    label->setGeometry(twipsToPixels(window, design.twips.x(), design.twips.y(), design.twips.width(),
-                                     design.twips.height()));
+    label->setGeometry(twipsToPixels(window, design.twips.x(), design.twips.y(),
+                                     design.twips.width(), design.twips.height()));
     return label;
 }
 

@@ -1,16 +1,41 @@
 #!/bin/sh
-# Installs the build into a temporary root, as the package does, and checks
-# that everything lands where desktop environments look for it.
+# Installs the build into a temporary root and checks that everything lands
+# where desktop environments look for it: with `install`, as `cmake --install`
+# does with DESTDIR; with `package`, by building the Debian package and
+# unpacking it.
 #
-#   check-install.sh BUILD_DIRECTORY
+#   check-install.sh install|package BUILD_DIRECTORY
 set -eu
-build=$1
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+mode=$1
+build=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root="$work/root"
+mkdir "$root"
 
 status=0
+case $mode in
+install)
+    DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+    ;;
+package)
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >/dev/null
+    deb=$(find "$work/package" -maxdepth 1 -name 'quorvane_*.deb' | head -n 1)
+    [ -n "$deb" ] || { echo "no package built"; exit 1; }
+    dpkg-deb -x "$deb" "$root"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in qt6-qpa-plugins fonts-liberation2 libqt6widgets6; do
+        case ", $depends," in
+        *", $needed"[\ ,]*) ;;
+        *) echo "the package does not depend on $needed: $depends"; status=1 ;;
+        esac
+    done
+    ;;
+*)
+    echo "usage: check-install.sh install|package BUILD_DIRECTORY" >&2
+    exit 2
+    ;;
+esac
 expect() {
     if [ ! -f "$root$1" ]; then
         echo "missing: $1"

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 
 #include "ui/about_build_settings.h"
 #include "ui/fonts.h"
@@ -71,10 +70,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     label("Label7", {960, 6000, 3855, 615}, settings.contactEmail, layoutFont(12.0, false, true),
           QColor(0, 0, 192), Qt::AlignHCenter);
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(twipsToPixels(*this, 2160, 6840, 1575, 495));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    addCloseButton(*this, {2160, 6840, 1575, 495});
 }
 
 }  // namespace quorvane::ui

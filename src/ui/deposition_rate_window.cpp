@@ -87,11 +87,7 @@ DepositionRateWindow::DepositionRateWindow()
     sheet->setObjectName(QStringLiteral("OLE1"));
     sheet->setGeometry(twipsToPixels(*this, 225, 2625, 9430, 3120));
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(twipsToPixels(*this, 3960, 6000, 1935, 495));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-
+    QPushButton* close = addCloseButton(*this, {3960, 6000, 1935, 495});
     setTabOrder(sheet, close);
 }
 

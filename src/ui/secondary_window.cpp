@@ -1,6 +1,7 @@
 #include "ui/secondary_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "ui/twips.h"
 
@@ -52,6 +53,14 @@ QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
     label->setGeometry(twipsToPixels(window, design.twips.x(), design.twips.y(),
                                      design.twips.width(), design.twips.height()));
     return label;
+}
+
+QPushButton* addCloseButton(QWidget& window, const QRect& twips) {
+    auto* close = new QPushButton(QStringLiteral("&Close"), &window);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setGeometry(twipsToPixels(window, twips.x(), twips.y(), twips.width(), twips.height()));
+    QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    return close;
 }
 
 }  // namespace quorvane::ui

@@ -12,6 +12,7 @@
 #include "ui/placement.h"
 
 class QLabel;
+class QPushButton;
 
 namespace quorvane::ui {
 
@@ -35,6 +36,9 @@ struct TextLabelDesign {
 // A plain-text label at its place in the window, its text at the top of its
 // box. It takes no focus and does nothing when clicked.
 QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design);
+
+// The window's "&Close" button (Command1) at its place, closing the window.
+QPushButton* addCloseButton(QWidget& window, const QRect& twips);
 
 // The one window of a kind: shows the open one in front, where it is, or
 // makes, places and shows a new one when none is open. A window that was

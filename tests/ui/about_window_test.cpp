@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "support/windows.h"
 #include "ui/about_window.h"
 #include "ui/fonts.h"
 
@@ -26,12 +27,7 @@ class AboutWindowTest : public QObject {
 private slots:
     void initTestCase() { quorvane::ui::installFontSubstitutions(); }
 
-    void cleanup() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            widget->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { quorvane::ui::test::closeAllWindows(); }
 
     // The three texts are the build's cache settings, as written there
     // (the build also writes them, raw, one a line, for this test).

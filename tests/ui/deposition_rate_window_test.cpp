@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "support/legibility.h"
+#include "support/windows.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
 #include "ui/inches_per_pound_view.h"
@@ -38,10 +39,7 @@ private slots:
 
     void cleanup() {
         QApplication::setPalette(m_desktopPalette);
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            widget->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quorvane::ui::test::closeAllWindows();
     }
 
     // The equation as a fraction: the red two-pixel bar Line1 from (3840,

@@ -16,6 +16,7 @@
 
 #include "support/legibility.h"
 #include "support/text_checks.h"
+#include "support/windows.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
@@ -49,11 +50,6 @@ QList<QWidget*> openForms(Kind kind) {
     return forms;
 }
 
-void dropClosedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void addKindRows(const char* what = nullptr) {
     QTest::addColumn<Kind>("kind");
     const QByteArray suffix = what != nullptr ? QByteArray(" ") + what : QByteArray();
@@ -76,10 +72,7 @@ private slots:
 
     void cleanup() {
         QApplication::setPalette(m_desktopPalette);
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            widget->close();
-        }
-        dropClosedWindows();
+        quorvane::ui::test::closeAllWindows();
     }
 
     void window_data() {

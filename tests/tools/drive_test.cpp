@@ -83,14 +83,15 @@ TEST(Drive, ExampleScript) {
         "set 1 Steel\n"
         "tick\n"
         "\n"
-        "set 1 Steel\nset 2 22 ga\nset 3 CO2\nset 4 .030\n"
+        "set 2 22 ga\nset 3 CO2\nset 4 .030\n"
         "tick\nshow\n"
         "unit 3\ntick1\nshow\n"
-        "wire 2\nshow\n");
+        "wire 2\nshow\n"
+        "tick\nwire 1\ntick\nshow\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto shows = run.shows();
-    ASSERT_EQ(shows.size(), 3U);
+    ASSERT_EQ(shows.size(), 4U);
 
     const Json& first = shows[0];
     const std::vector<std::string> keys{"WireType",
@@ -155,6 +156,21 @@ TEST(Drive, ExampleScript) {
     EXPECT_EQ(shows[2]["WireType"], 2);
     EXPECT_EQ(shows[2]["SolidWireChecked"], false);
     EXPECT_EQ(shows[2]["FluxCoreChecked"], true);
+    EXPECT_EQ(shows[2]["VoltsSC"], "16 - 17") << "the lists and outputs follow at the next tick";
+
+    // Back to solid wire with the flux-cored lists installed and no material:
+    // no settings, the flux-cored lists kept.
+    const Json& back = shows[3];
+    EXPECT_EQ(back["comb2flux"], 1);
+    EXPECT_EQ(back["Combo1"]["text"], "Please Specify");
+    EXPECT_EQ(back["Combo1"]["items"], Json::array({"Steel"}));
+    for (const char* field : {"VoltsSC", "AmpsSC", "WireFeedSC", "VoltsSP", "AmpsSP", "WireFeedSP",
+                              "DepRateSCText", "DepRateSPText"}) {
+        EXPECT_EQ(back[field], "n/a") << field;
+    }
+    EXPECT_EQ(back["TravelSpeed"], 0);
+    EXPECT_EQ(back["TravelSpeedText"], "0");
+    EXPECT_EQ(back["DepRateCon"], 4956) << "the stored live values stay";
 }
 
 TEST(Drive, StartsWithStartUpDone) {
@@ -296,9 +312,6 @@ TEST(Drive, EveryKeyInEveryUnit) {
         const bool flux = section == &table.flux;
         script << (flux ? "wire 2\n" : "wire 1\nset 1 " + std::string(section->material) + "\n");
         script << "tick\n";
-        if (!flux) {
-            script << "set 1 " << section->material << "\n";
-        }
         for (const ParameterRow& row : section->rows) {
             script << "set 2 " << row.thickness << "\nset 3 "
                    << (section->keyHasGas ? row.gas : "ARGON") << "\nset 4 " << row.electrode

@@ -120,7 +120,7 @@ void listRebuildTick(benchmark::State& state) {
     const auto rebuild = [&] {
         switch (step++ % 4) {
             case 0:
-                desk.lookup().switchWireType(1);
+                desk.lookup().switchWireType(solidWire);
                 desk.type(Box::Combo1, table.steel.material);
                 desk.lookup().timer1Tick();
                 break;
@@ -133,7 +133,7 @@ void listRebuildTick(benchmark::State& state) {
                 desk.lookup().timer2Tick();
                 break;
             default:
-                desk.lookup().switchWireType(2);
+                desk.lookup().switchWireType(fluxCoredWire);
                 desk.lookup().timer2Tick();
                 break;
         }
@@ -142,7 +142,7 @@ void listRebuildTick(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) {
         rebuild();
     }
-    if (desk.lookup().state().comb2flux != 1) {
+    if (desk.lookup().state().comb2flux != listsInstalled) {
         state.SkipWithError("the flux list rebuild did not run");
         return;
     }

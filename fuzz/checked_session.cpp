@@ -181,7 +181,7 @@ std::optional<std::string> Session::apply(const Operation& operation) {
         case OperationKind::Timer1: {
             const LookupState& s = m_lookup->state();
             const bool steel =
-                s.WireType == 1 && m_window.box(Box::Combo1).text() == m_table.steel.material;
+                s.WireType == solidWire && m_window.box(Box::Combo1).text() == m_table.steel.material;
             takeSnapshot();
             m_lookup->timer1Tick();
             if (auto violation = afterTick(steel ? &m_table.steel : nullptr,
@@ -195,13 +195,13 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             const std::string_view material = m_window.box(Box::Combo1).text();
             const Section* selected = nullptr;
             std::int16_t LookupState::*flag = nullptr;
-            if (s.WireType == 1 && material == m_table.stainless.material) {
+            if (s.WireType == solidWire && material == m_table.stainless.material) {
                 selected = &m_table.stainless;
                 flag = &LookupState::Comb2CountSS;
-            } else if (s.WireType == 1 && material == m_table.aluminum.material) {
+            } else if (s.WireType == solidWire && material == m_table.aluminum.material) {
                 selected = &m_table.aluminum;
                 flag = &LookupState::comb2alum;
-            } else if (s.WireType == 2) {
+            } else if (s.WireType == fluxCoredWire) {
                 selected = &m_table.flux;
                 flag = &LookupState::comb2flux;
             }
@@ -215,7 +215,7 @@ std::optional<std::string> Session::apply(const Operation& operation) {
         case OperationKind::SwitchWireType: {
             takeSnapshot();
             m_lookup->switchWireType(operation.wireType);
-            if (m_coverage != nullptr && operation.wireType != 1 && operation.wireType != 2) {
+            if (m_coverage != nullptr && operation.wireType != solidWire && operation.wireType != fluxCoredWire) {
                 ++m_coverage->invalidWireTypes;
             }
             if (auto violation = afterWireTypeSwitch(operation.wireType)) {
@@ -232,7 +232,7 @@ std::optional<std::string> Session::apply(const Operation& operation) {
 
 std::optional<std::string> Session::invariants() const {
     const LookupState& s = m_lookup->state();
-    if (s.WireType != 1 && s.WireType != 2) {
+    if (s.WireType != solidWire && s.WireType != fluxCoredWire) {
         return "WireType is " + std::to_string(s.WireType);
     }
     int flagsSet = 0;
@@ -245,8 +245,8 @@ std::optional<std::string> Session::invariants() const {
     if (flagsSet > 1) {
         return std::to_string(flagsSet) + " list-population flags are 1";
     }
-    if (m_window.solidWireChecked() != (s.WireType == 1) ||
-        m_window.fluxCoreChecked() != (s.WireType == 2)) {
+    if (m_window.solidWireChecked() != (s.WireType == solidWire) ||
+        m_window.fluxCoreChecked() != (s.WireType == fluxCoredWire)) {
         return "the check marks do not show WireType " + std::to_string(s.WireType);
     }
     for (std::size_t i = 0; i < 4; ++i) {
@@ -317,7 +317,7 @@ std::optional<std::string> Session::afterTick(const Section* selected,
         const LookupState& before = m_before.state;
         const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
         const bool noSection =
-            timer1 && before.WireType == 1 && material != m_table.steel.material &&
+            timer1 && before.WireType == solidWire && material != m_table.steel.material &&
             material != m_table.stainless.material && material != m_table.aluminum.material;
         if (noSection) {
             if (auto violation = noSettings("a material that selects no section")) {

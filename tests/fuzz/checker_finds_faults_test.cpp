@@ -82,9 +82,9 @@ private:
     void after(Operation operation) {
         operation();
         m_state = m_real.state();
-        m_steelSeen = m_steelSeen || m_state.Comb2CountSteel == 1;
+        m_steelSeen = m_steelSeen || m_state.Comb2CountSteel == listsInstalled;
         if (m_steelSeen) {
-            m_state.Comb2CountSteel = 1;
+            m_state.Comb2CountSteel = listsInstalled;
         }
     }
 

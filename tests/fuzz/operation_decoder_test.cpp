@@ -63,7 +63,7 @@ TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
         .enterKey(3, 0x1234)
         .timer1()
         .timer2()
-        .switchWireType(2)
+        .switchWireType(fluxCoredWire)
         .switchWireType(-128)
         .switchWireType(INT_MIN)
         .switchWireType(INT_MAX)

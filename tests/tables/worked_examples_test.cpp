@@ -110,7 +110,7 @@ TEST_P(WorkedExample, ShowsItsSettingsInEveryUnit) {
     lookup.switchWireType(e.wireType);
     window.box(Box::Combo1).setText(e.material);
     tick();
-    if (e.wireType == 2) {
+    if (e.wireType == fluxCoredWire) {
         // The flux-cored rebuild resets the material box; its rows must match
         // whatever the box says.
         window.box(Box::Combo1).setText(e.material);

@@ -147,6 +147,39 @@ void Session::typeText(Box box, std::string_view text) {
     m_window.box(box).setText(text);
 }
 
+void Session::enterKey(const Section& section, std::size_t index) {
+    const ParameterRow& row = section.rows[index % section.rows.size()];
+    if (!section.material.empty()) {
+        typeText(Box::Combo1, section.material);
+    }
+    typeText(Box::Combo2, row.thickness);
+    if (section.keyHasGas) {
+        typeText(Box::Combo3, row.gas);
+    }
+    typeText(Box::Combo4, row.electrode);
+}
+
+Session::Selection Session::selectedSection(bool timer1) const {
+    const std::int16_t wireType = m_lookup->state().WireType;
+    const std::string_view material = m_window.box(Box::Combo1).text();
+    if (timer1) {
+        if (wireType == solidWire && material == m_table.steel.material) {
+            return {&m_table.steel, &LookupState::Comb2CountSteel};
+        }
+        return {};
+    }
+    if (wireType == solidWire && material == m_table.stainless.material) {
+        return {&m_table.stainless, &LookupState::Comb2CountSS};
+    }
+    if (wireType == solidWire && material == m_table.aluminum.material) {
+        return {&m_table.aluminum, &LookupState::comb2alum};
+    }
+    if (wireType == fluxCoredWire) {
+        return {&m_table.flux, &LookupState::comb2flux};
+    }
+    return {};
+}
+
 std::optional<std::string> Session::apply(const Operation& operation) {
     switch (operation.kind) {
         case OperationKind::TypeBytes:
@@ -165,49 +198,20 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             }
             break;
         }
-        case OperationKind::EnterKey: {
-            const Section& section = sectionAt(m_table, operation.section);
-            const ParameterRow& row = section.rows[operation.index % section.rows.size()];
-            if (!section.material.empty()) {
-                typeText(Box::Combo1, section.material);
-            }
-            typeText(Box::Combo2, row.thickness);
-            if (section.keyHasGas) {
-                typeText(Box::Combo3, row.gas);
-            }
-            typeText(Box::Combo4, row.electrode);
+        case OperationKind::EnterKey:
+            enterKey(sectionAt(m_table, operation.section), operation.index);
             break;
-        }
-        case OperationKind::Timer1: {
-            const LookupState& s = m_lookup->state();
-            const bool steel =
-                s.WireType == solidWire && m_window.box(Box::Combo1).text() == m_table.steel.material;
-            takeSnapshot();
-            m_lookup->timer1Tick();
-            if (auto violation = afterTick(steel ? &m_table.steel : nullptr,
-                                           &LookupState::Comb2CountSteel, true)) {
-                return violation;
-            }
-            break;
-        }
+        case OperationKind::Timer1:
         case OperationKind::Timer2: {
-            const LookupState& s = m_lookup->state();
-            const std::string_view material = m_window.box(Box::Combo1).text();
-            const Section* selected = nullptr;
-            std::int16_t LookupState::*flag = nullptr;
-            if (s.WireType == solidWire && material == m_table.stainless.material) {
-                selected = &m_table.stainless;
-                flag = &LookupState::Comb2CountSS;
-            } else if (s.WireType == solidWire && material == m_table.aluminum.material) {
-                selected = &m_table.aluminum;
-                flag = &LookupState::comb2alum;
-            } else if (s.WireType == fluxCoredWire) {
-                selected = &m_table.flux;
-                flag = &LookupState::comb2flux;
-            }
+            const bool timer1 = operation.kind == OperationKind::Timer1;
+            const Selection selection = selectedSection(timer1);
             takeSnapshot();
-            m_lookup->timer2Tick();
-            if (auto violation = afterTick(selected, flag, false)) {
+            if (timer1) {
+                m_lookup->timer1Tick();
+            } else {
+                m_lookup->timer2Tick();
+            }
+            if (auto violation = afterTick(selection, timer1)) {
                 return violation;
             }
             break;
@@ -215,7 +219,8 @@ std::optional<std::string> Session::apply(const Operation& operation) {
         case OperationKind::SwitchWireType: {
             takeSnapshot();
             m_lookup->switchWireType(operation.wireType);
-            if (m_coverage != nullptr && operation.wireType != solidWire && operation.wireType != fluxCoredWire) {
+            if (m_coverage != nullptr && operation.wireType != solidWire &&
+                operation.wireType != fluxCoredWire) {
                 ++m_coverage->invalidWireTypes;
             }
             if (auto violation = afterWireTypeSwitch(operation.wireType)) {
@@ -308,45 +313,26 @@ std::optional<std::string> Session::depositionTexts() const {
     return std::nullopt;
 }
 
-std::optional<std::string> Session::afterTick(const Section* selected,
-                                              std::int16_t LookupState::*flag, bool timer1) {
+std::optional<std::string> Session::afterTick(const Selection& selection, bool timer1) {
     if (auto violation = travelSpeedDisplay(timer1)) {
         return violation;
     }
-    if (selected == nullptr) {
-        const LookupState& before = m_before.state;
-        const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
-        const bool noSection =
-            timer1 && before.WireType == solidWire && material != m_table.steel.material &&
-            material != m_table.stainless.material && material != m_table.aluminum.material;
-        if (noSection) {
-            if (auto violation = noSettings("a material that selects no section")) {
-                return violation;
-            }
-            if (m_coverage != nullptr) {
-                ++m_coverage->noSectionTicks;
-            }
-            return std::nullopt;
-        }
-        if (allValues(m_lookup->state()) != allValues(before) || !outputsKept() ||
-            !textsKept(0, 4)) {
-            return std::string("a tick that selects no section changed something");
-        }
-        return std::nullopt;
+    if (selection.section == nullptr) {
+        return afterTickWithoutSection(timer1);
     }
-
+    const Section& section = *selection.section;
     std::size_t sectionIndex = 0;
-    while (&sectionAt(m_table, sectionIndex) != selected) {
+    while (&sectionAt(m_table, sectionIndex) != &section) {
         ++sectionIndex;
     }
-    if (m_before.state.*flag != 1) {
-        return afterListRebuild(*selected, flag, sectionIndex);
+    if (m_before.state.*selection.flag != listsInstalled) {
+        return afterListRebuild(section, selection.flag, sectionIndex);
     }
     if (!textsKept(0, 4)) {
         return std::string("a lookup changed a box");
     }
     const auto& texts = m_before.texts;
-    const ParameterRow* row = selected->find(texts[1], texts[2], texts[3]);
+    const ParameterRow* row = section.find(texts[1], texts[2], texts[3]);
     if (row == nullptr) {
         if (auto violation = noSettings("a choice that matches no row")) {
             return violation;
@@ -356,7 +342,28 @@ std::optional<std::string> Session::afterTick(const Section* selected,
         }
         return std::nullopt;
     }
-    return afterRowApplied(*selected, *row, sectionIndex);
+    return afterRowApplied(section, *row, sectionIndex);
+}
+
+std::optional<std::string> Session::afterTickWithoutSection(bool timer1) {
+    const LookupState& before = m_before.state;
+    const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
+    const bool noSection =
+        timer1 && before.WireType == solidWire && material != m_table.steel.material &&
+        material != m_table.stainless.material && material != m_table.aluminum.material;
+    if (noSection) {
+        if (auto violation = noSettings("a material that selects no section")) {
+            return violation;
+        }
+        if (m_coverage != nullptr) {
+            ++m_coverage->noSectionTicks;
+        }
+        return std::nullopt;
+    }
+    if (allValues(m_lookup->state()) != allValues(before) || !outputsKept() || !textsKept(0, 4)) {
+        return std::string("a tick that selects no section changed something");
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Session::travelSpeedDisplay(bool timer1) {

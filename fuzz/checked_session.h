@@ -74,11 +74,19 @@ private:
         bool fluxCoreChecked = false;
     };
 
+    // The section that a tick of the timer is to look up, and its flag; none
+    // when the tick selects no section.
+    struct Selection {
+        const Section* section = nullptr;
+        std::int16_t LookupState::*flag = nullptr;
+    };
+
+    void enterKey(const Section& section, std::size_t index);
+    [[nodiscard]] Selection selectedSection(bool timer1) const;
     void takeSnapshot();
     [[nodiscard]] std::optional<std::string> invariants() const;
-    [[nodiscard]] std::optional<std::string> afterTick(const Section* selected,
-                                                       std::int16_t LookupState::*flag,
-                                                       bool timer1);
+    [[nodiscard]] std::optional<std::string> afterTick(const Selection& selection, bool timer1);
+    [[nodiscard]] std::optional<std::string> afterTickWithoutSection(bool timer1);
     [[nodiscard]] std::optional<std::string> travelSpeedDisplay(bool timer1);
     // What a tick that shows no settings must have done: every setting and
     // deposition text "n/a", TravelSpeed 0, everything else as it was.

@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-window bench-app fuzz test-asan clean
+.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-window bench-app fuzz test-asan format format-check lint clean
 
 all: build
 
@@ -74,6 +74,24 @@ fuzz: deps
 # PROBE_ARGS="--runs 3" through to the probe.
 bench-app: build
 	$(BUILD)/bench/probe/app-probe $(PROBE_ARGS)
+
+# Every C++ source and header of the project, as git knows them.
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+# Formats the sources in place with the root .clang-format.
+format: deps
+	@clang-format -i $(CXX_SOURCES)
+
+# Fails when any source is not formatted as the root .clang-format says.
+format-check: deps
+	@clang-format --dry-run -Werror $(CXX_SOURCES)
+	@echo "format-check: $(words $(CXX_SOURCES)) files formatted as .clang-format says"
+
+# clang-tidy with the root .clang-tidy over the project's own sources, with the
+# compile commands of the default build.
+lint: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet \
+		'^$(CURDIR)/(src|tools|fuzz|bench|tests)/.*\.cpp$$'
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -248,11 +248,20 @@ std::vector<Seed> seeds() {
     });
     add("flux-solid-flux", [](InputBuilder& in) {
         open(in, flux);
-        in.enterKey(flux, 3).ticks().switchWireType(solidWire).ticks().switchWireType(fluxCoredWire).ticks();
+        in.enterKey(flux, 3)
+            .ticks()
+            .switchWireType(solidWire)
+            .ticks()
+            .switchWireType(fluxCoredWire)
+            .ticks();
     });
     add("flux-solid-steel", [](InputBuilder& in) {
         open(in, flux);
-        in.switchWireType(solidWire).ticks().pickItem(Box::Combo1, 0).ticks().pickItem(Box::Combo1, 0);
+        in.switchWireType(solidWire)
+            .ticks()
+            .pickItem(Box::Combo1, 0)
+            .ticks()
+            .pickItem(Box::Combo1, 0);
         choose(in, "3/16", "CO2", ".045");
         in.ticks();
     });

@@ -7,6 +7,7 @@
 
 #include "core/arithmetic.h"
 #include "core/memory_window.h"
+#include "core/user_steps.h"
 #include "tables/sections.h"
 
 namespace quorvane {
@@ -16,15 +17,8 @@ using Items = std::vector<std::string>;
 
 class LookupTest : public ::testing::Test {
 protected:
-    LookupTest() { lookup.startUp(); }
-
-    // Both ticks, Timer2 first, so that a travel speed set by a Timer2 row is
-    // already shown when the tick pair is done.
-    void tick() {
-        lookup.timer2Tick();
-        lookup.timer1Tick();
-    }
-    void set(Box box, std::string_view text) { window.box(box).setText(text); }
+    void tick() { desk.ticks(); }
+    void set(Box box, std::string_view text) { desk.type(box, text); }
     // Picks a choice the way a user does, one box after the other.
     void choose(std::string_view thickness, std::string_view gas, std::string_view electrode) {
         set(Box::Combo2, thickness);
@@ -67,8 +61,9 @@ protected:
         return s.Comb2CountSteel + s.Comb2CountSS + s.comb2alum + s.comb2flux;
     }
 
-    MemoryWindow window;
-    Lookup lookup{window, parameterTable()};
+    MemoryDesk desk{parameterTable()};
+    MemoryWindow& window = desk.window();
+    Lookup& lookup = desk.lookup();
 };
 
 const Items steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",

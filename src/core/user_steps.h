@@ -23,8 +23,7 @@ public:
     virtual ChoiceBox& box(Box box) = 0;
     // The wire-type menu.
     virtual void switchWireType(int index) = 0;
-    // A Timer2 tick, then a Timer1 tick: a travel speed that a Timer2 row sets
-    // is on screen when the pair is done.
+    // One tick of each timer, in the order of this side's clock.
     virtual void ticks() = 0;
 
     void type(Box which, std::string_view text) { box(which).setText(text); }
@@ -45,6 +44,8 @@ public:
 
     ChoiceBox& box(Box which) override { return m_window.box(which); }
     void switchWireType(int index) override { m_lookup.switchWireType(index); }
+    // A Timer2 tick, then a Timer1 tick: a travel speed that a Timer2 row sets
+    // is on screen when the pair is done.
     void ticks() override {
         m_lookup.timer2Tick();
         m_lookup.timer1Tick();

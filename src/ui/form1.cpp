@@ -16,12 +16,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
 
 #include "core/metric.h"
 #include "core/settings_card.h"
-#include "tables/sections.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
@@ -207,7 +205,9 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), m_lookup(*this, parameterTable()) {
+Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWidget* parent)
+    : QMainWindow(parent), m_ticks(ticks.release()), m_lookup(*this, table) {
+    m_ticks->setParent(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane"));
     setWindowIcon(programIcon());
@@ -233,16 +233,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), m_lookup(*this, parameterTa
 
     m_lookup.startUp();
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(tickMilliseconds);
-    connect(m_timer1, &QTimer::timeout, this, [this] { m_lookup.timer1Tick(); });
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(tickMilliseconds);
-    connect(m_timer2, &QTimer::timeout, this, [this] { m_lookup.timer2Tick(); });
-    m_timer1->start();
-    m_timer2->start();
+    connect(m_ticks, &TickSource::timer1Ticked, this, [this] { m_lookup.timer1Tick(); });
+    connect(m_ticks, &TickSource::timer2Ticked, this, [this] { m_lookup.timer2Tick(); });
+    m_ticks->start();
 
     m_combos[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -392,7 +385,7 @@ void Form1::buildCopySettings(QWidget& client) {
 }
 
 void Form1::copySettings() const {
-    const std::string card = settingsCard(*this, m_lookup.state().WireType);
+    const std::string card = settingsCard(port(), m_lookup.state().WireType);
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
 }
 
@@ -476,8 +469,7 @@ void Form1::setWireTypeChecked(int index, bool checked) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    m_timer1->stop();
-    m_timer2->stop();
+    m_ticks->stop();
     QMainWindow::closeEvent(event);
 }
 

@@ -31,7 +31,7 @@ using namespace quorvane::ui::test;
 namespace {
 
 std::unique_ptr<Form1> shownForm() {
-    auto form = std::make_unique<Form1>();
+    auto form = std::make_unique<TestForm1>();
     form->show();
     if (!QTest::qWaitForWindowActive(form.get())) {
         return nullptr;
@@ -204,8 +204,8 @@ private slots:
         QVERIFY(data->hasFormat(QStringLiteral("text/plain")));
         QCOMPARE(data->text(), dualRowCard);
         // The window and the driver give the same card.
-        QCOMPARE(data->text(), QString::fromStdString(
-                                   quorvane::settingsCard(*form, form->lookup().state().WireType)));
+        QCOMPARE(data->text(), QString::fromStdString(quorvane::settingsCard(
+                                   form->port(), form->lookup().state().WireType)));
 
         // The card follows the unit and the choice.
         QTest::mouseClick(form->findChild<QRadioButton*>("Option3"), Qt::LeftButton);

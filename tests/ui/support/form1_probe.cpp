@@ -6,11 +6,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 
+#include "tables/sections.h"
 #include "ui/form1.h"
+#include "ui/tick_source.h"
 
 namespace quorvane::ui::test {
 
@@ -88,32 +89,14 @@ void typeInto(QComboBox& box, const QString& text) {
     QTest::keyClicks(&box, text);
 }
 
-void fireTicks(const Form1& form, int ticks) {
-    auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
-    auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));
-    for (int i = 0; i < ticks; ++i) {
-        for (QTimer* timer : {timer1, timer2}) {
-            // The timer's own signal, so the window's connection to it is
-            // what runs the tick.
-            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-        }
-    }
-}
+TestForm1::TestForm1() : Form1(parameterTable(), std::make_unique<SteppedTicks>()) {}
 
-bool waitForTicks(const Form1& form, int ticks) {
-    auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
-    auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));
-    if (timer1 == nullptr || timer2 == nullptr) {
-        return false;
+void fireTicks(const Form1& form, int pairs) {
+    auto* ticks = form.findChild<SteppedTicks*>();
+    if (ticks == nullptr) {
+        qFatal("fireTicks: the window does not tick on a stepped tick source");
     }
-    QSignalSpy ticks1(timer1, &QTimer::timeout);
-    QSignalSpy ticks2(timer2, &QTimer::timeout);
-    QElapsedTimer waited;
-    waited.start();
-    while ((ticks1.count() < ticks || ticks2.count() < ticks) && waited.elapsed() < 5000) {
-        QTest::qWait(10);
-    }
-    return ticks1.count() >= ticks && ticks2.count() >= ticks;
+    ticks->step(pairs);
 }
 
 }  // namespace quorvane::ui::test

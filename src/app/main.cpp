@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
+#include "version.h"
 
 int main(int argc, char* argv[]) {
     quorvane::app::CommandLine commandLine(argc, argv);
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The display name is left to default to the application name: set
     // explicitly, the platform would append it to every other window's caption.
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FULL_VERSION));
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
 

@@ -116,30 +116,17 @@ if [ -z "$(setting QUORVANE_HOMEPAGE_URL)" ]; then
     fi
 fi
 
-# No address in a placeholder domain (.invalid, .example, .test) anywhere,
-# but for the build's contact e-mail: its default is one, and the copyright
-# file and the changelog name it as the maintainer's.
+# No address in a domain kept for examples and placeholders anywhere, but
+# for the build's contact e-mail: its default is one, and the copyright file
+# and the changelog name it as the maintainer's.
 contact=$(setting QUORVANE_CONTACT_EMAIL)
 for file in $(cd "$root" && find . -type f | sed 's|^\.||'); do
     case $file in
     *.gz) unpack="zcat" ;;
     *) unpack="cat" ;;
     esac
-    # Texts are looked for as bytes and, as the program keeps some of its
-    # texts, in UTF-16.
-    if $unpack "$root$file" | CONTACT=$contact perl -0777 -ne '
-        sub utf16 { return join("", map { "$_\0" } split(//, $_[0])); }
-        if (length $ENV{CONTACT}) {
-            my ($bytes, $wide) = ($ENV{CONTACT}, utf16($ENV{CONTACT}));
-            s/\Q$wide\E//g;
-            s/\Q$bytes\E//g;
-        }
-        for my $domain (".invalid", ".example", ".test") {
-            my $wide = utf16($domain);
-            exit 0 if /\Q$domain\E(?![A-Za-z0-9-])/ || /\Q$wide\E(?![A-Za-z0-9-]\0)/;
-        }
-        exit 1;'; then
-        echo "a placeholder address in $file"
+    if ! found=$($unpack "$root$file" | perl "$checks/placeholder-addresses.pl" "$contact"); then
+        echo "placeholder addresses in $file:" $found
         status=1
     fi
 done

@@ -1,16 +1,25 @@
 #include <QApplication>
 #include <QString>
 
+#include "app/command_line.h"
+#include "app/display_failure.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
+#include "version.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    quorvane::app::CommandLine commandLine(argc, argv);
+    if (const auto status = commandLine.exitStatus()) {
+        return *status;
+    }
+    quorvane::app::DisplayFailureWatch displayFailure;
+    QApplication app(commandLine.qtArgc(), commandLine.qtArgv());
+    displayFailure.started();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The display name is left to default to the application name: set
     // explicitly, the platform would append it to every other window's caption.
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FULL_VERSION));
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
 

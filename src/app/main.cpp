@@ -2,25 +2,33 @@
 #include <QString>
 #include <memory>
 
+#include "app/command_line.h"
+#include "app/display_failure.h"
 #include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
 #include "ui/tick_source.h"
+#include "version.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    quorvane::app::CommandLine commandLine(argc, argv);
+    if (const auto status = commandLine.exitStatus()) {
+        return *status;
+    }
+    quorvane::app::DisplayFailureWatch displayFailure;
+    QApplication app(commandLine.qtArgc(), commandLine.qtArgv());
+    displayFailure.started();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The display name is left to default to the application name: set
     // explicitly, the platform would append it to every other window's caption.
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FULL_VERSION));
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
 
-    // The main window is discarded when it closes; the program ends when its
-    // last window has closed, so a window opened from it may outlive it.
-    // The program's parts: the recommendation tables, and the two 100 ms
-    // timers that refresh the main window's settings.
+    // The main window over the recommendation tables, refreshed by two 100 ms
+    // timers. It is discarded when it closes; the program ends when its last
+    // window has closed, so a window opened from it may outlive it.
     auto* form = new quorvane::ui::Form1(quorvane::parameterTable(),
                                          std::make_unique<quorvane::ui::TimerTicks>());
     form->setAttribute(Qt::WA_DeleteOnClose);

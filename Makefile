@@ -57,17 +57,22 @@ test-asan: deps
 	@cmake --build build-asan --parallel $(JOBS)
 	ctest --preset asan --parallel $(JOBS)
 
-# Fuzzes the lookup for FUZZ_SECONDS (clang, libFuzzer) on a copy of the seed
-# corpus in build-fuzz/corpus, in FUZZ_WORKERS processes; an input that breaks
-# an invariant is kept in fuzz-findings/.
+# Fuzzes the lookup, then the scripting driver, for FUZZ_SECONDS each (clang,
+# libFuzzer) on copies of their seed corpora in build-fuzz/, in FUZZ_WORKERS
+# processes; an input that breaks an invariant is kept in fuzz-findings/ and
+# fails the run.
+FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+	$(if $(filter-out 1,$(FUZZ_WORKERS)),-fork=$(FUZZ_WORKERS)) \
+	-print_final_stats=1 -artifact_prefix=fuzz-findings/
+
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build build-fuzz --parallel $(JOBS) --target core_fuzzer
-	@mkdir -p build-fuzz/corpus fuzz-findings
+	@cmake --build build-fuzz --parallel $(JOBS) --target core_fuzzer script_fuzzer
+	@mkdir -p build-fuzz/corpus build-fuzz/script-corpus fuzz-findings
 	@cp fuzz/corpus/* build-fuzz/corpus/
-	build-fuzz/core_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
-		$(if $(filter-out 1,$(FUZZ_WORKERS)),-fork=$(FUZZ_WORKERS)) \
-		-print_final_stats=1 -artifact_prefix=fuzz-findings/ build-fuzz/corpus
+	@cp fuzz/script-corpus/* build-fuzz/script-corpus/
+	build-fuzz/core_fuzzer $(FUZZ_RUN) build-fuzz/corpus
+	build-fuzz/script_fuzzer $(FUZZ_RUN) build-fuzz/script-corpus
 
 # Start-up time, memory and idle cost of the desktop program against a bare Qt
 # window of the same controls, on a private Xvfb server. Pass options such as

@@ -32,9 +32,6 @@ public:
     // The whole state as one line of JSON.
     [[nodiscard]] std::string show() const;
 
-    [[nodiscard]] const MemoryWindow& window() const { return m_window; }
-    [[nodiscard]] const Lookup& lookup() const { return m_lookup; }
-
 private:
     MemoryWindow m_window;
     Lookup m_lookup;

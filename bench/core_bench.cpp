@@ -141,8 +141,10 @@ void allKeysPass(benchmark::State& state) {
                 for (const OutputField field : allOutputFields) {
                     shown += desk.window().output(field).size();
                 }
-                misses += desk.window().output(OutputField::VoltsSC) != row.voltsSC ||
-                          desk.window().output(OutputField::VoltsSP) != row.voltsSP;
+                if (desk.window().output(OutputField::VoltsSC) != row.voltsSC ||
+                    desk.window().output(OutputField::VoltsSP) != row.voltsSP) {
+                    ++misses;
+                }
                 ++keys;
             }
         }

@@ -37,7 +37,7 @@ public:
         QCoreApplication::processEvents();
     }
     void ticks() { m_steps.ticks(); }
-    const ui::Form1& form() const { return m_form; }
+    [[nodiscard]] const ui::Form1& form() const { return m_form; }
 
 private:
     ui::Form1 m_form;

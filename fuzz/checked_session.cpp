@@ -125,13 +125,10 @@ void Session::takeSnapshot() {
 }
 
 bool Session::outputsKept() const {
-    for (const OutputField field : allOutputFields) {
-        if (field != OutputField::TravelSpeedText &&
-            m_window.output(field) != m_before.outputs[fieldIndex(field)]) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(allOutputFields, [this](OutputField field) {
+        return field == OutputField::TravelSpeedText ||
+               m_window.output(field) == m_before.outputs[fieldIndex(field)];
+    });
 }
 
 bool Session::textsKept(std::size_t first, std::size_t last) const {

@@ -90,7 +90,7 @@ const Section& sectionAt(const ParameterTable& table, std::size_t index) {
 }
 
 Vocabulary::Vocabulary(const ParameterTable& table) {
-    m_words.push_back("Please Specify");
+    m_words.emplace_back("Please Specify");
     for (std::size_t s = 0; s < sectionCount; ++s) {
         const Section& section = sectionAt(table, s);
         appendUnique(m_words, section.material);

@@ -38,6 +38,50 @@ SetLine setLine(std::string_view line) {
     return {line[4] - '0', line.size() > 6 ? line.substr(6) : std::string_view{}};
 }
 
+// What a refused line must not have done.
+std::optional<std::string> checkRefused(const drive::Script& script, std::string_view line,
+                                        const std::string& problem, const std::string& printed,
+                                        const std::string& before) {
+    if (hasControl(problem)) {
+        return "the message has a control character: " + problem;
+    }
+    if (!printed.empty()) {
+        return std::string("a bad line printed something");
+    }
+    if (script.show() != before) {
+        return std::string("a bad line changed the state");
+    }
+    if (setLine(line).box != 0 && problem != "not valid UTF-8") {
+        return "a set line was refused: " + problem;
+    }
+    return std::nullopt;
+}
+
+// What a good line must have done; `after` is the state it left.
+std::optional<std::string> checkDone(std::string_view line, const std::string& printed,
+                                     const std::string& before, const std::string& after) {
+    if (after.find('\n') != std::string::npos) {
+        return std::string("the state is more than one line");
+    }
+    const nlohmann::json state = nlohmann::json::parse(after, nullptr, false);
+    if (state.is_discarded()) {
+        return std::string("the state is not valid JSON");
+    }
+    if (line == "show" && printed != after + "\n") {
+        return std::string("\"show\" printed something else than the state");
+    }
+    if ((line.empty() || line.front() == '#') && (after != before || !printed.empty())) {
+        return std::string("an empty line or a comment did something");
+    }
+    if (const SetLine set = setLine(line); set.box != 0) {
+        const nlohmann::json& text = state["Combo" + std::to_string(set.box)]["text"];
+        if (!text.is_string() || text.get<std::string>() != set.text) {
+            return std::string("\"set\" did not store the text exactly");
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> checkWholeRun(std::string_view input) {
     std::istringstream in{std::string(input)};
     std::ostringstream out;
@@ -65,8 +109,7 @@ std::optional<std::string> checkScript(std::string_view input) {
     drive::Script script;
     std::string before = script.show();
     std::size_t number = 0;
-    std::size_t from = 0;
-    while (from < input.size()) {
+    for (std::size_t from = 0; from < input.size();) {
         const std::size_t end = std::min(input.find('\n', from), input.size());
         const std::string_view line = input.substr(from, end - from);
         from = end + 1;
@@ -74,44 +117,17 @@ std::optional<std::string> checkScript(std::string_view input) {
 
         std::ostringstream out;
         const std::string problem = script.run(line, out);
-        const SetLine set = setLine(line);
         if (!problem.empty()) {
-            if (hasControl(problem)) {
-                return at(number, "the message has a control character: " + problem);
-            }
-            if (!out.str().empty()) {
-                return at(number, "a bad line printed something");
-            }
-            if (script.show() != before) {
-                return at(number, "a bad line changed the state");
-            }
-            if (set.box != 0 && problem != "not valid UTF-8") {
-                return at(number, "a set line was refused: " + problem);
+            if (auto wrong = checkRefused(script, line, problem, out.str(), before)) {
+                return at(number, *wrong);
             }
             continue;
         }
-
-        const std::string after = script.show();
-        if (after.find('\n') != std::string::npos) {
-            return at(number, "the state is more than one line");
+        std::string after = script.show();
+        if (auto wrong = checkDone(line, out.str(), before, after)) {
+            return at(number, *wrong);
         }
-        const nlohmann::json state = nlohmann::json::parse(after, nullptr, false);
-        if (state.is_discarded()) {
-            return at(number, "the state is not valid JSON");
-        }
-        if (line == "show" && out.str() != after + "\n") {
-            return at(number, "\"show\" printed something else than the state");
-        }
-        if ((line.empty() || line.front() == '#') && (after != before || !out.str().empty())) {
-            return at(number, "an empty line or a comment did something");
-        }
-        if (set.box != 0) {
-            const nlohmann::json& text = state["Combo" + std::to_string(set.box)]["text"];
-            if (!text.is_string() || text.get<std::string>() != set.text) {
-                return at(number, "\"set\" did not store the text exactly");
-            }
-        }
-        before = after;
+        before = std::move(after);
     }
     return checkWholeRun(input);
 }

@@ -30,11 +30,12 @@ protected:
         set(Box::Combo1, material);
         tick();
     }
-    const std::string& out(OutputField field) const { return window.output(field); }
-    const Items& items(Box box) const { return window.box(box).items(); }
+    [[nodiscard]] const std::string& out(OutputField field) const { return window.output(field); }
+    [[nodiscard]] const Items& items(Box box) const { return window.box(box).items(); }
     // The nine outputs, in panel order.
-    std::vector<std::string> outputs() const {
+    [[nodiscard]] std::vector<std::string> outputs() const {
         std::vector<std::string> all;
+        all.reserve(allOutputFields.size());
         for (const OutputField field : allOutputFields) {
             all.push_back(out(field));
         }
@@ -56,7 +57,7 @@ protected:
         EXPECT_EQ(s.DepRateLowSCtotal, before.DepRateLowSCtotal) << context;
         EXPECT_EQ(s.DepRatehighSPtotal, before.DepRatehighSPtotal) << context;
     }
-    int flagsSet() const {
+    [[nodiscard]] int flagsSet() const {
         const LookupState& s = lookup.state();
         return s.Comb2CountSteel + s.Comb2CountSS + s.comb2alum + s.comb2flux;
     }

@@ -20,7 +20,7 @@ struct DriverRun {
     int status = -1;
     std::string out;
     std::string err;
-    std::vector<Json> shows() const {
+    [[nodiscard]] std::vector<Json> shows() const {
         std::vector<Json> all;
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);) {
@@ -240,17 +240,17 @@ TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
         {"# a comment \xed\xa0\x80", "not valid UTF-8"},
         // What cannot be printed is shown escaped; a carriage return at the
         // end of the line also gets a hint.
-        {"tick\r", "unknown command \"tick\\r\" (CRLF line ends?)"},
-        {"\r", "unknown command \"\\r\" (CRLF line ends?)"},
+        {"tick\r", R"(unknown command "tick\r" (CRLF line ends?))"},
+        {"\r", R"(unknown command "\r" (CRLF line ends?))"},
         {"wire 3\r", "\"wire\" needs a wire type, 1 or 2 (CRLF line ends?)"},
         {"set 1 \xff\r", "not valid UTF-8 (CRLF line ends?)"},
-        {"ti\rck", "unknown command \"ti\\rck\""},
-        {"frob\x1b[2J\x1b]0;title\x07", "unknown command \"frob\\x1b[2J\\x1b]0;title\\x07\""},
-        {"\x7f\x01\tx", "unknown command \"\\x7f\\x01\\tx\""},
+        {"ti\rck", R"(unknown command "ti\rck")"},
+        {"frob\x1b[2J\x1b]0;title\x07", R"(unknown command "frob\x1b[2J\x1b]0;title\x07")"},
+        {"\x7f\x01\tx", R"(unknown command "\x7f\x01\tx")"},
         {"\xc2\x9b"
          "2J",
-         "unknown command \"\\u009b2J\""},
-        {"back\\slash\"quote", "unknown command \"back\\\\slash\\\"quote\""},
+         R"(unknown command "\u009b2J")"},
+        {"back\\slash\"quote", R"(unknown command "back\\slash\"quote")"},
         {"\xc3\xa9t\xc3\xa9", "unknown command \"\xc3\xa9t\xc3\xa9\""},
         // A long word is cut at a character, never inside one.
         {std::string(39, 'x') + "\xc3\xa9" + "tail",

@@ -4,9 +4,12 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
+#include "ui/style.h"
 
 int main(int argc, char* argv[]) {
+    const bool styleChosen = quorvane::ui::styleChosenByUser(argc, argv);
     QApplication app(argc, argv);
+    quorvane::ui::useProgramStyle(styleChosen);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The display name is left to default to the application name: set
     // explicitly, the platform would append it to every other window's caption.

@@ -37,9 +37,6 @@ public:
             type(Box::Combo1, section.material);
         }
         ticks();
-        if (!section.material.empty()) {
-            type(Box::Combo1, section.material);  // the steel list rebuild resets it
-        }
     }
     void enter(const Section& section, const ParameterRow& row) {
         type(Box::Combo2, row.thickness);
@@ -84,6 +81,35 @@ void steadyTickPair(benchmark::State& state) {
     reportAllocations(state, before);
 }
 BENCHMARK(steadyTickPair)->ArgName("unit")->DenseRange(1, 3);
+
+// Both ticks while the choice on screen has no row, argument 0, or the
+// material selects no section, argument 1: every tick writes "n/a" over the
+// settings of the last row.
+void steadyTickPairWithoutRow(benchmark::State& state) {
+    Desk desk;
+    desk.open(parameterTable().stainless);
+    desk.type(Box::Combo2, "1/4");
+    desk.type(Box::Combo3, "AR 2% / CO2 98%");
+    desk.type(Box::Combo4, ".035");
+    desk.ticks();
+    desk.type(Box::Combo2, "18 ga");
+    if (state.range(0) == 1) {
+        desk.type(Box::Combo1, "Stainles");
+    }
+    desk.ticks();
+    if (desk.window().output(OutputField::VoltsSP) != notApplicable) {
+        state.SkipWithError("the settings of the last row still show");
+        return;
+    }
+
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        desk.lookup().timer1Tick();
+        desk.lookup().timer2Tick();
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(steadyTickPairWithoutRow)->ArgName("noSection")->DenseRange(0, 1);
 
 // One tick that runs a list rebuild: the sections are chosen in turn, steel,
 // stainless, aluminum, flux-cored, so that every tick installs other lists.

@@ -244,27 +244,26 @@ std::optional<std::string> Session::invariants() const {
 
 std::optional<std::string> Session::afterTick(const Section* selected,
                                               std::int16_t LookupState::*flag, bool timer1) {
-    const Snapshot& before = m_before;
-    const LookupState& s = m_lookup.state();
-
-    if (timer1) {
-        m_travelSpeedShown = true;
-        const std::string& travel = m_window.output(OutputField::TravelSpeedText);
-        const TravelUnit unit = m_window.chosenUnit();
-        if (unit == TravelUnit::InchesPerMinute && travel != std::to_string(s.TravelSpeed)) {
-            return fieldText(OutputField::TravelSpeedText, travel) + " with TravelSpeed " +
-                   std::to_string(s.TravelSpeed) + " in I / M";
-        }
-        if (m_coverage != nullptr && s.TravelSpeed != 0) {
-            m_coverage->unitsShown[static_cast<std::size_t>(unit) - 1] = true;
-        }
-    } else if (m_window.output(OutputField::TravelSpeedText) !=
-               before.outputs[fieldIndex(OutputField::TravelSpeedText)]) {
-        return std::string("the Timer2 tick wrote TravelSpeedText");
+    if (auto violation = travelSpeedDisplay(timer1)) {
+        return violation;
     }
-
     if (selected == nullptr) {
-        if (allValues(s) != allValues(before.state) || !outputsKept() || !textsKept(0, 4)) {
+        const LookupState& before = m_before.state;
+        const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
+        const bool noSection =
+            timer1 && before.WireType == 1 && material != m_table.steel.material &&
+            material != m_table.stainless.material && material != m_table.aluminum.material;
+        if (noSection) {
+            if (auto violation = noSettings("a material that selects no section")) {
+                return violation;
+            }
+            if (m_coverage != nullptr) {
+                ++m_coverage->noSectionTicks;
+            }
+            return std::nullopt;
+        }
+        if (allValues(m_lookup.state()) != allValues(before) || !outputsKept() ||
+            !textsKept(0, 4)) {
             return std::string("a tick that selects no section changed something");
         }
         return std::nullopt;
@@ -274,107 +273,160 @@ std::optional<std::string> Session::afterTick(const Section* selected,
     while (&sectionAt(m_table, sectionIndex) != selected) {
         ++sectionIndex;
     }
-
-    if (before.state.*flag != 1) {
-        // The list rebuild of the selected section.
-        for (std::size_t i = 0; i < sectionCount; ++i) {
-            const bool own = sectionFlags[i] == flag;
-            if (s.*sectionFlags[i] != (own ? 1 : 0)) {
-                return std::string(selected->name) + " list rebuild left the flags wrong";
-            }
-        }
-        const std::array<std::span<const std::string_view>, 4> lists{
-            selected->materialItems, selected->thicknessItems, selected->gasItems,
-            selected->electrodeItems};
-        const std::size_t first = selected->replacesMaterial ? 0 : 1;
-        if (!textsKept(0, first)) {
-            return std::string(selected->name) + " list rebuild changed the material box";
-        }
-        for (std::size_t i = first; i < 4; ++i) {
-            const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
-            if (box.text() != pleaseSpecify || !sameItems(box.items(), lists[i])) {
-                return std::string(selected->name) + " list rebuild left Combo" +
-                       std::to_string(i + 1) + " wrong";
-            }
-            m_lists[i] = lists[i];
-        }
-        for (const OutputField field : allOutputFields) {
-            if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {
-                return fieldText(field, m_window.output(field)) + " after the " +
-                       std::string(selected->name) + " list rebuild";
-            }
-        }
-        if (s.TravelSpeed != 0 || s.WireType != before.state.WireType ||
-            liveValues(s) != liveValues(before.state)) {
-            return std::string(selected->name) + " list rebuild changed the wrong values";
-        }
-        if (m_coverage != nullptr) {
-            ++m_coverage->listRebuilds[sectionIndex];
-        }
-        return std::nullopt;
+    if (m_before.state.*flag != 1) {
+        return afterListRebuild(*selected, flag, sectionIndex);
     }
-
     if (!textsKept(0, 4)) {
         return std::string("a lookup changed a box");
     }
-    const ParameterRow* row = selected->find(before.texts[1], before.texts[2], before.texts[3]);
+    const auto& texts = m_before.texts;
+    const ParameterRow* row = selected->find(texts[1], texts[2], texts[3]);
     if (row == nullptr) {
-        if (allValues(s) != allValues(before.state) || !outputsKept()) {
-            return std::string("a choice that matches no row changed something");
+        if (auto violation = noSettings("a choice that matches no row")) {
+            return violation;
         }
         if (m_coverage != nullptr) {
             ++m_coverage->unmatchedTicks;
         }
         return std::nullopt;
     }
+    return afterRowApplied(*selected, *row, sectionIndex);
+}
 
-    // The matching row, applied.
-    const std::array<std::string_view, 6> rowTexts{row->voltsSC, row->ampsSC, row->wireFeedSC,
-                                                   row->voltsSP, row->ampsSP, row->wireFeedSP};
+std::optional<std::string> Session::travelSpeedDisplay(bool timer1) {
+    const LookupState& s = m_lookup.state();
+    const std::string& travel = m_window.output(OutputField::TravelSpeedText);
+    if (!timer1) {
+        if (travel != m_before.outputs[fieldIndex(OutputField::TravelSpeedText)]) {
+            return std::string("the Timer2 tick wrote TravelSpeedText");
+        }
+        return std::nullopt;
+    }
+    m_travelSpeedShown = true;
+    const TravelUnit unit = m_window.chosenUnit();
+    if (unit == TravelUnit::InchesPerMinute && travel != std::to_string(s.TravelSpeed)) {
+        return fieldText(OutputField::TravelSpeedText, travel) + " with TravelSpeed " +
+               std::to_string(s.TravelSpeed) + " in I / M";
+    }
+    if (m_coverage != nullptr && s.TravelSpeed != 0) {
+        m_coverage->unitsShown[static_cast<std::size_t>(unit) - 1] = true;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::noSettings(std::string_view what) const {
+    const LookupState& before = m_before.state;
+    const LookupState& s = m_lookup.state();
+    for (const OutputField field : allOutputFields) {
+        if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {
+            return fieldText(field, m_window.output(field)) + " after " + std::string(what);
+        }
+    }
+    if (s.TravelSpeed != 0) {
+        return "TravelSpeed is " + std::to_string(s.TravelSpeed) + " after " + std::string(what);
+    }
+    LookupState rest = s;
+    rest.TravelSpeed = before.TravelSpeed;
+    if (allValues(rest) != allValues(before) || !textsKept(0, 4)) {
+        return std::string(what) + " changed more than the settings";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::afterListRebuild(const Section& section,
+                                                     std::int16_t LookupState::*flag,
+                                                     std::size_t sectionIndex) {
+    const LookupState& s = m_lookup.state();
+    const std::string name(section.name);
+    for (std::size_t i = 0; i < sectionCount; ++i) {
+        const bool own = sectionFlags[i] == flag;
+        if (s.*sectionFlags[i] != (own ? 1 : 0)) {
+            return name + " list rebuild left the flags wrong";
+        }
+    }
+    const std::array<std::span<const std::string_view>, 4> lists{
+        section.materialItems, section.thicknessItems, section.gasItems, section.electrodeItems};
+    const std::size_t first = section.replacesMaterial ? 0 : 1;
+    if (!textsKept(0, first)) {
+        return name + " list rebuild changed the material box";
+    }
+    for (std::size_t i = first; i < 4; ++i) {
+        const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
+        // A section that the material text selects keeps that text; the
+        // flux-cored section resets the material box with the others.
+        const bool keepsText = i == 0 && !section.material.empty();
+        const std::string_view text =
+            keepsText ? std::string_view(m_before.texts[0]) : pleaseSpecify;
+        if (box.text() != text || !sameItems(box.items(), lists[i])) {
+            return name + " list rebuild left Combo" + std::to_string(i + 1) + " wrong";
+        }
+        m_lists[i] = lists[i];
+    }
+    for (const OutputField field : allOutputFields) {
+        if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {
+            return fieldText(field, m_window.output(field)) + " after the " + name +
+                   " list rebuild";
+        }
+    }
+    if (s.TravelSpeed != 0 || s.WireType != m_before.state.WireType ||
+        liveValues(s) != liveValues(m_before.state)) {
+        return name + " list rebuild changed the wrong values";
+    }
+    if (m_coverage != nullptr) {
+        ++m_coverage->listRebuilds[sectionIndex];
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::afterRowApplied(const Section& section, const ParameterRow& row,
+                                                    std::size_t sectionIndex) {
+    const LookupState& before = m_before.state;
+    const LookupState& s = m_lookup.state();
+    const std::array<std::string_view, 6> rowTexts{row.voltsSC, row.ampsSC, row.wireFeedSC,
+                                                   row.voltsSP, row.ampsSP, row.wireFeedSP};
     for (std::size_t i = 0; i < settingFields.size(); ++i) {
         if (m_window.output(settingFields[i]) != rowTexts[i]) {
             return fieldText(settingFields[i], m_window.output(settingFields[i])) +
                    " instead of the row's " + quoted(rowTexts[i]);
         }
     }
-    if (s.TravelSpeed != row->travel) {
+    if (s.TravelSpeed != row.travel) {
         return "TravelSpeed is " + std::to_string(s.TravelSpeed) + " instead of the row's " +
-               std::to_string(row->travel);
+               std::to_string(row.travel);
     }
     const std::string& scText = m_window.output(OutputField::DepRateSCText);
     const std::string& spText = m_window.output(OutputField::DepRateSPText);
-    if (!isLive(row->kind)) {
+    if (!isLive(row.kind)) {
         if (scText != notApplicable || spText != notApplicable ||
-            liveValues(s) != liveValues(before.state)) {
+            liveValues(s) != liveValues(before)) {
             return std::string("an n/a row showed a deposition rate or changed the live values");
         }
         if (m_coverage != nullptr) {
             ++m_coverage->naRowsApplied[sectionIndex];
-            m_coverage->rows.insert(row);
+            m_coverage->rows.insert(&row);
         }
         return std::nullopt;
     }
-    if (s.DepRateCon != row->wirePerPound || s.GasIndex != row->rateAdd) {
+    if (s.DepRateCon != row.wirePerPound || s.GasIndex != row.rateAdd) {
         return std::string("a live row left DepRateCon or GasIndex wrong");
     }
-    const FeedPair sc = hasShortCircuit(row->kind)
-                            ? row->feedSC
-                            : FeedPair{before.state.DepRatelowSC, before.state.DepRatehighSC};
-    const FeedPair sp = hasSpray(row->kind)
-                            ? row->feedSP
-                            : FeedPair{before.state.DepRatelowSP, before.state.DepRatehighSP};
+    const FeedPair sc = hasShortCircuit(row.kind)
+                            ? row.feedSC
+                            : FeedPair{before.DepRatelowSC, before.DepRatehighSC};
+    const FeedPair sp =
+        hasSpray(row.kind) ? row.feedSP : FeedPair{before.DepRatelowSP, before.DepRatehighSP};
     if (s.DepRatelowSC != sc.low || s.DepRatehighSC != sc.high || s.DepRatelowSP != sp.low ||
         s.DepRatehighSP != sp.high) {
         return std::string("a live row left the feed numbers wrong");
     }
-    if ((scText != notApplicable) != hasShortCircuit(row->kind) ||
-        (spText != notApplicable) != hasSpray(row->kind)) {
-        return "a " + std::string(selected->name) +
+    if ((scText != notApplicable) != hasShortCircuit(row.kind) ||
+        (spText != notApplicable) != hasSpray(row.kind)) {
+        return "a " + std::string(section.name) +
                " row shows deposition texts of the wrong transfer modes";
     }
     if (m_coverage != nullptr) {
         ++m_coverage->liveRowsApplied[sectionIndex];
-        m_coverage->rows.insert(row);
+        m_coverage->rows.insert(&row);
     }
     return std::nullopt;
 }

@@ -23,6 +23,8 @@ struct Coverage {
     std::array<std::size_t, sectionCount> naRowsApplied{};
     // Ticks of a section with its lists installed whose choice matched no row.
     std::size_t unmatchedTicks = 0;
+    // Timer1 ticks under solid wire whose material text selected no section.
+    std::size_t noSectionTicks = 0;
     // Distinct rows applied.
     std::set<const ParameterRow*> rows;
     // Units in which a travel speed other than 0 was shown, by unit number - 1.
@@ -75,6 +77,16 @@ private:
     [[nodiscard]] std::optional<std::string> afterTick(const Section* selected,
                                                        std::int16_t LookupState::*flag,
                                                        bool timer1);
+    [[nodiscard]] std::optional<std::string> travelSpeedDisplay(bool timer1);
+    // What a tick that shows no settings must have done: every setting and
+    // deposition text "n/a", TravelSpeed 0, everything else as it was.
+    [[nodiscard]] std::optional<std::string> noSettings(std::string_view what) const;
+    [[nodiscard]] std::optional<std::string> afterListRebuild(const Section& section,
+                                                              std::int16_t LookupState::*flag,
+                                                              std::size_t sectionIndex);
+    [[nodiscard]] std::optional<std::string> afterRowApplied(const Section& section,
+                                                             const ParameterRow& row,
+                                                             std::size_t sectionIndex);
     [[nodiscard]] std::optional<std::string> afterWireTypeSwitch(int index) const;
     [[nodiscard]] bool outputsKept() const;
     [[nodiscard]] bool textsKept(std::size_t first, std::size_t last) const;

@@ -46,13 +46,11 @@ std::uint16_t rowOf(std::size_t section, std::string_view thickness, std::string
     return static_cast<std::uint16_t>(row - s.rows.data());
 }
 
-// Picks the material and lets the tick run the list rebuild; for steel the
-// rebuild resets the material box, so the material is picked again.
+// Picks the material and lets the tick run the list rebuild.
 void open(InputBuilder& in, std::size_t section) {
     switch (section) {
         case steel:
             in.switchWireType(1).typeWord(Box::Combo1, "Steel").ticks();
-            in.typeWord(Box::Combo1, "Steel");
             break;
         case stainless:
             in.switchWireType(1).typeWord(Box::Combo1, "Stainless").ticks();
@@ -213,6 +211,24 @@ std::vector<Seed> seeds() {
         choose(in, "22 ga", "CO2", ".030");
         in.ticks();
         in.typeWord(Box::Combo3, "Please Specify").typeWord(Box::Combo2, "14 ga").ticks();
+    });
+    add("material-typo-return", [](InputBuilder& in) {
+        open(in, steel);
+        choose(in, "1/8", "AR 2% / CO2 98%", ".035");
+        in.ticks();
+        in.typeWord(Box::Combo1, "Steel", NearMiss::ExtraChar, 'e').ticks();
+        in.typeWord(Box::Combo1, "Steel").ticks();
+        open(in, stainless);
+        choose(in, "3/16", "AR 2% / CO2 98%", ".035");
+        in.ticks();
+        in.typeWord(Box::Combo1, "Stainless", NearMiss::DroppedLast).ticks();
+        in.typeWord(Box::Combo1, "Stainless").ticks();
+    });
+    add("stainless-gauge-hole", [](InputBuilder& in) {
+        open(in, stainless);
+        choose(in, "1/4", "AR 2% / CO2 98%", ".035");
+        in.ticks();
+        in.pickItem(Box::Combo2, 0).ticks();  // "18 ga"
     });
 
     // Section changes.

@@ -40,8 +40,18 @@ void Lookup::startUp() {
 }
 
 void Lookup::timer1Tick() {
-    if (m_state.WireType == solidWire && text(Box::Combo1) == m_table.steel.material) {
-        evaluate(m_table.steel, &LookupState::Comb2CountSteel);
+    if (m_state.WireType == solidWire) {
+        const std::string_view material = text(Box::Combo1);
+        if (material == m_table.steel.material) {
+            evaluate(m_table.steel, &LookupState::Comb2CountSteel);
+        } else if (material != m_table.stainless.material &&
+                   material != m_table.aluminum.material) {
+            // A material text that selects no section has no settings: what a
+            // section showed for another material must not stay on screen.
+            // The lists stay, so that retyping the material finds its rows
+            // again without a rebuild.
+            clearSettings();
+        }
     }
     showTravelSpeed();
 }
@@ -76,6 +86,10 @@ void Lookup::evaluate(const Section& section, std::int16_t LookupState::*flag) {
     const ParameterRow* row = section.find(text(Box::Combo2), text(Box::Combo3), text(Box::Combo4));
     if (row != nullptr) {
         applyRow(*row);
+    } else {
+        // No row for the texts on screen: show that nothing is recommended
+        // rather than the settings of the last choice that had a row.
+        clearSettings();
     }
 }
 
@@ -87,7 +101,13 @@ void Lookup::rebuildLists(const Section& section, std::int16_t LookupState::*fla
     for (std::size_t i = first; i < allBoxes.size(); ++i) {
         ChoiceBox& box = m_window.choiceBox(allBoxes[i]);
         box.clearItems();
-        box.setText(pleaseSpecify);
+        // A section that a material text selects keeps that text in the
+        // material box: it is the user's pick that started this rebuild.
+        // The flux-cored section, selected by the wire type, resets it.
+        const bool keepsText = allBoxes[i] == Box::Combo1 && !section.material.empty();
+        if (!keepsText) {
+            box.setText(pleaseSpecify);
+        }
     }
     for (std::size_t i = first; i < allBoxes.size(); ++i) {
         ChoiceBox& box = m_window.choiceBox(allBoxes[i]);
@@ -100,6 +120,10 @@ void Lookup::rebuildLists(const Section& section, std::int16_t LookupState::*fla
     }
     m_state.*flag = 1;
 
+    clearSettings();
+}
+
+void Lookup::clearSettings() {
     setOutput(OutputField::VoltsSC, notApplicable);
     setOutput(OutputField::AmpsSC, notApplicable);
     setOutput(OutputField::WireFeedSC, notApplicable);

@@ -14,7 +14,9 @@ inline constexpr std::string_view pleaseSpecify = "Please Specify";
 // The lookup behind the main window: the selection state and the two refresh
 // ticks that turn the current choices into the shown settings. It owns no
 // widgets; it works through the window's port. No operation can fail: any
-// text at all is accepted, and a choice that matches no row changes nothing.
+// text at all is accepted. A choice that has no row (an incomplete one, a
+// typed near miss, a material that selects no section) shows "n/a" and a
+// travel speed of 0, so no setting of another choice stays on screen.
 class Lookup {
 public:
     Lookup(MainWindowPort& window, const ParameterTable& table);
@@ -35,6 +37,9 @@ private:
     void evaluate(const Section& section, std::int16_t LookupState::*flag);
     void rebuildLists(const Section& section, std::int16_t LookupState::*flag);
     void applyRow(const ParameterRow& row);
+    // What an n/a row with travel speed 0 shows: every setting and deposition
+    // text "n/a". The stored live values stay.
+    void clearSettings();
     void rateSC();
     void showTravelSpeed();
     void setOutput(OutputField field, std::string_view text) {

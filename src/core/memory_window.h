@@ -45,8 +45,12 @@ private:
 class MemoryWindow final : public MainWindowPort {
 public:
     [[nodiscard]] ChoiceBox& choiceBox(Box box) override { return m_boxes[index(box)]; }
+    [[nodiscard]] const ChoiceBox& choiceBox(Box box) const override { return m_boxes[index(box)]; }
     void setOutputText(OutputField field, std::string_view text) override {
         m_outputs.setText(field, text);
+    }
+    [[nodiscard]] std::string_view outputText(OutputField field) const override {
+        return m_outputs.text(field);
     }
     [[nodiscard]] TravelUnit chosenUnit() const override { return m_unit; }
     void chooseInchesPerMinute() override { m_unit = TravelUnit::InchesPerMinute; }

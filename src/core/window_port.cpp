@@ -26,4 +26,16 @@ std::string_view outputFieldName(OutputField field) {
     return {};
 }
 
+std::string_view unitCaption(TravelUnit unit) {
+    switch (unit) {
+        case TravelUnit::InchesPerMinute:
+            return "I / M";
+        case TravelUnit::CentimetresPerMinute:
+            return "CM / M";
+        case TravelUnit::MillimetresPerSecond:
+            return "MM / S";
+    }
+    return {};
+}
+
 }  // namespace quorvane

@@ -55,13 +55,19 @@ enum class TravelUnit : std::uint8_t {
     CentimetresPerMinute = 2,  // CM / M
     MillimetresPerSecond = 3,  // MM / S
 };
+// The caption of the unit's button: "I / M", "CM / M" or "MM / S".
+[[nodiscard]] std::string_view unitCaption(TravelUnit unit);
 
 // What the lookup needs of the main window. The desktop window implements it
 // over its widgets; the scripting driver and the tests implement it in memory.
 class MainWindowPort {
 public:
     [[nodiscard]] virtual ChoiceBox& choiceBox(Box box) = 0;
+    [[nodiscard]] virtual const ChoiceBox& choiceBox(Box box) const = 0;
     virtual void setOutputText(OutputField field, std::string_view text) = 0;
+    // The text last set, empty before the first; the view stays valid until
+    // the field is next set.
+    [[nodiscard]] virtual std::string_view outputText(OutputField field) const = 0;
     [[nodiscard]] virtual TravelUnit chosenUnit() const = 0;
     virtual void chooseInchesPerMinute() = 0;
     // index 1 is "Solid Wire", index 2 "Flux Core".

@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QString>
+#include <utility>
+
+#include "ui/metric_tooltip.h"
 
 namespace quorvane::ui {
 
@@ -21,9 +24,11 @@ void makeChoiceCombo(QComboBox& combo) {
     combo.setInsertPolicy(QComboBox::NoInsert);
 }
 
-ComboChoiceBox::ComboChoiceBox(QComboBox& combo) : m_combo(combo) {
-    m_textChanged = QObject::connect(&m_combo, &QComboBox::editTextChanged,
-                                     [this](const QString& text) { m_text = text.toStdString(); });
+ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent)
+    : m_combo(combo), m_equivalent(equivalent) {
+    m_textChanged =
+        QObject::connect(&m_combo, &QComboBox::editTextChanged,
+                         [this](const QString& text) { textChanged(text.toStdString()); });
     refresh();
 }
 
@@ -51,6 +56,10 @@ void ComboChoiceBox::appendItem(std::string_view item) {
     // The first item added to an empty box becomes current and replaces the
     // text; undo that.
     m_combo.addItem(fromUtf8(item));
+    if (m_equivalent != nullptr) {
+        m_combo.setItemData(m_combo.count() - 1, metricToolTip(m_equivalent, item),
+                            Qt::ToolTipRole);
+    }
     restoreText(text);
 }
 
@@ -65,7 +74,17 @@ void ComboChoiceBox::restoreText(const QString& text) {
 }
 
 void ComboChoiceBox::refresh() {
-    m_text = m_combo.currentText().toStdString();
+    textChanged(m_combo.currentText().toStdString());
+}
+
+void ComboChoiceBox::textChanged(std::string text) {
+    if (text == m_text) {
+        return;
+    }
+    m_text = std::move(text);
+    if (m_equivalent != nullptr) {
+        m_combo.setToolTip(metricToolTip(m_equivalent, m_text));
+    }
 }
 
 }  // namespace quorvane::ui

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/metric.h"
 #include "core/window_port.h"
 
 class QComboBox;
@@ -18,9 +19,12 @@ void makeChoiceCombo(QComboBox& combo);
 // A choice box of the lookup over an editable QComboBox. The current text is
 // kept as UTF-8 and refreshed whenever the box's text changes, so the view
 // that text() hands out stays valid until the box next changes.
+//
+// With a metric equivalent, every item carries the equivalent of its text as
+// its tooltip, and the box shows that of its current text.
 class ComboChoiceBox final : public ChoiceBox {
 public:
-    explicit ComboChoiceBox(QComboBox& combo);
+    explicit ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent = nullptr);
     ~ComboChoiceBox();
     ComboChoiceBox(const ComboChoiceBox&) = delete;
     ComboChoiceBox& operator=(const ComboChoiceBox&) = delete;
@@ -36,8 +40,10 @@ public:
 private:
     void restoreText(const QString& text);
     void refresh();
+    void textChanged(std::string text);
 
     QComboBox& m_combo;
+    MetricEquivalent m_equivalent;
     std::string m_text;
     QMetaObject::Connection m_textChanged;
 };

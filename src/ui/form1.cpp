@@ -4,9 +4,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,11 +20,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/metric.h"
+#include "core/settings_card.h"
 #include "tables/sections.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
 #include "ui/legibility.h"
+#include "ui/metric_tooltip.h"
 #include "ui/placement.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
@@ -85,36 +91,41 @@ constexpr std::array<std::size_t, 4> boxCaptions{0, 1, 2, 3};
 // The caption labels of the three unit buttons, by unit.
 constexpr std::array<std::size_t, 3> unitCaptions{11, 12, 13};
 
+// A choice box, with the metric equivalent that its items and its text show
+// as tooltips, if any.
 struct ChoiceControl {
     const char* name;
     TwipsRect rect;
+    MetricEquivalent equivalent;
 };
 
 constexpr std::array<ChoiceControl, 4> choiceControls{{
-    {"Combo1", {240, 720, 2055, 315}},
-    {"Combo2", {240, 1680, 2055, 315}},
-    {"Combo3", {240, 2640, 2055, 315}},
-    {"Combo4", {240, 3600, 2055, 315}},
+    {"Combo1", {240, 720, 2055, 315}, nullptr},
+    {"Combo2", {240, 1680, 2055, 315}, metricThickness},
+    {"Combo3", {240, 2640, 2055, 315}, nullptr},
+    {"Combo4", {240, 3600, 2055, 315}, metricElectrode},
 }};
 
 // An output label, in the order of the output panel, with the caption that
-// describes it to assistive technology.
+// describes it to assistive technology and the metric equivalent that its
+// tooltip shows, if any.
 struct Output {
     const char* name;
     TwipsRect rect;
     const char* description;
+    MetricEquivalent equivalent;
 };
 
 constexpr std::array<Output, outputFieldCount> outputs{{
-    {"Label2", {2760, 720, 1935, 255}, "Volts (S. C.)"},
-    {"Label3", {2760, 1680, 1935, 255}, "Amps (S. C.)"},
-    {"Label4", {2760, 2640, 1935, 255}, "W. F. S. (I /M S. C.)"},
-    {"Label5", {2760, 3600, 1935, 255}, "Travel Speed"},
-    {"Label6", {5040, 720, 1935, 255}, "Volts (Spray)"},
-    {"Label7", {5040, 1680, 1935, 255}, "Amps (Spray)"},
-    {"Label8", {5040, 2640, 1935, 255}, "W. F. S. (I /M Spray)"},
-    {"Label15", {2760, 4395, 1935, 255}, "Deposition Rate - S. C."},
-    {"Label16", {4800, 4395, 2175, 255}, "Deposition Rate - Spray"},
+    {"Label2", {2760, 720, 1935, 255}, "Volts (S. C.)", nullptr},
+    {"Label3", {2760, 1680, 1935, 255}, "Amps (S. C.)", nullptr},
+    {"Label4", {2760, 2640, 1935, 255}, "W. F. S. (I /M S. C.)", metricWireFeed},
+    {"Label5", {2760, 3600, 1935, 255}, "Travel Speed", nullptr},
+    {"Label6", {5040, 720, 1935, 255}, "Volts (Spray)", nullptr},
+    {"Label7", {5040, 1680, 1935, 255}, "Amps (Spray)", nullptr},
+    {"Label8", {5040, 2640, 1935, 255}, "W. F. S. (I /M Spray)", metricWireFeed},
+    {"Label15", {2760, 4395, 1935, 255}, "Deposition Rate - S. C.", metricDeposition},
+    {"Label16", {4800, 4395, 2175, 255}, "Deposition Rate - Spray", metricDeposition},
 }};
 
 struct UnitControl {
@@ -212,6 +223,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), m_lookup(*this, parameterTa
     keepTextsLegible(*this);
     buildControls(*client);
     buildMenus();
+    buildCopySettings(*client);
     orderTabs();
 
     const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
@@ -265,7 +277,7 @@ void Form1::buildControls(QWidget& client) {
         caption->setBuddy(combo);
         combo->setAccessibleName(caption->text());
         m_combos[i] = combo;
-        m_boxes[i] = std::make_unique<ComboChoiceBox>(*combo);
+        m_boxes[i] = std::make_unique<ComboChoiceBox>(*combo, choiceControls[i].equivalent);
     }
 
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -378,6 +390,25 @@ void Form1::buildMenus() {
     addMenuBarKey(*bar);
 }
 
+void Form1::buildCopySettings(QWidget& client) {
+    // Not on the menu bar, which stays as designed: a shortcut, and the
+    // context menu of the window outside the boxes (the boxes keep their own
+    // edit menus; labels and buttons pass a right-click on to the window).
+    auto* copy = new QAction(QStringLiteral("Copy Settings"), &client);
+    copy->setObjectName(QStringLiteral("copySettings"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setShortcutContext(Qt::WindowShortcut);
+    copy->setShortcutVisibleInContextMenu(true);
+    connect(copy, &QAction::triggered, this, &Form1::copySettings);
+    client.addAction(copy);
+    client.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void Form1::copySettings() const {
+    const std::string card = settingsCard(*this, m_lookup.state().WireType);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(card));
+}
+
 void Form1::orderTabs() {
     QWidget::setTabOrder(m_combos[0], m_combos[1]);
     QWidget::setTabOrder(m_combos[1], m_combos[2]);
@@ -401,9 +432,23 @@ ChoiceBox& Form1::choiceBox(Box box) {
     return *m_boxes[static_cast<std::size_t>(box)];
 }
 
+const ChoiceBox& Form1::choiceBox(Box box) const {
+    return *m_boxes[static_cast<std::size_t>(box)];
+}
+
 void Form1::setOutputText(OutputField field, std::string_view text) {
-    m_outputs[static_cast<std::size_t>(field)]->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const auto i = static_cast<std::size_t>(field);
+    if (m_outputTexts[i] == text) {
+        return;
+    }
+    m_outputTexts[i].assign(text);
+    QLabel* label = m_outputs[i];
+    label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    label->setToolTip(metricToolTip(outputs[i].equivalent, text));
+}
+
+std::string_view Form1::outputText(OutputField field) const {
+    return m_outputTexts[static_cast<std::size_t>(field)];
 }
 
 TravelUnit Form1::chosenUnit() const {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/lookup.h"
@@ -50,9 +51,18 @@ public:
 
     [[nodiscard]] const Lookup& lookup() const { return m_lookup; }
 
+    // Puts the settings card of the choice on screen on the clipboard as
+    // plain text: Ctrl+Shift+C, or "Copy Settings" on the window's context
+    // menu.
+    void copySettings() const;
+
     // The window port.
     [[nodiscard]] ChoiceBox& choiceBox(Box box) override;
+    [[nodiscard]] const ChoiceBox& choiceBox(Box box) const override;
+    // Sets an output label's text; a text equal to the one shown changes
+    // nothing (the ticks set every output every 100 ms).
     void setOutputText(OutputField field, std::string_view text) override;
+    [[nodiscard]] std::string_view outputText(OutputField field) const override;
     [[nodiscard]] TravelUnit chosenUnit() const override;
     void chooseInchesPerMinute() override;
     void setWireTypeChecked(int index, bool checked) override;
@@ -63,12 +73,14 @@ protected:
 private:
     void buildControls(QWidget& client);
     void buildMenus();
+    void buildCopySettings(QWidget& client);
     void orderTabs();
     void wireTypePicked(QAction* action);
 
     std::array<QComboBox*, 4> m_combos{};
     std::array<std::unique_ptr<ComboChoiceBox>, 4> m_boxes;
     std::array<QLabel*, outputFieldCount> m_outputs{};
+    std::array<std::string, outputFieldCount> m_outputTexts;
     std::array<QRadioButton*, 3> m_units{};
     QButtonGroup* m_unitGroup = nullptr;
     QPushButton* m_close = nullptr;

@@ -31,14 +31,10 @@ protected:
         set(Box::Combo3, gas);
         set(Box::Combo4, electrode);
     }
-    // Picks a material and lets its list rebuild run; "Steel" is picked twice,
-    // since its rebuild resets the material box.
+    // Picks a material and lets its list rebuild run.
     void enter(std::string_view material) {
         set(Box::Combo1, material);
         tick();
-        if (material == "Steel") {
-            set(Box::Combo1, material);
-        }
     }
     const std::string& out(OutputField field) const { return window.output(field); }
     const Items& items(Box box) const { return window.box(box).items(); }
@@ -49,6 +45,22 @@ protected:
             all.push_back(out(field));
         }
         return all;
+    }
+    // What a choice without a row shows: every setting and deposition text
+    // "n/a" and a travel speed of 0, the stored live values untouched.
+    void expectNoSettings(const LookupState& before, std::string_view context) const {
+        for (const OutputField field : allOutputFields) {
+            EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "0" : "n/a")
+                << context << ": " << outputFieldName(field);
+        }
+        const LookupState& s = lookup.state();
+        EXPECT_EQ(s.TravelSpeed, 0) << context;
+        EXPECT_EQ(s.DepRateCon, before.DepRateCon) << context;
+        EXPECT_EQ(s.GasIndex, before.GasIndex) << context;
+        EXPECT_EQ(s.DepRatelowSC, before.DepRatelowSC) << context;
+        EXPECT_EQ(s.DepRatehighSP, before.DepRatehighSP) << context;
+        EXPECT_EQ(s.DepRateLowSCtotal, before.DepRateLowSCtotal) << context;
+        EXPECT_EQ(s.DepRatehighSPtotal, before.DepRatehighSPtotal) << context;
     }
     int flagsSet() const {
         const LookupState& s = lookup.state();
@@ -94,23 +106,22 @@ TEST_F(LookupTest, StartUpChoosesInchesPerMinute) {
     EXPECT_EQ(other.chosenUnit(), TravelUnit::InchesPerMinute);
 }
 
-TEST_F(LookupTest, SteelIsPickedTwice) {
+TEST_F(LookupTest, TheFirstSteelPickIsKept) {
     set(Box::Combo1, "Steel");
     lookup.timer1Tick();
     EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
-    EXPECT_EQ(window.box(Box::Combo1).text(), "Please Specify");
+    EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
     EXPECT_EQ(items(Box::Combo1), materials);
     EXPECT_EQ(items(Box::Combo2), steelThicknesses);
     EXPECT_EQ(items(Box::Combo3), (Items{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}));
     EXPECT_EQ(items(Box::Combo4), (Items{".030", ".035", ".045", ".063"}));
+    for (const Box box : {Box::Combo2, Box::Combo3, Box::Combo4}) {
+        EXPECT_EQ(window.box(box).text(), "Please Specify");
+    }
     EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
 
-    // With "Please Specify" in the material box nothing is looked up.
+    // One pick is enough: the next ticks look the row up.
     choose("22 ga", "CO2", ".030");
-    tick();
-    EXPECT_EQ(out(OutputField::VoltsSC), "n/a");
-
-    set(Box::Combo1, "Steel");
     tick();
     EXPECT_EQ(out(OutputField::VoltsSC), "16 - 17");
     EXPECT_EQ(out(OutputField::AmpsSC), "40 - 50");
@@ -122,16 +133,17 @@ TEST_F(LookupTest, SteelIsPickedTwice) {
     EXPECT_EQ(lookup.state().DepRateLowSCtotal, 1.09);
     EXPECT_EQ(lookup.state().DepRatehighSCtotal, 1.21);
 
-    // The second pick runs no second rebuild, and the row stands tick after tick.
+    // No second rebuild runs, and the row stands tick after tick.
     const auto shown = outputs();
     for (int i = 0; i < 5; ++i) {
         tick();
     }
     EXPECT_EQ(outputs(), shown);
+    EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
     EXPECT_EQ(window.box(Box::Combo2).text(), "22 ga");
 }
 
-TEST_F(LookupTest, NearMissesOfAMaterialDoNothing) {
+TEST_F(LookupTest, NearMissesOfAMaterialSelectNoSection) {
     for (const char* typed : {"steel", "Steel ", " Steel", "STEEL", "Stainless\n", "aluminum", "",
                               "Please Specify", "Ste\xc3\xa9l"}) {
         set(Box::Combo1, typed);
@@ -139,44 +151,77 @@ TEST_F(LookupTest, NearMissesOfAMaterialDoNothing) {
         EXPECT_EQ(flagsSet(), 0) << typed;
         EXPECT_EQ(window.box(Box::Combo1).text(), typed);
         EXPECT_TRUE(items(Box::Combo2).empty()) << typed;
+        expectNoSettings(LookupState{}, typed);
     }
 }
 
-TEST_F(LookupTest, NearMissesOfAKeyKeepTheLastOutputs) {
-    enter("Steel");
-    choose("1/8", "AR 2% / CO2 98%", ".035");
-    tick();
-    const auto shown = outputs();
-    ASSERT_EQ(out(OutputField::VoltsSP), "23 - 24");
-
+// Choices that the lists offer or that are typed, for which the section has
+// no row: none may leave the settings of the row before on screen.
+TEST_F(LookupTest, AChoiceWithoutARowShowsNoSettings) {
     const struct {
+        const char* material;
+        const char* thickness;
+        const char* gas;
+        const char* electrode;
         Box box;
         const char* text;
-    } misses[] = {
-        {Box::Combo2, "1/8 "}, {Box::Combo2, " 1/8"}, {Box::Combo2, "22 GA"},
-        {Box::Combo2, "22ga"}, {Box::Combo3, "co2"},  {Box::Combo3, "Please Specify"},
-        {Box::Combo4, ".35"},  {Box::Combo4, "035"},  {Box::Combo4, ""},
+    } cases[] = {
+        // A hole that the lists reach: no stainless gauge row has this gas.
+        {"Stainless", "1/4", "AR 2% / CO2 98%", ".035", Box::Combo2, "18 ga"},
+        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo2, "1/8 "},
+        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo2, " 1/8"},
+        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo2, "22 GA"},
+        {"Steel", "22 ga", "CO2", ".030", Box::Combo2, "22ga"},
+        {"Steel", "3/8", "CO2", ".035", Box::Combo2, "3/8 "},
+        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo3, "co2"},
+        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo4, ".35"},
+        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo4, "035"},
+        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo4, ""},
+        // A partial choice: the gas back at "Please Specify".
+        {"Steel", "20 ga", "CO2", ".030", Box::Combo3, "Please Specify"},
+        {"Aluminum", "1/8", "ARGON", ".035", Box::Combo2, "Please Specify"},
     };
-    for (const auto& miss : misses) {
-        choose("1/8", "AR 2% / CO2 98%", ".035");
-        set(miss.box, miss.text);
+    for (const auto& c : cases) {
+        const std::string context = std::string(c.material) + " " + c.thickness + " / " + c.gas +
+                                    " / " + c.electrode + ", then \"" + c.text + "\"";
+        enter(c.material);
+        choose(c.thickness, c.gas, c.electrode);
         tick();
-        EXPECT_EQ(outputs(), shown) << miss.text;
+        const auto shown = outputs();
+        ASSERT_NE(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
+        const LookupState before = lookup.state();
+
+        set(c.box, c.text);
+        tick();
+        expectNoSettings(before, context);
+        EXPECT_EQ(window.box(c.box).text(), c.text) << context;
+
+        // Back to the choice that has a row: its settings show again.
+        choose(c.thickness, c.gas, c.electrode);
+        tick();
+        EXPECT_EQ(outputs(), shown) << context;
     }
 }
 
-TEST_F(LookupTest, APartialChoiceKeepsTheRowBefore) {
-    enter("Steel");
-    choose("20 ga", "CO2", ".030");
+TEST_F(LookupTest, NoSettingsAlsoOnBothTicksThatFindNothing) {
+    enter("Stainless");
+    choose("1/4", "AR 2% / CO2 98%", ".035");
     tick();
-    const auto shown = outputs();
-    set(Box::Combo3, "Please Specify");
-    set(Box::Combo2, "3/8");
-    tick();
-    EXPECT_EQ(outputs(), shown);
+    ASSERT_EQ(out(OutputField::VoltsSP), "24 - 25");
+    const LookupState before = lookup.state();
+
+    // The Timer2 tick looks the stainless row up and finds none; the speed
+    // it sets to 0 shows at the next Timer1 tick.
+    set(Box::Combo2, "18 ga");
+    lookup.timer2Tick();
+    EXPECT_EQ(out(OutputField::VoltsSP), "n/a");
+    EXPECT_EQ(lookup.state().TravelSpeed, 0);
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "26");
+    lookup.timer1Tick();
+    expectNoSettings(before, "stainless 18 ga with AR 2% / CO2 98%");
 }
 
-TEST_F(LookupTest, SwitchingSectionsRebuildsAndComingBackResetsTheMaterial) {
+TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     enter("Steel");
     choose("1/8", "AR 2% / CO2 98%", ".035");
     tick();
@@ -202,27 +247,48 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndComingBackResetsTheMaterial) {
     tick();
     EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
     EXPECT_EQ(flagsSet(), 1);
-    EXPECT_EQ(window.box(Box::Combo1).text(), "Please Specify");
+    EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
+    EXPECT_EQ(items(Box::Combo1), materials);
+    EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
     EXPECT_EQ(out(OutputField::DepRateSCText), "n/a");
     EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
 }
 
-TEST_F(LookupTest, LeavingForNoMaterialAndComingBackRunsNoRebuild) {
-    for (const char* material : {"Stainless", "Aluminum"}) {
-        enter(material);
-        choose("3/16", "AR 2% / CO2 98%", ".035");
+TEST_F(LookupTest, AMaterialTypoShowsNoSettingsAndItsReturnRunsNoRebuild) {
+    const struct {
+        const char* material;
+        const char* typo;
+        const char* thickness;
+    } cases[] = {
+        {"Steel", "Steeel", "3/16"},       {"Steel", "steel", "3/16"},
+        {"Stainless", "Stainles", "3/16"}, {"Aluminum", "Copper", "3/16"},
+        {"Aluminum", "", "3/16"},
+    };
+    for (const auto& c : cases) {
+        enter(c.material);
+        choose(c.thickness, "AR 2% / CO2 98%", ".035");
         tick();
         const auto shown = outputs();
-        const Items thicknesses = items(Box::Combo2);
+        ASSERT_NE(out(OutputField::DepRateSCText) + out(OutputField::DepRateSPText), "n/an/a")
+            << c.material;
+        const LookupState before = lookup.state();
+        const std::array<Items, 4> lists{items(Box::Combo1), items(Box::Combo2), items(Box::Combo3),
+                                         items(Box::Combo4)};
 
-        set(Box::Combo1, "Copper");
+        set(Box::Combo1, c.typo);
+        lookup.timer2Tick();
+        EXPECT_EQ(outputs(), shown) << c.typo << ": only the Timer1 tick clears";
+        lookup.timer1Tick();
+        expectNoSettings(before, c.typo);
+        EXPECT_EQ(flagsSet(), 1) << c.typo;
+
+        set(Box::Combo1, c.material);
         tick();
-        EXPECT_EQ(outputs(), shown) << material;
-        set(Box::Combo1, material);
-        tick();
-        EXPECT_EQ(outputs(), shown) << material;
-        EXPECT_EQ(items(Box::Combo2), thicknesses);
-        EXPECT_EQ(window.box(Box::Combo2).text(), "3/16") << material;
+        EXPECT_EQ(outputs(), shown) << c.material << " after " << c.typo;
+        EXPECT_EQ(window.box(Box::Combo2).text(), c.thickness) << "no rebuild ran";
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            EXPECT_EQ(items(allBoxes[i]), lists[i]) << c.typo;
+        }
     }
 }
 
@@ -290,20 +356,24 @@ TEST_F(LookupTest, FluxCoredRowsIgnoreTheMaterialBox) {
     }
 }
 
-TEST_F(LookupTest, BackToSolidWireWithoutAMaterialKeepsTheFluxLists) {
+TEST_F(LookupTest, BackToSolidWireWithoutAMaterialShowsNoSettingsAndKeepsTheFluxLists) {
     lookup.switchWireType(2);
     tick();
     choose("3/8", "CO2", ".094");
     tick();
     const auto shown = outputs();
+    const LookupState before = lookup.state();
 
     lookup.switchWireType(1);
     tick();
-    EXPECT_EQ(outputs(), shown);
+    expectNoSettings(before, "solid wire, material \"Please Specify\"");
+    EXPECT_EQ(lookup.state().comb2flux, 1);
     EXPECT_EQ(items(Box::Combo1), Items{"Steel"})
         << "only the steel rebuild restores the materials";
+    EXPECT_EQ(items(Box::Combo2), (Items{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"}));
 
-    // Forth again: the flux flag is still 1, so nothing is rebuilt.
+    // Forth again: the flux flag is still 1, so nothing is rebuilt and the
+    // flux-cored row of the boxes shows again.
     lookup.switchWireType(2);
     tick();
     EXPECT_EQ(outputs(), shown);

@@ -54,6 +54,7 @@ TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
     }
     EXPECT_EQ(coverage.rows.size(), 308u) << "rows applied";
     EXPECT_GT(coverage.unmatchedTicks, 0u);
+    EXPECT_GT(coverage.noSectionTicks, 0u);
     for (std::size_t unit = 0; unit < 3; ++unit) {
         EXPECT_TRUE(coverage.unitsShown[unit]) << "unit " << unit + 1;
     }

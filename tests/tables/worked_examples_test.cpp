@@ -1,5 +1,5 @@
 // Worked examples of every section, run through the lookup as a user makes
-// the choice: wire type, material (twice for steel), then the three boxes.
+// the choice: wire type, material, then the three boxes.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -110,7 +110,11 @@ TEST_P(WorkedExample, ShowsItsSettingsInEveryUnit) {
     lookup.switchWireType(e.wireType);
     window.box(Box::Combo1).setText(e.material);
     tick();
-    window.box(Box::Combo1).setText(e.material);  // steel resets the material box
+    if (e.wireType == 2) {
+        // The flux-cored rebuild resets the material box; its rows must match
+        // whatever the box says.
+        window.box(Box::Combo1).setText(e.material);
+    }
     window.box(Box::Combo2).setText(e.thickness);
     window.box(Box::Combo3).setText(e.gas);
     window.box(Box::Combo4).setText(e.electrode);

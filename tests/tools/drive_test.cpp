@@ -83,14 +83,15 @@ TEST(Drive, ExampleScript) {
         "set 1 Steel\n"
         "tick\n"
         "\n"
-        "set 1 Steel\nset 2 22 ga\nset 3 CO2\nset 4 .030\n"
+        "set 2 22 ga\nset 3 CO2\nset 4 .030\n"
         "tick\nshow\n"
         "unit 3\ntick1\nshow\n"
-        "wire 2\nshow\n");
+        "wire 2\nshow\n"
+        "tick\nwire 1\ntick\nshow\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto shows = run.shows();
-    ASSERT_EQ(shows.size(), 3U);
+    ASSERT_EQ(shows.size(), 4U);
 
     const Json& first = shows[0];
     const std::vector<std::string> keys{"WireType",
@@ -155,6 +156,55 @@ TEST(Drive, ExampleScript) {
     EXPECT_EQ(shows[2]["WireType"], 2);
     EXPECT_EQ(shows[2]["SolidWireChecked"], false);
     EXPECT_EQ(shows[2]["FluxCoreChecked"], true);
+    EXPECT_EQ(shows[2]["VoltsSC"], "16 - 17") << "the lists and outputs follow at the next tick";
+
+    // Back to solid wire with the flux-cored lists installed and no material:
+    // no settings, the flux-cored lists kept.
+    const Json& back = shows[3];
+    EXPECT_EQ(back["comb2flux"], 1);
+    EXPECT_EQ(back["Combo1"]["text"], "Please Specify");
+    EXPECT_EQ(back["Combo1"]["items"], Json::array({"Steel"}));
+    for (const char* field : {"VoltsSC", "AmpsSC", "WireFeedSC", "VoltsSP", "AmpsSP", "WireFeedSP",
+                              "DepRateSCText", "DepRateSPText"}) {
+        EXPECT_EQ(back[field], "n/a") << field;
+    }
+    EXPECT_EQ(back["TravelSpeed"], 0);
+    EXPECT_EQ(back["TravelSpeedText"], "0");
+    EXPECT_EQ(back["DepRateCon"], 4956) << "the stored live values stay";
+}
+
+// The card is the lookup's own; the driver prints it with an empty line after
+// it, between what other commands print.
+TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
+    const DriverRun run = drive(
+        "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 2% / CO2 98%\nset 4 .035\ntick\n"
+        "card\nwire 2\ntick\nset 2 3/8\nset 3 CO2\nset 4 .094\nunit 2\ntick\ntick\ncard\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
+              "                      Short circuit  Spray\n"
+              "Volts                 21 - 22        23 - 24\n"
+              "Amps                  160 - 170      160 - 170\n"
+              "W.F.S. (in/min)       280 - 300      320 - 340\n"
+              "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
+              "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
+              "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
+              "Travel speed (I / M)  26\n"
+              "\n"
+              "Flux Core, 3/8, CO2, .094\n"
+              "                       Short circuit  Spray\n"
+              "Volts                  29 - 30        n/a\n"
+              "Amps                   340 - 360      n/a\n"
+              "W.F.S. (in/min)        340 - 360      n/a\n"
+              "W.F.S. (m/min)         8.6 - 9.1      n/a\n"
+              "Deposition (lbs/hr)    31.63-33.49    n/a\n"
+              "Deposition (kg/h)      14.35-15.19    n/a\n"
+              "Travel speed (CM / M)  91.44\n"
+              "\n");
+
+    const DriverRun bad = drive("card me\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "quorvane-drive: line 1: \"card\" takes no argument\n");
 }
 
 TEST(Drive, StartsWithStartUpDone) {
@@ -296,9 +346,6 @@ TEST(Drive, EveryKeyInEveryUnit) {
         const bool flux = section == &table.flux;
         script << (flux ? "wire 2\n" : "wire 1\nset 1 " + std::string(section->material) + "\n");
         script << "tick\n";
-        if (!flux) {
-            script << "set 1 " << section->material << "\n";
-        }
         for (const ParameterRow& row : section->rows) {
             script << "set 2 " << row.thickness << "\nset 3 "
                    << (section->keyHasGas ? row.gas : "ARGON") << "\nset 4 " << row.electrode

@@ -151,8 +151,12 @@ private slots:
         QComboBox* material = combo(*form, 1);
         QVERIFY(pickItem(*material, "Steel"));
         QVERIFY(waitForTicks(*form));
-        // The steel list rebuild resets the material box too.
-        QCOMPARE(material->currentText(), QStringLiteral("Please Specify"));
+        // The steel list rebuild empties and refills the material box's
+        // items; the pick stays in its text and its line edit.
+        QCOMPARE(material->currentText(), QStringLiteral("Steel"));
+        QCOMPARE(material->lineEdit()->text(), QStringLiteral("Steel"));
+        QCOMPARE(material->currentIndex(), -1);
+        QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
         QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
         QCOMPARE(items(*combo(*form, 3)),
                  QStringList({"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}));
@@ -160,7 +164,7 @@ private slots:
         QCOMPARE(outputs(*form),
                  QStringList({"n/a", "n/a", "n/a", "0", "n/a", "n/a", "n/a", "n/a", "n/a"}));
 
-        QVERIFY(pickItem(*material, "Steel"));
+        // One pick of the material was enough.
         QVERIFY(pickItem(*combo(*form, 2), "22 ga"));
         QVERIFY(pickItem(*combo(*form, 3), "CO2"));
         QVERIFY(pickItem(*combo(*form, 4), ".030"));
@@ -168,6 +172,7 @@ private slots:
         QCOMPARE(outputs(*form), QStringList({"16 - 17", "40 - 50", "90 - 100", "26", "n/a", "n/a",
                                               "n/a", "1.09-1.21  lbs/hr", "n/a"}));
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
+        QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
     }
 
     void stainlessChoiceThroughTheWidgets() {
@@ -184,6 +189,13 @@ private slots:
         QVERIFY(waitForTicks(*form));
         QCOMPARE(outputs(*form), QStringList({"n/a", "n/a", "n/a", "26", "23 - 24", "160 - 170",
                                               "400 - 425", "n/a", "6.69-7.11  lbs/hr"}));
+
+        // The list offers "18 ga", but stainless has no sheet-gauge row with
+        // this gas: the plate settings must not stay beside it.
+        QVERIFY(pickItem(*combo(*form, 2), "18 ga"));
+        QVERIFY(waitForTicks(*form));
+        QCOMPARE(outputs(*form),
+                 QStringList({"n/a", "n/a", "n/a", "0", "n/a", "n/a", "n/a", "n/a", "n/a"}));
     }
 
     void fluxCoredChoiceThroughTheMenu() {
@@ -232,7 +244,7 @@ private slots:
         }
         QVERIFY(waitForTicks(*form));
         if (selectsSteel) {
-            QCOMPARE(material->currentText(), QStringLiteral("Please Specify"));
+            QCOMPARE(material->currentText(), QStringLiteral("Steel"));
             QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
         } else {
             QCOMPARE(material->currentText(), typed);
@@ -288,7 +300,6 @@ private slots:
         QVERIFY(form);
         typeInto(*combo(*form, 1), "Steel");
         QVERIFY(waitForTicks(*form));
-        typeInto(*combo(*form, 1), "Steel");
         typeInto(*combo(*form, 2), "22 ga");
         typeInto(*combo(*form, 3), "CO2");
         typeInto(*combo(*form, 4), ".030");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "core/settings_card.h"
 #include "drive/utf8.h"
 #include "tables/sections.h"
 
@@ -47,12 +48,15 @@ std::string Script::run(std::string_view line, std::ostream& out) {
         blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
     const bool hasArgument = blank != std::string_view::npos;
 
-    if (command == "tick" || command == "tick1" || command == "tick2" || command == "show") {
+    if (command == "tick" || command == "tick1" || command == "tick2" || command == "show" ||
+        command == "card") {
         if (hasArgument) {
             return quoted(command) + " takes no argument";
         }
         if (command == "show") {
             out << show() << '\n';
+        } else if (command == "card") {
+            out << settingsCard(m_window, m_lookup.state().WireType) << '\n';
         } else if (command == "tick1") {
             m_lookup.timer1Tick();
         } else if (command == "tick2") {

@@ -17,6 +17,7 @@ namespace quorvane::drive {
 //   unit N          choose travel unit N: 1 I / M, 2 CM / M, 3 MM / S
 //   set N TEXT      the current text of ComboN (N 1 to 4) becomes TEXT, kept exactly
 //   show            print the whole state as one JSON object on one line
+//   card            print the settings card of the choice, then an empty line
 //
 // Empty lines and lines starting with '#' are ignored.
 class Script {

@@ -81,11 +81,9 @@ int main(int argc, char* argv[]) {
     form.show();
     settle(250);
     // Solid wire on 1/8 steel plate with the argon mix and .035 wire: a dual
-    // row, so both transfer modes show their settings. "Steel" is picked twice,
-    // as its list rebuild resets the material box.
+    // row, so both transfer modes show their settings.
     form.choiceBox(Box::Combo1).setText("Steel");
     settle(250);
-    form.choiceBox(Box::Combo1).setText("Steel");
     form.choiceBox(Box::Combo2).setText("1/8");
     form.choiceBox(Box::Combo3).setText("AR 2% / CO2 98%");
     form.choiceBox(Box::Combo4).setText(".035");

@@ -88,6 +88,18 @@ void typeInto(QComboBox& box, const QString& text) {
     QTest::keyClicks(&box, text);
 }
 
+void fireTicks(const Form1& form, int ticks) {
+    auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));
+    for (int i = 0; i < ticks; ++i) {
+        for (QTimer* timer : {timer1, timer2}) {
+            // The timer's own signal, so the window's connection to it is
+            // what runs the tick.
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        }
+    }
+}
+
 bool waitForTicks(const Form1& form, int ticks) {
     auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
     auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));

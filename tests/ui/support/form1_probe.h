@@ -32,6 +32,10 @@ namespace quorvane::ui::test {
 // Replaces the box's text by typing: selects all, then types the keys.
 void typeInto(QComboBox& box, const QString& text);
 
+// Fires both timers `ticks` times, Timer1 then Timer2, without waiting: the
+// window ticks as it does every 100 ms.
+void fireTicks(const Form1& form, int ticks = 2);
+
 // Waits until both timers have ticked at least `ticks` more times.
 [[nodiscard]] bool waitForTicks(const Form1& form, int ticks = 2);
 

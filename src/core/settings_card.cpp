@@ -1,0 +1,96 @@
+#include "settings_card.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "metric.h"
+#include "parameter_table.h"
+
+namespace quorvane {
+
+namespace {
+
+// A shown text without its unit: the part before suffix, or the text itself.
+std::string withoutUnit(std::string_view text, std::string_view suffix) {
+    if (text.ends_with(suffix)) {
+        text.remove_suffix(suffix.size());
+    }
+    return std::string(text);
+}
+
+// The metric equivalent of a shown text without its unit, or "n/a" where the
+// text has none (as where it reads "n/a").
+std::string metricValue(const std::optional<std::string>& metric, std::string_view unit) {
+    return metric ? withoutUnit(*metric, unit) : std::string(notApplicable);
+}
+
+struct CardLine {
+    std::string label;
+    std::string shortCircuit;
+    std::optional<std::string> spray;  // none on the travel speed line
+};
+
+}  // namespace
+
+std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
+    const auto out = [&window](OutputField field) { return window.outputText(field); };
+    const auto box = [&window](Box b) { return window.choiceBox(b).text(); };
+
+    std::string card(wireType == 2 ? "Flux Core" : "Solid Wire");
+    for (const Box b : allBoxes) {
+        // Flux-cored wire has no material: its rows never read the box.
+        if (b == Box::Combo1 && wireType == 2) {
+            continue;
+        }
+        card.append(", ");
+        card.append(box(b));
+    }
+    card.push_back('\n');
+
+    constexpr std::string_view metresPerMinute = " m/min";
+    constexpr std::string_view kilogramsPerHour = " kg/h";
+    constexpr std::string_view poundsPerHour = "  lbs/hr";
+    const std::string_view scDeposition = out(OutputField::DepRateSCText);
+    const std::string_view spDeposition = out(OutputField::DepRateSPText);
+    const std::array<CardLine, 8> lines{{
+        {"", "Short circuit", "Spray"},
+        {"Volts", std::string(out(OutputField::VoltsSC)), std::string(out(OutputField::VoltsSP))},
+        {"Amps", std::string(out(OutputField::AmpsSC)), std::string(out(OutputField::AmpsSP))},
+        {"W.F.S. (in/min)", std::string(out(OutputField::WireFeedSC)),
+         std::string(out(OutputField::WireFeedSP))},
+        {"W.F.S. (m/min)",
+         metricValue(metricWireFeed(out(OutputField::WireFeedSC)), metresPerMinute),
+         metricValue(metricWireFeed(out(OutputField::WireFeedSP)), metresPerMinute)},
+        {"Deposition (lbs/hr)", withoutUnit(scDeposition, poundsPerHour),
+         withoutUnit(spDeposition, poundsPerHour)},
+        {"Deposition (kg/h)", metricValue(metricDeposition(scDeposition), kilogramsPerHour),
+         metricValue(metricDeposition(spDeposition), kilogramsPerHour)},
+        {"Travel speed (" + std::string(unitCaption(window.chosenUnit())) + ")",
+         std::string(out(OutputField::TravelSpeedText)), std::nullopt},
+    }};
+
+    constexpr std::size_t gap = 2;
+    std::size_t labelWidth = 0;
+    std::size_t shortCircuitWidth = 0;
+    for (const CardLine& line : lines) {
+        labelWidth = std::max(labelWidth, line.label.size());
+        if (line.spray) {
+            shortCircuitWidth = std::max(shortCircuitWidth, line.shortCircuit.size());
+        }
+    }
+    for (const CardLine& line : lines) {
+        card.append(line.label);
+        card.append(labelWidth + gap - line.label.size(), ' ');
+        card.append(line.shortCircuit);
+        if (line.spray) {
+            card.append(shortCircuitWidth + gap - line.shortCircuit.size(), ' ');
+            card.append(*line.spray);
+        }
+        card.push_back('\n');
+    }
+    return card;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,214 @@
+#include "core/settings_card.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/lookup.h"
+#include "core/memory_window.h"
+#include "tables/sections.h"
+
+namespace quorvane {
+namespace {
+
+// The lookup with a choice made and both ticks run twice, so that a travel
+// speed set on the Timer2 tick shows too.
+class Desk {
+public:
+    Desk(int wireType, const char* material, const char* thickness, const char* gas,
+         const char* electrode, TravelUnit unit = TravelUnit::InchesPerMinute) {
+        m_lookup.startUp();
+        m_lookup.switchWireType(wireType);
+        m_window.box(Box::Combo1).setText(material);
+        ticks();
+        m_window.box(Box::Combo2).setText(thickness);
+        m_window.box(Box::Combo3).setText(gas);
+        m_window.box(Box::Combo4).setText(electrode);
+        m_window.chooseUnit(unit);
+        ticks();
+    }
+    void ticks() {
+        for (int i = 0; i < 2; ++i) {
+            m_lookup.timer1Tick();
+            m_lookup.timer2Tick();
+        }
+    }
+    [[nodiscard]] std::string card() const {
+        return settingsCard(m_window, m_lookup.state().WireType);
+    }
+    MemoryWindow& window() { return m_window; }
+
+private:
+    MemoryWindow m_window;
+    Lookup m_lookup{m_window, parameterTable()};
+};
+
+TEST(SettingsCard, DualRow) {
+    const Desk desk(1, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+    EXPECT_EQ(desk.card(),
+              "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
+              "                      Short circuit  Spray\n"
+              "Volts                 21 - 22        23 - 24\n"
+              "Amps                  160 - 170      160 - 170\n"
+              "W.F.S. (in/min)       280 - 300      320 - 340\n"
+              "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
+              "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
+              "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
+              "Travel speed (I / M)  26\n");
+}
+
+TEST(SettingsCard, ShortCircuitRowInCentimetres) {
+    const Desk desk(1, "Steel", "22 ga", "CO2", ".030", TravelUnit::CentimetresPerMinute);
+    EXPECT_EQ(desk.card(),
+              "Solid Wire, Steel, 22 ga, CO2, .030\n"
+              "                       Short circuit  Spray\n"
+              "Volts                  16 - 17        n/a\n"
+              "Amps                   40 - 50        n/a\n"
+              "W.F.S. (in/min)        90 - 100       n/a\n"
+              "W.F.S. (m/min)         2.3 - 2.5      n/a\n"
+              "Deposition (lbs/hr)    1.09-1.21      n/a\n"
+              "Deposition (kg/h)      0.49-0.55      n/a\n"
+              "Travel speed (CM / M)  66.04\n");
+}
+
+TEST(SettingsCard, NaRowInMillimetres) {
+    // An n/a row that still gives a travel speed.
+    const Desk desk(1, "Steel", "22 ga", "AR 75% / CO2 25%", ".045",
+                    TravelUnit::MillimetresPerSecond);
+    EXPECT_EQ(desk.card(),
+              "Solid Wire, Steel, 22 ga, AR 75% / CO2 25%, .045\n"
+              "                       Short circuit  Spray\n"
+              "Volts                  n/a            n/a\n"
+              "Amps                   n/a            n/a\n"
+              "W.F.S. (in/min)        n/a            n/a\n"
+              "W.F.S. (m/min)         n/a            n/a\n"
+              "Deposition (lbs/hr)    n/a            n/a\n"
+              "Deposition (kg/h)      n/a            n/a\n"
+              "Travel speed (MM / S)  11.01\n");
+}
+
+TEST(SettingsCard, FluxCoredChoiceInEveryUnitNamesNoMaterial) {
+    const struct {
+        TravelUnit unit;
+        const char* travelLine;
+        const char* pad;  // the label column is as wide as the travel label
+    } units[] = {
+        {TravelUnit::InchesPerMinute, "Travel speed (I / M)  36\n", ""},
+        {TravelUnit::CentimetresPerMinute, "Travel speed (CM / M)  91.44\n", " "},
+        {TravelUnit::MillimetresPerSecond, "Travel speed (MM / S)  15.24\n", " "},
+    };
+    for (const auto& u : units) {
+        // The material box says "Steel"; flux-cored wire never reads it.
+        Desk desk(2, "Steel", "3/8", "CO2", ".094", u.unit);
+        desk.window().box(Box::Combo1).setText("Steel");
+        const std::string pad = u.pad;
+        EXPECT_EQ(desk.card(),
+                  "Flux Core, 3/8, CO2, .094\n"
+                  "                      " +
+                      pad + "Short circuit  Spray\n" + "Volts                 " + pad +
+                      "29 - 30        n/a\n" + "Amps                  " + pad +
+                      "340 - 360      n/a\n" + "W.F.S. (in/min)       " + pad +
+                      "340 - 360      n/a\n" + "W.F.S. (m/min)        " + pad +
+                      "8.6 - 9.1      n/a\n" + "Deposition (lbs/hr)   " + pad +
+                      "31.63-33.49    n/a\n" + "Deposition (kg/h)     " + pad +
+                      "14.35-15.19    n/a\n" + u.travelLine)
+            << unitCaption(u.unit);
+    }
+}
+
+TEST(SettingsCard, TheFirstLineHoldsTheBoxTextsExactly) {
+    Desk desk(1, "Stainless", "12 ga", "HE + AR + CO2", ".035");
+    EXPECT_EQ(desk.card().substr(0, desk.card().find('\n')),
+              "Solid Wire, Stainless, 12 ga, HE + AR + CO2, .035");
+    desk.window().box(Box::Combo2).setText("  typed  ");
+    desk.ticks();
+    const std::string card = desk.card();
+    EXPECT_EQ(card.substr(0, card.find('\n')),
+              "Solid Wire, Stainless,   typed  , HE + AR + CO2, .035");
+    EXPECT_NE(card.find("Volts                 n/a            n/a\n"), std::string::npos) << card;
+}
+
+std::vector<std::string> linesOf(const std::string& card) {
+    std::vector<std::string> lines;
+    std::istringstream in(card);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The cells of a table line: the texts between runs of two or more blanks,
+// with where each starts.
+std::vector<std::pair<std::size_t, std::string>> cellsOf(const std::string& line) {
+    std::vector<std::pair<std::size_t, std::string>> cells;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && line[at] == ' ') {
+            ++at;
+        }
+        if (at == line.size()) {
+            break;
+        }
+        const std::size_t end = line.find("  ", at);
+        cells.emplace_back(at, line.substr(at, end - at));
+        at = end == std::string::npos ? line.size() : end;
+    }
+    return cells;
+}
+
+// For every row in every unit: the card is nine lines ending in "\n", no line
+// ends in a blank, the columns start at the same place on every line, and the
+// metric lines read "n/a" exactly where the shown texts do.
+TEST(SettingsCard, EveryRowInEveryUnitGivesAnAlignedCard) {
+    const ParameterTable& table = parameterTable();
+    for (const Section* section : {&table.steel, &table.stainless, &table.aluminum, &table.flux}) {
+        const bool flux = section == &table.flux;
+        for (const ParameterRow& row : section->rows) {
+            for (const TravelUnit unit :
+                 {TravelUnit::InchesPerMinute, TravelUnit::CentimetresPerMinute,
+                  TravelUnit::MillimetresPerSecond}) {
+                const std::string gas(section->keyHasGas ? row.gas : "ARGON");
+                const std::string thickness(row.thickness);
+                const std::string electrode(row.electrode);
+                const Desk desk(flux ? 2 : 1, std::string(section->material).c_str(),
+                                thickness.c_str(), gas.c_str(), electrode.c_str(), unit);
+                const std::string card = desk.card();
+                const std::string key =
+                    std::string(section->name) + " " + thickness + " / " + gas + " / " + electrode;
+                ASSERT_EQ(card.back(), '\n') << key;
+                const auto lines = linesOf(card);
+                ASSERT_EQ(lines.size(), 9U) << key;
+                std::vector<std::size_t> columns;
+                for (std::size_t i = 1; i < lines.size(); ++i) {
+                    ASSERT_NE(lines[i].back(), ' ') << key << ", line " << i + 1;
+                    const auto cells = cellsOf(lines[i]);
+                    const std::size_t expected = i == 1 ? 2 : i == 8 ? 2 : 3;
+                    ASSERT_EQ(cells.size(), expected) << key << ": " << lines[i];
+                    // Header: the two column titles; others: label and values.
+                    const std::size_t first = i == 1 ? 1 : 0;
+                    if (columns.empty()) {
+                        columns = {cells[1 - first].first, cells[2 - first].first};
+                    }
+                    for (std::size_t c = 1 - first; c < cells.size(); ++c) {
+                        EXPECT_EQ(cells[c].first, columns[c - (1 - first)])
+                            << key << ": " << lines[i];
+                    }
+                }
+                const auto sc = [&](std::size_t line) { return cellsOf(lines[line])[1].second; };
+                const auto sp = [&](std::size_t line) { return cellsOf(lines[line])[2].second; };
+                // Lines 5 and 7 (m/min, kg/h) read "n/a" where 4 and 6 do.
+                for (const std::size_t metric : {std::size_t{5}, std::size_t{7}}) {
+                    EXPECT_EQ(sc(metric) == "n/a", sc(metric - 1) == "n/a") << key;
+                    EXPECT_EQ(sp(metric) == "n/a", sp(metric - 1) == "n/a") << key;
+                }
+                EXPECT_EQ(sc(2), std::string(row.voltsSC)) << key;
+                EXPECT_EQ(sp(4), std::string(row.wireFeedSP)) << key;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,261 @@
+// The main window's metric equivalents and its settings card, through the
+// real widgets: tooltips of the outputs, the thickness and electrode boxes and
+// their items, and the card on the clipboard by shortcut and context menu.
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <memory>
+
+#include "core/settings_card.h"
+#include "support/form1_probe.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+
+using quorvane::ui::Form1;
+using namespace quorvane::ui::test;
+
+namespace {
+
+std::unique_ptr<Form1> shownForm() {
+    auto form = std::make_unique<Form1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        return nullptr;
+    }
+    return form;
+}
+
+// Types the choice into the boxes and lets the ticks apply it.
+void choose(Form1& form, const QString& material, const QString& thickness, const QString& gas,
+            const QString& electrode) {
+    typeInto(*combo(form, 1), material);
+    fireTicks(form);
+    typeInto(*combo(form, 2), thickness);
+    typeInto(*combo(form, 3), gas);
+    typeInto(*combo(form, 4), electrode);
+    fireTicks(form);
+}
+
+QStringList itemToolTips(const QComboBox& box) {
+    QStringList tips;
+    for (int i = 0; i < box.count(); ++i) {
+        tips << box.itemData(i, Qt::ToolTipRole).toString();
+    }
+    return tips;
+}
+
+const QString dualRowCard = QStringLiteral(
+    "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
+    "                      Short circuit  Spray\n"
+    "Volts                 21 - 22        23 - 24\n"
+    "Amps                  160 - 170      160 - 170\n"
+    "W.F.S. (in/min)       280 - 300      320 - 340\n"
+    "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
+    "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
+    "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
+    "Travel speed (I / M)  26\n");
+
+// Opens the context menu that a right-click at `at` on `widget` brings up,
+// and returns the texts of its items; triggers the item `pick`, if any, and
+// closes the menu.
+QStringList contextMenuAt(QWidget& widget, QPoint at, const QString& pick = {}) {
+    QStringList texts;
+    // A menu run with its own event loop is read and closed from inside it.
+    QTimer::singleShot(0, &widget, [&texts, pick] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        QAction* picked = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                texts << action->text();
+            }
+            if (!pick.isEmpty() && action->text() == pick) {
+                picked = action;
+            }
+        }
+        menu->close();
+        if (picked != nullptr) {
+            picked->trigger();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    // A menu that pops up without a loop of its own is read here.
+    QCoreApplication::processEvents();
+    return texts;
+}
+
+}  // namespace
+
+class Form1MetricTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void outputToolTipsShowTheMetricEquivalents() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        fireTicks(*form);
+        for (const char* name : {"Label4", "Label8", "Label15", "Label16"}) {
+            QCOMPARE(label(*form, name)->text(), QStringLiteral("n/a"));
+            QVERIFY2(label(*form, name)->toolTip().isEmpty(), name);
+        }
+
+        choose(*form, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+        QCOMPARE(label(*form, "Label4")->toolTip(), QStringLiteral("7.1 - 7.6 m/min"));
+        QCOMPARE(label(*form, "Label8")->toolTip(), QStringLiteral("8.1 - 8.6 m/min"));
+        QCOMPARE(label(*form, "Label15")->toolTip(), QStringLiteral("2.18-2.33 kg/h"));
+        QCOMPARE(label(*form, "Label16")->toolTip(), QStringLiteral("2.48-2.63 kg/h"));
+        for (const char* name : {"Label2", "Label3", "Label5", "Label6", "Label7"}) {
+            QVERIFY2(label(*form, name)->toolTip().isEmpty(), name);
+        }
+
+        // Hovering shows it.
+        QLabel* feed = label(*form, "Label4");
+        const QPoint centre = feed->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, centre, feed->mapToGlobal(centre));
+        QApplication::sendEvent(feed, &hover);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("7.1 - 7.6 m/min"));
+        QToolTip::hideText();
+
+        // A short-circuit row: the spray outputs read "n/a" and lose theirs.
+        typeInto(*combo(*form, 2), "22 ga");
+        typeInto(*combo(*form, 3), "CO2");
+        typeInto(*combo(*form, 4), ".030");
+        fireTicks(*form);
+        QCOMPARE(label(*form, "Label4")->toolTip(), QStringLiteral("2.3 - 2.5 m/min"));
+        QCOMPARE(label(*form, "Label15")->toolTip(), QStringLiteral("0.49-0.55 kg/h"));
+        QVERIFY(label(*form, "Label8")->toolTip().isEmpty());
+        QVERIFY(label(*form, "Label16")->toolTip().isEmpty());
+
+        // What assistive technology reads stays as designed.
+        QCOMPARE(label(*form, "Label4")->accessibleDescription(),
+                 QStringLiteral("W. F. S. (I /M S. C.)"));
+        QCOMPARE(label(*form, "Label16")->accessibleDescription(),
+                 QStringLiteral("Deposition Rate - Spray"));
+        QCOMPARE(combo(*form, 2)->accessibleName(), QStringLiteral("Material Thickness"));
+        QCOMPARE(combo(*form, 4)->accessibleName(), QStringLiteral("Electrode size"));
+    }
+
+    void thicknessAndElectrodeItemsCarryTheirEquivalents() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        typeInto(*combo(*form, 1), "Steel");
+        fireTicks(*form);
+        const QString about = QStringLiteral("\u2248 ");
+        QCOMPARE(itemToolTips(*combo(*form, 2)),
+                 QStringList({about + "0.76 mm", about + "0.91 mm", about + "1.21 mm",
+                              about + "1.52 mm", about + "1.90 mm", "3.2 mm", "4.8 mm", "6.4 mm",
+                              "7.9 mm", "9.5 mm", "12.7 mm and up"}));
+        QCOMPARE(itemToolTips(*combo(*form, 4)),
+                 QStringList({"0.76 mm", "0.89 mm", "1.14 mm", "1.60 mm"}));
+        for (const int number : {1, 3}) {
+            for (const QString& tip : itemToolTips(*combo(*form, number))) {
+                QVERIFY(tip.isEmpty());
+            }
+            QVERIFY(combo(*form, number)->toolTip().isEmpty());
+        }
+
+        // The boxes show the equivalent of their text, picked or typed.
+        QComboBox* thickness = combo(*form, 2);
+        QVERIFY2(thickness->toolTip().isEmpty(), "Please Specify has none");
+        QVERIFY(pickItem(*thickness, "1/4"));
+        QCOMPARE(thickness->toolTip(), QStringLiteral("6.4 mm"));
+        typeInto(*thickness, "3/8 ");
+        QVERIFY(thickness->toolTip().isEmpty());
+        typeInto(*combo(*form, 4), ".052");
+        QCOMPARE(combo(*form, 4)->toolTip(), QStringLiteral("1.32 mm"));
+
+        // The flux-cored lists carry theirs too.
+        wireTypeItem(*form, 2)->trigger();
+        fireTicks(*form);
+        QCOMPARE(itemToolTips(*combo(*form, 2)).first(), QStringLiteral("2.4 mm"));
+        QCOMPARE(itemToolTips(*combo(*form, 2)).at(5), QStringLiteral("12.7 mm"));
+        QCOMPARE(itemToolTips(*combo(*form, 4)), QStringList({"1.14 mm", "1.60 mm", "2.39 mm"}));
+        QVERIFY(combo(*form, 2)->toolTip().isEmpty());
+    }
+
+    void shortcutPutsTheCardOnTheClipboard() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        choose(*form, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QVERIFY(data->hasFormat(QStringLiteral("text/plain")));
+        QCOMPARE(data->text(), dualRowCard);
+        // The window and the driver give the same card.
+        QCOMPARE(data->text(), QString::fromStdString(
+                                   quorvane::settingsCard(*form, form->lookup().state().WireType)));
+
+        // The card follows the unit and the choice.
+        QTest::mouseClick(form->findChild<QRadioButton*>("Option3"), Qt::LeftButton);
+        typeInto(*combo(*form, 2), "18 ga");
+        fireTicks(*form);
+        QTest::keyClick(combo(*form, 2), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString card = QGuiApplication::clipboard()->text();
+        QVERIFY(
+            card.startsWith(QStringLiteral("Solid Wire, Steel, 18 ga, AR 2% / CO2 98%, .035\n")));
+        QVERIFY(card.endsWith(QStringLiteral("Travel speed (MM / S)  11.01\n")));
+    }
+
+    void contextMenuOutsideTheBoxesCopiesTheCard() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        choose(*form, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+
+        // A right-click on an output label or on the window's background.
+        QLabel* volts = label(*form, "Label2");
+        QCOMPARE(contextMenuAt(*volts, volts->rect().center(), QStringLiteral("Copy Settings")),
+                 QStringList({QStringLiteral("Copy Settings")}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), dualRowCard);
+
+        QGuiApplication::clipboard()->clear();
+        QWidget* client = form->centralWidget();
+        const QStringList items = contextMenuAt(*client, QPoint(5, client->height() - 5),
+                                                QStringLiteral("Copy Settings"));
+        QCOMPARE(items, QStringList({QStringLiteral("Copy Settings")}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), dualRowCard);
+
+        // The boxes keep their own editing menu.
+        QWidget* edit = combo(*form, 2)->lineEdit();
+        const QStringList editItems = contextMenuAt(*edit, edit->rect().center());
+        QVERIFY(!editItems.isEmpty());
+        QVERIFY(!editItems.contains("Copy Settings"));
+    }
+
+    void theMenuBarIsUnchanged() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QStringList titles;
+        for (QAction* menu : form->menuBar()->actions()) {
+            titles << menu->text();
+            for (QAction* item : menu->menu()->actions()) {
+                QVERIFY(item->text() != QStringLiteral("Copy Settings"));
+            }
+        }
+        QCOMPARE(titles, QStringList({"File", "Options", "Help"}));
+    }
+};
+
+QTEST_MAIN(Form1MetricTest)
+#include "form1_metric_test.moc"

@@ -10,6 +10,7 @@
 // figures are a benchmark: the exit status is 0 whenever they could be
 // measured, whatever they are.
 
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -175,12 +176,17 @@ int main(int argc, char* argv[]) {
         std::printf("%-16s %14.1f %14.1f %10.1f\n", row.title, megabytes(figures->first),
                     megabytes(figures->last), megabytes(figures->last - figures->first));
     }
-    // How much of what is left is Qt's cache of drawn pixmaps.
-    const std::optional<long> before = residentKilobytes();
+    // How much of what is left is Qt's cache of drawn pixmaps: the heap's
+    // free pages are handed back first, so that the second figure is the
+    // cache's alone.
+    malloc_trim(0);
+    const std::optional<long> trimmed = residentKilobytes();
     QPixmapCache::clear();
-    const std::optional<long> after = residentKilobytes();
-    if (before && after) {
-        std::printf("clearing the pixmap cache then frees %.1f MB\n", megabytes(*before - *after));
+    malloc_trim(0);
+    const std::optional<long> cleared = residentKilobytes();
+    if (trimmed && cleared) {
+        std::printf("clearing the pixmap cache then frees %.1f MB\n",
+                    megabytes(*trimmed - *cleared));
     }
     form.close();
     return 0;

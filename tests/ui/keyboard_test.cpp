@@ -190,6 +190,9 @@ private slots:
         QComboBox* material = combo(*main, 1);
         QCOMPARE(QApplication::focusWidget(), material);
         QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
+        // The ticks before the first key leave the selection alone.
+        fireTicks(*main, 3);
+        QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
         QTest::keyClicks(material, QStringLiteral("Steel"));
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
 

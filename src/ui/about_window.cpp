@@ -20,8 +20,8 @@ QPointer<AboutWindow>& instance() {
     return window;
 }
 
-// The calculator icon, made once: every About window shows the same one, so
-// the pixmaps drawn from it are cached once rather than once a window.
+// The calculator icon, made once: every About window shows the same one,
+// rather than reading and scaling a copy of its own.
 const QIcon& calculatorIcon() {
     static const QIcon icon(QStringLiteral(":/quorvane/icons/about-calculator.png"));
     return icon;

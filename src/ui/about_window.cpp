@@ -10,6 +10,7 @@
 #include "ui/legibility.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
+#include "version.h"
 
 namespace quorvane::ui {
 
@@ -57,7 +58,8 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
                      {QString::fromLatin1(name), twips, text, font, colour, alignment, true, true});
     };
 
-    label("Label8", {360, 120, 5295, 375}, QStringLiteral("Quorvane Version 1.2"), bold);
+    label("Label8", {360, 120, 5295, 375},
+          QStringLiteral("Quorvane Version " QUORVANE_SHORT_VERSION), bold);
     label("Label1", {120, 840, 5775, 1695},
           QStringLiteral("All settings are approximate. This calculator is designed to give a "
                          "starting point only. Depending on joint type and part fit-up, welds "

@@ -1,11 +1,17 @@
 #!/bin/sh
 # Installs the build into a temporary root and checks that everything lands
-# where desktop environments look for it: with `install`, as `cmake --install`
-# does with DESTDIR; with `package`, by building the Debian package and
-# unpacking it.
+# where desktop environments and the manual look for it: with `install`, as
+# `cmake --install` does with DESTDIR; with `package`, by unpacking the Debian
+# package that build-package.sh made of the build.
 #
-#   check-install.sh install|package BUILD_DIRECTORY
+#   check-install.sh install BUILD_DIRECTORY
+#   check-install.sh package BUILD_DIRECTORY PACKAGE_DIRECTORY
 set -eu
+usage() {
+    echo "usage: check-install.sh install BUILD_DIRECTORY | package BUILD_DIRECTORY PACKAGE_DIRECTORY" >&2
+    exit 2
+}
+[ $# -ge 2 ] || usage
 mode=$1
 build=$2
 work=$(mktemp -d)
@@ -13,15 +19,21 @@ trap 'rm -rf "$work"' EXIT
 root="$work/root"
 mkdir "$root"
 
+# A setting of the build, as its cache holds it.
+setting() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
+}
+
 status=0
 case $mode in
 install)
+    [ $# -eq 2 ] || usage
     DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
     ;;
 package)
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >/dev/null
-    deb=$(find "$work/package" -maxdepth 1 -name 'quorvane_*.deb' | head -n 1)
-    [ -n "$deb" ] || { echo "no package built"; exit 1; }
+    [ $# -eq 3 ] || usage
+    deb=$(find "$3" -maxdepth 1 -name 'quorvane_*.deb' | head -n 1)
+    [ -n "$deb" ] || { echo "no package in $3"; exit 1; }
     dpkg-deb -x "$deb" "$root"
     depends=$(dpkg-deb -f "$deb" Depends)
     for needed in qt6-qpa-plugins fonts-liberation2 libqt6widgets6; do
@@ -30,10 +42,16 @@ package)
         *) echo "the package does not depend on $needed: $depends"; status=1 ;;
         esac
     done
+    # The homepage is named only when the build sets one.
+    homepage=$(dpkg-deb -f "$deb" Homepage)
+    expected=$(setting QUORVANE_HOMEPAGE_URL | sed 's|/$||')
+    if [ "$homepage" != "$expected" ]; then
+        echo "Homepage field \"$homepage\", but the build's QUORVANE_HOMEPAGE_URL is \"$expected\""
+        status=1
+    fi
     ;;
 *)
-    echo "usage: check-install.sh install|package BUILD_DIRECTORY" >&2
-    exit 2
+    usage
     ;;
 esac
 expect() {
@@ -48,6 +66,9 @@ expect /usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml
 for size in 16 32 48 64 128; do
     expect "/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvane.Quorvane.png"
 done
+expect /usr/share/man/man1/quorvane.1.gz
+expect /usr/share/doc/quorvane/copyright
+expect /usr/share/doc/quorvane/changelog.gz
 [ -x "$root/usr/bin/quorvane" ] || { echo "not executable: /usr/bin/quorvane"; status=1; }
 
 # Nothing else: no libraries, headers or tools of the build.
@@ -55,7 +76,10 @@ unexpected=$(cd "$root" && find . -type f | sed 's|^\.||' | grep -v \
     -e '^/usr/bin/quorvane$' \
     -e '^/usr/share/applications/org\.quorvane\.Quorvane\.desktop$' \
     -e '^/usr/share/metainfo/org\.quorvane\.Quorvane\.metainfo\.xml$' \
-    -e '^/usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/org\.quorvane\.Quorvane\.png$' || true)
+    -e '^/usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/org\.quorvane\.Quorvane\.png$' \
+    -e '^/usr/share/man/man1/quorvane\.1\.gz$' \
+    -e '^/usr/share/doc/quorvane/copyright$' \
+    -e '^/usr/share/doc/quorvane/changelog\.gz$' || true)
 if [ -n "$unexpected" ]; then
     echo "installed but not expected:"
     echo "$unexpected"
@@ -73,14 +97,53 @@ for size in 16 32 48 64 128; do
 done
 
 # The installed entry and metainfo are valid, and they name each other.
-desktop-file-validate "$root/usr/share/applications/org.quorvane.Quorvane.desktop" || status=1
-appstreamcli validate --no-net --explain \
-    "$root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" >/dev/null || status=1
+checks=$(dirname "$0")
+metainfo="$root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml"
+desktop="$root/usr/share/applications/org.quorvane.Quorvane.desktop"
+"$checks/check-entries.sh" desktop "$desktop" || status=1
+"$checks/check-entries.sh" metainfo "$metainfo" >/dev/null || status=1
 grep -q '<launchable type="desktop-id">org.quorvane.Quorvane.desktop</launchable>' \
-    "$root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" || { echo "launchable"; status=1; }
-grep -qx 'Icon=org.quorvane.Quorvane' \
-    "$root/usr/share/applications/org.quorvane.Quorvane.desktop" || { echo "icon name"; status=1; }
-grep -qx 'Exec=quorvane' \
-    "$root/usr/share/applications/org.quorvane.Quorvane.desktop" || { echo "exec"; status=1; }
+    "$metainfo" || { echo "launchable"; status=1; }
+grep -qx 'Icon=org.quorvane.Quorvane' "$desktop" || { echo "icon name"; status=1; }
+grep -qx 'Exec=quorvane' "$desktop" || { echo "exec"; status=1; }
+
+# Without a homepage in the build, the metainfo names no address at all.
+if [ -z "$(setting QUORVANE_HOMEPAGE_URL)" ]; then
+    if grep -q -e '<url' -e '<screenshot' "$metainfo"; then
+        echo "the build sets no homepage, but the metainfo names one:"
+        grep -e '<url' -e '<screenshot' -e '<image' "$metainfo"
+        status=1
+    fi
+fi
+
+# No address in a domain kept for examples and placeholders anywhere, but
+# for the build's contact e-mail: its default is one, and the copyright file
+# and the changelog name it as the maintainer's.
+contact=$(setting QUORVANE_CONTACT_EMAIL)
+for file in $(cd "$root" && find . -type f | sed 's|^\.||'); do
+    case $file in
+    *.gz) unpack="zcat" ;;
+    *) unpack="cat" ;;
+    esac
+    if ! found=$($unpack "$root$file" | perl "$checks/placeholder-addresses.pl" "$contact"); then
+        echo "placeholder addresses in $file:" $found
+        status=1
+    fi
+done
+
+# The program: a position-independent executable with full RELRO and
+# immediate binding; as packaged, stripped and without the compiler's notes.
+program="$root/usr/bin/quorvane"
+readelf -h "$program" | grep -q 'Type: *DYN' || { echo "not position-independent"; status=1; }
+readelf -d "$program" | grep -q 'FLAGS_1.*PIE' || { echo "not flagged PIE"; status=1; }
+readelf -l "$program" | grep -q 'GNU_RELRO' || { echo "no RELRO segment"; status=1; }
+readelf -d "$program" | grep -q 'BIND_NOW' || { echo "not bound at load time"; status=1; }
+if [ "$mode" = package ]; then
+    if readelf -S "$program" | grep -q -e ' \.comment' -e ' \.debug_' -e ' \.symtab'; then
+        echo "the packaged program keeps sections it does not need:"
+        readelf -S "$program" | grep -e ' \.comment' -e ' \.debug_' -e ' \.symtab'
+        status=1
+    fi
+fi
 
 exit $status

@@ -1,22 +1,15 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "drive/utf8.h"
+#include "support/process.h"
 #include "tables/sections.h"
-
-extern char** environ;
 
 namespace quorvane::drive {
 namespace {
@@ -37,44 +30,10 @@ struct DriverRun {
     }
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Runs the real driver binary with the script on its standard input.
 DriverRun drive(const std::string& script) {
-    char directory[] = "/tmp/quorvane-drive-test-XXXXXX";
-    if (mkdtemp(directory) == nullptr) {
-        ADD_FAILURE() << "no temporary directory";
-        return {};
-    }
-    const std::string base(directory);
-    const std::string in = base + "/in", out = base + "/out", err = base + "/err";
-    std::ofstream(in, std::ios::binary) << script;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char program[] = QUORVANE_DRIVE_PATH;
-    char* argv[] = {program, nullptr};
-    pid_t pid = 0;
-    DriverRun run;
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = slurp(out);
-    run.err = slurp(err);
-    for (const std::string& path : {in, out, err}) {
-        std::remove(path.c_str());
-    }
-    rmdir(directory);
-    return run;
+    const test::ProcessResult run = test::runProgram(QUORVANE_DRIVE_PATH, {.input = script});
+    return {run.status, run.out, run.err};
 }
 
 TEST(Drive, ExampleScript) {
@@ -231,6 +190,8 @@ TEST(Drive, SetKeepsTheTextExactly) {
         {"set 2 \xc3\xa9\xe2\x80\x94\xf0\x9f\x94\xa5", "\xc3\xa9\xe2\x80\x94\xf0\x9f\x94\xa5"},
         {"set 2 \"quoted\" \\ back\tslash", "\"quoted\" \\ back\tslash"},
         {"set 2 # not a comment", "# not a comment"},
+        {"set 2 22 ga\r", "22 ga\r"},
+        {"set 2 \x1b[2J", "\x1b[2J"},
     };
     for (const auto& c : cases) {
         const DriverRun run = drive(std::string(c.line) + "\nshow\n");
@@ -277,6 +238,32 @@ TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
         {"set 1 \xff", "not valid UTF-8"},
         {"\xc0\xaf", "not valid UTF-8"},
         {"# a comment \xed\xa0\x80", "not valid UTF-8"},
+        // What cannot be printed is shown escaped; a carriage return at the
+        // end of the line also gets a hint.
+        {"tick\r", "unknown command \"tick\\r\" (CRLF line ends?)"},
+        {"\r", "unknown command \"\\r\" (CRLF line ends?)"},
+        {"wire 3\r", "\"wire\" needs a wire type, 1 or 2 (CRLF line ends?)"},
+        {"set 1 \xff\r", "not valid UTF-8 (CRLF line ends?)"},
+        {"ti\rck", "unknown command \"ti\\rck\""},
+        {"frob\x1b[2J\x1b]0;title\x07", "unknown command \"frob\\x1b[2J\\x1b]0;title\\x07\""},
+        {"\x7f\x01\tx", "unknown command \"\\x7f\\x01\\tx\""},
+        {"\xc2\x9b"
+         "2J",
+         "unknown command \"\\u009b2J\""},
+        {"back\\slash\"quote", "unknown command \"back\\\\slash\\\"quote\""},
+        {"\xc3\xa9t\xc3\xa9", "unknown command \"\xc3\xa9t\xc3\xa9\""},
+        // A long word is cut at a character, never inside one.
+        {std::string(39, 'x') + "\xc3\xa9" + "tail",
+         "unknown command \"" + std::string(39, 'x') + "...\""},
+        {std::string(40, '\x1b') + "more", "unknown command \"" +
+                                               [] {
+                                                   std::string escapes;
+                                                   for (int i = 0; i < 40; ++i) {
+                                                       escapes += "\\x1b";
+                                                   }
+                                                   return escapes;
+                                               }() +
+                                               "...\""},
     };
     for (const auto& c : cases) {
         // Two good lines first, one of which prints; the bad one is line 3.
@@ -285,6 +272,54 @@ TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
         EXPECT_EQ(run.err, "quorvane-drive: line 3: " + c.message + "\n") << c.line;
         EXPECT_EQ(run.shows().size(), 1U) << "what came before is flushed, nothing after";
     }
+}
+
+// A read or write that fails is a failure: one line naming it, status 1.
+TEST(Drive, InputAndOutputErrorsAreReported) {
+    const struct {
+        const char* what;
+        test::ProcessSetup setup;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"a directory as input",
+         {.inputPath = "/"},
+         1,
+         "quorvane-drive: cannot read standard input: Is a directory\n"},
+        {"a full device as output",
+         {.input = "tick\nshow\n", .outputPath = "/dev/full"},
+         1,
+         "quorvane-drive: cannot write to standard output: No space left on device\n"},
+        {"output closed",
+         {.input = "tick\nshow\n", .closeOutput = true},
+         1,
+         "quorvane-drive: cannot write to standard output: Bad file descriptor\n"},
+        {"the write error first, before a bad line",
+         {.input = "show\nfrob\n", .outputPath = "/dev/full"},
+         1,
+         "quorvane-drive: cannot write to standard output: No space left on device\n"},
+        {"nothing to write, output closed", {.input = "tick\n", .closeOutput = true}, 0, ""},
+        {"nothing to write, a full device", {.input = "tick\n", .outputPath = "/dev/full"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const test::ProcessResult run = test::runProgram(QUORVANE_DRIVE_PATH, c.setup);
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        EXPECT_EQ(run.err, c.message) << c.what;
+    }
+}
+
+// More output than any buffer holds, all of it, in order.
+TEST(Drive, WritesLongOutputWhole) {
+    std::string script = "set 1 Steel\ntick\n";
+    for (int i = 0; i < 2000; ++i) {
+        script += "show\n";
+    }
+    const DriverRun run = drive(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto shows = run.shows();
+    ASSERT_EQ(shows.size(), 2000U);
+    EXPECT_GT(run.out.size(), std::size_t{1} << 20);
+    EXPECT_EQ(shows.front(), shows.back());
 }
 
 TEST(Utf8, AcceptsWellFormedAndRejectsEverythingElse) {

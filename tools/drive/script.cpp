@@ -3,6 +3,7 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <system_error>
 
 #include "core/settings_card.h"
 #include "drive/utf8.h"
@@ -21,12 +22,53 @@ int digitArgument(std::string_view text, int low, int high) {
     return value >= low && value <= high ? value : -1;
 }
 
+// The bytes of a well-formed UTF-8 word as a message may show them: every
+// control character (C0, DEL, C1) escaped, so that the message cannot move the
+// cursor or change the terminal, and the backslash and the double quote
+// escaped, so that the quoted word reads back unambiguously.
+std::string escaped(std::string_view word) {
+    constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte == '\\' || byte == '"') {
+            shown += '\\';
+            shown += static_cast<char>(byte);
+        } else if (byte == '\r') {
+            shown += "\\r";
+        } else if (byte == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 0xf];
+        } else if (byte == 0xc2 && i + 1 < word.size() &&
+                   static_cast<unsigned char>(word[i + 1]) < 0xa0) {
+            // U+0080 to U+009F, the C1 controls, in their two-byte form.
+            const auto low = static_cast<unsigned char>(word[++i]);
+            shown += "\\u00";
+            shown += hex[low >> 4];
+            shown += hex[low & 0xf];
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return shown;
+}
+
+// A word of the line for a message: quoted, escaped, and a long one cut short
+// at a character boundary.
 std::string quoted(std::string_view word) {
     constexpr std::size_t longest = 40;
-    if (word.size() > longest) {
-        return "\"" + std::string(word.substr(0, longest)) + "...\"";
+    if (word.size() <= longest) {
+        return "\"" + escaped(word) + "\"";
     }
-    return "\"" + std::string(word) + "\"";
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xc0) == 0x80) {
+        --cut;
+    }
+    return "\"" + escaped(word.substr(0, cut)) + "...\"";
 }
 
 }  // namespace
@@ -131,18 +173,40 @@ std::string Script::show() const {
 }
 
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
-    Script script;
-    std::string line;
-    for (long number = 1; std::getline(in, line); ++number) {
-        const std::string problem = script.run(line, out);
-        if (!problem.empty()) {
-            out.flush();
-            err << "quorvane-drive: line " << number << ": " << problem << '\n';
-            return 2;
+    // A failed read or write ends the run: the streams throw, and an error
+    // their buffers raise comes through as it was raised.
+    const std::ios::iostate inExceptions = in.exceptions();
+    const std::ios::iostate outExceptions = out.exceptions();
+    in.exceptions(std::ios::badbit);
+    out.exceptions(std::ios::badbit);
+    int status = 0;
+    try {
+        Script script;
+        std::string line;
+        for (long number = 1; std::getline(in, line); ++number) {
+            std::string problem = script.run(line, out);
+            if (!problem.empty()) {
+                if (line.ends_with('\r')) {
+                    problem += " (CRLF line ends?)";
+                }
+                out.flush();
+                err << "quorvane-drive: line " << number << ": " << problem << '\n';
+                status = 2;
+                break;
+            }
         }
+        out.flush();
+    } catch (const std::ios_base::failure&) {
+        err << "quorvane-drive: "
+            << (out.bad() ? "cannot write the output" : "cannot read the script") << '\n';
+        status = 1;
+    } catch (const std::system_error& error) {
+        err << "quorvane-drive: " << error.what() << '\n';
+        status = 1;
     }
-    out.flush();
-    return 0;
+    in.exceptions(inExceptions);
+    out.exceptions(outExceptions);
+    return status;
 }
 
 }  // namespace quorvane::drive

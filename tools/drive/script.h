@@ -26,7 +26,7 @@ public:
     Script();
 
     // Runs one line. Returns an empty text when the line is good, otherwise
-    // what is wrong with it (and nothing has been done).
+    // what is wrong with it (and nothing has been done), printable as it is.
     [[nodiscard]] std::string run(std::string_view line, std::ostream& out);
 
     // The whole state as one line of JSON.
@@ -41,7 +41,10 @@ private:
 };
 
 // Runs a whole script from `in`. Returns the exit status: 0 when every line
-// was good; 2 at the first bad line, after writing one line naming it to `err`.
+// was good and all output written; 2 at the first bad line, after writing one
+// line naming it to `err` (words of the line quoted with control characters
+// escaped, and a hint when the line ends in a carriage return); 1 when reading
+// `in` or writing `out` fails, after one line naming that.
 int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvane::drive

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Validates a desktop entry or an AppStream metainfo file as strictly as the
+# the issue levels allow: any error or warning fails; hints, infos and
+# pedantic notes are shown but do not fail. (The metainfo's pedantic note that
+# stands: the component id keeps the capital of the application's name, as
+# the desktop entry and the icons named after it do.)
+#
+#   check-entries.sh desktop FILE
+#   check-entries.sh metainfo FILE
+set -eu
+[ $# -eq 2 ] || { echo "usage: check-entries.sh desktop|metainfo FILE" >&2; exit 2; }
+kind=$1
+file=$2
+[ -f "$file" ] || { echo "no such file: $file"; exit 1; }
+
+case $kind in
+desktop)
+    # desktop-file-validate ends with status 0 after a warning, so its
+    # report is read: hints are shown, errors and warnings fail.
+    status=0
+    report=$(desktop-file-validate "$file" 2>&1) || status=1
+    [ -z "$report" ] || printf '%s\n' "$report"
+    if printf '%s\n' "$report" | grep -q -e ': error: ' -e ': warning: '; then
+        status=1
+    fi
+    exit $status
+    ;;
+metainfo)
+    # Fails on errors and warnings; --strict would fail on infos too.
+    appstreamcli validate --no-net --pedantic --explain "$file"
+    ;;
+*)
+    echo "usage: check-entries.sh desktop|metainfo FILE" >&2
+    exit 2
+    ;;
+esac

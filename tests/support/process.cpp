@@ -1,0 +1,217 @@
+#include "support/process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace quorvane::test {
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The test's environment with the setup's changes.
+std::vector<std::string> environmentFor(const ProcessSetup& setup) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('='));
+        bool changed = false;
+        for (const auto& [changedName, value] : setup.environment) {
+            changed = changed || changedName == name;
+        }
+        if (!changed) {
+            variables.push_back(variable);
+        }
+    }
+    for (const auto& [name, value] : setup.environment) {
+        if (value) {
+            variables.push_back(name + "=" + *value);
+        }
+    }
+    return variables;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> all;
+    for (std::string& text : texts) {
+        all.push_back(text.data());
+    }
+    all.push_back(nullptr);
+    return all;
+}
+
+// A temporary directory for the standard streams, removed with its files.
+class Scratch {
+public:
+    Scratch() {
+        char directory[] = "/tmp/quorvane-test-XXXXXX";
+        if (mkdtemp(directory) == nullptr) {
+            throw std::runtime_error("no temporary directory");
+        }
+        m_directory = directory;
+    }
+    ~Scratch() {
+        for (const char* name : {"/in", "/out", "/err"}) {
+            std::remove((m_directory + name).c_str());
+        }
+        rmdir(m_directory.c_str());
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    [[nodiscard]] std::string path(const char* name) const { return m_directory + "/" + name; }
+
+private:
+    std::string m_directory;
+};
+
+// The file actions for standard input and output; standard error is left to
+// the caller.
+void addStandardStreams(posix_spawn_file_actions_t& actions, const ProcessSetup& setup,
+                        const Scratch& scratch) {
+    if (setup.inputPath) {
+        posix_spawn_file_actions_addopen(&actions, 0, setup.inputPath->c_str(), O_RDONLY, 0);
+    } else {
+        const std::string in = scratch.path("in");
+        std::ofstream(in, std::ios::binary) << setup.input;
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    }
+    if (setup.closeOutput) {
+        posix_spawn_file_actions_addclose(&actions, 1);
+    } else if (setup.outputPath) {
+        posix_spawn_file_actions_addopen(&actions, 1, setup.outputPath->c_str(), O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, scratch.path("out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+}
+
+pid_t spawn(const std::string& program, const ProcessSetup& setup,
+            posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> argumentTexts{program};
+    argumentTexts.insert(argumentTexts.end(), setup.arguments.begin(), setup.arguments.end());
+    std::vector<std::string> environmentTexts = environmentFor(setup);
+    std::vector<char*> argv = pointers(argumentTexts);
+    std::vector<char*> envp = pointers(environmentTexts);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+        return -1;
+    }
+    return pid;
+}
+
+void waitFor(pid_t pid, ProcessResult& result) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.signalled = WIFSIGNALED(status);
+    result.signal = result.signalled ? WTERMSIG(status) : 0;
+    result.status = result.signalled ? 128 + result.signal : WEXITSTATUS(status);
+}
+
+}  // namespace
+
+ProcessResult runProgram(const std::string& program, const ProcessSetup& setup) {
+    const Scratch scratch;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    addStandardStreams(actions, setup, scratch);
+    posix_spawn_file_actions_addopen(&actions, 2, scratch.path("err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ProcessResult result;
+    const pid_t pid = spawn(program, setup, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0) {
+        return result;
+    }
+    waitFor(pid, result);
+    if (!setup.outputPath && !setup.closeOutput) {
+        result.out = slurp(scratch.path("out"));
+    }
+    result.err = slurp(scratch.path("err"));
+    return result;
+}
+
+ProcessResult runUntilLine(const std::string& program, const ProcessSetup& setup,
+                           const std::string& line) {
+    const Scratch scratch;
+    int errorPipe[2];
+    ProcessResult result;
+    if (pipe2(errorPipe, O_CLOEXEC) != 0) {
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    addStandardStreams(actions, setup, scratch);
+    posix_spawn_file_actions_adddup2(&actions, errorPipe[1], 2);
+    const pid_t pid = spawn(program, setup, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(errorPipe[1]);
+    if (pid < 0) {
+        close(errorPipe[0]);
+        return result;
+    }
+    bool seen = false;
+    std::size_t lineStart = 0;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(errorPipe[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        result.err.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t end;
+             !seen && (end = result.err.find('\n', lineStart)) != std::string::npos;
+             lineStart = end + 1) {
+            if (result.err.compare(lineStart, end - lineStart, line) == 0) {
+                seen = true;
+                kill(pid, SIGTERM);
+            }
+        }
+    }
+    close(errorPipe[0]);
+    waitFor(pid, result);
+    if (!setup.outputPath && !setup.closeOutput) {
+        result.out = slurp(scratch.path("out"));
+    }
+    return result;
+}
+
+int freeDisplayNumber() {
+    const std::string sockets = slurp("/proc/net/unix");
+    for (int number = 99; number < 1000; ++number) {
+        const std::string name = std::to_string(number);
+        const std::string socket = "/tmp/.X11-unix/X" + name;
+        if (access(socket.c_str(), F_OK) == 0 ||
+            access(("/tmp/.X" + name + "-lock").c_str(), F_OK) == 0) {
+            continue;
+        }
+        // Servers on Linux also listen on an abstract socket of that name.
+        const std::string abstract = "@" + socket + "\n";
+        if (sockets.find(abstract) != std::string::npos) {
+            continue;
+        }
+        return number;
+    }
+    return -1;
+}
+
+}  // namespace quorvane::test

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "support/form1_probe.h"
@@ -315,10 +316,45 @@ private slots:
         QVERIFY(!about.isNull() && about->isVisible());
     }
 
+    // With both secondary windows open, the Close button, the close box and
+    // Ctrl+W close the main window alone; File > Exit closes all three.
+    void closingWithTheOtherWindowsOpen_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("othersStayOpen");
+        QTest::newRow("Close button") << "button" << true;
+        QTest::newRow("close box") << "close box" << true;
+        QTest::newRow("Ctrl+W") << "ctrl+w" << true;
+        QTest::newRow("File > Exit") << "exit" << false;
+    }
+    void closingWithTheOtherWindowsOpen() {
+        QFETCH(QString, how);
+        QFETCH(bool, othersStayOpen);
+        QPointer<QWidget> rate = openWindow(Window::DepositionRate);
+        QPointer<QWidget> about = openWindow(Window::About);
+        QPointer<QWidget> form = openWindow(Window::Main);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        if (how == u"button") {
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        } else if (how == u"close box") {
+            form->windowHandle()->close();
+        } else if (how == u"ctrl+w") {
+            press(*form, Qt::Key_W, Qt::ControlModifier);
+        } else {
+            form->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull() || !form->isVisible());
+        for (const QPointer<QWidget>& other : {rate, about}) {
+            QCOMPARE(!other.isNull() && other->isVisible(), othersStayOpen);
+        }
+    }
+
     // File > Exit ends the program: every open window closes, and the event
-    // loop ends with the last of them. The Close button and the close box
-    // close the main window alone (the main window's closing tests). Runs the
-    // application's event loop to its end, so it stays the last test.
+    // loop ends with the last of them (the Close button and the close box
+    // close the main window alone, above). Runs the application's event loop
+    // to its end, so it stays the last test.
     void exitEndsTheProgram() {
         QPointer<QWidget> form = openWindow(Window::Main);
         QPointer<QWidget> rate = openWindow(Window::DepositionRate);

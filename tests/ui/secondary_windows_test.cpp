@@ -382,7 +382,7 @@ private slots:
         QTest::newRow("deposition rate")
             << Kind::DepositionRate << QStringList{"OLE1", "Command1"} << QStringLiteral("OLE1");
         QTest::newRow("about") << Kind::About
-                               << QStringList{"Label8", "Label1", "Label2", "Label3", "Label4",
+                               << QStringList{"Label8", "Label1", "Label2", "Label3",  "Label4",
                                               "Label5", "Label6", "Label7", "Command1"}
                                << QStringLiteral("Command1");
     }
@@ -402,8 +402,8 @@ private slots:
         QCOMPARE(chain, focusChain);
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         QCOMPARE(QApplication::focusWidget()->objectName(), firstFocus);
-        for (int step = 0; step < focusChain.size() &&
-                           QApplication::focusWidget()->objectName() != u"Command1";
+        for (int step = 0;
+             step < focusChain.size() && QApplication::focusWidget()->objectName() != u"Command1";
              ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }

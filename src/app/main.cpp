@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
+#include "ui/style.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -13,9 +14,14 @@ int main(int argc, char* argv[]) {
     if (const auto status = commandLine.exitStatus()) {
         return *status;
     }
+    // The style the user chose, if any, read from Qt's options before the
+    // application object takes them.
+    const bool styleChosen =
+        quorvane::ui::styleChosenByUser(commandLine.qtArgc(), commandLine.qtArgv());
     quorvane::app::DisplayFailureWatch displayFailure;
     QApplication app(commandLine.qtArgc(), commandLine.qtArgv());
     displayFailure.started();
+    quorvane::ui::useProgramStyle(styleChosen);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The display name is left to default to the application name: set
     // explicitly, the platform would append it to every other window's caption.

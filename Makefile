@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-window bench-app fuzz test-asan format format-check lint clean
+.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan format format-check lint clean
 
 all: build
 
@@ -39,9 +39,9 @@ package: build
 screenshots: build
 	$(BUILD)/quorvane-screenshots docs
 
-# Figures, not tests: the lookup on its own, the main window's ticks, then the
-# whole program.
-bench: bench-core bench-window bench-app
+# Figures, not tests: the lookup on its own, the main window's ticks, the
+# memory of the secondary windows, then the whole program.
+bench: bench-core bench-window bench-memory bench-app
 
 # The lookup core in the optimised build: tick costs and heap allocations.
 bench-core: build
@@ -50,6 +50,11 @@ bench-core: build
 # The main window's ticks with its widgets, offscreen: costs and allocations.
 bench-window: build
 	$(BUILD)/window_bench
+
+# Resident memory over 500 opens and closes of the Deposition Rate and About
+# windows, offscreen.
+bench-memory: build
+	$(BUILD)/window-memory
 
 # The whole test suite under the address and undefined-behaviour sanitizers.
 test-asan: deps

@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
+#include "ui/style.h"
 #include "ui/tick_source.h"
 #include "version.h"
 
@@ -16,9 +17,14 @@ int main(int argc, char* argv[]) {
     if (const auto status = commandLine.exitStatus()) {
         return *status;
     }
+    // The style the user chose, if any, read from Qt's options before the
+    // application object takes them.
+    const bool styleChosen =
+        quorvane::ui::styleChosenByUser(commandLine.qtArgc(), commandLine.qtArgv());
     quorvane::app::DisplayFailureWatch displayFailure;
     QApplication app(commandLine.qtArgc(), commandLine.qtArgv());
     displayFailure.started();
+    quorvane::ui::useProgramStyle(styleChosen);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The display name is left to default to the application name: set
     // explicitly, the platform would append it to every other window's caption.

@@ -3,9 +3,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 #include "ui/about_build_settings.h"
 #include "ui/fonts.h"
+#include "ui/legibility.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
 #include "version.h"
@@ -17,6 +19,13 @@ namespace {
 QPointer<AboutWindow>& instance() {
     static QPointer<AboutWindow> window;
     return window;
+}
+
+// The calculator icon, made once: every About window shows the same one,
+// rather than reading and scaling a copy of its own.
+const QIcon& calculatorIcon() {
+    static const QIcon icon(QStringLiteral(":/quorvane/icons/about-calculator.png"));
+    return icon;
 }
 
 }  // namespace
@@ -37,8 +46,8 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
-    setWindowIcon(QIcon(QStringLiteral(":/quorvane/icons/about-calculator.png")));
-    setPalette(secondaryWindowPalette());
+    setWindowIcon(calculatorIcon());
+    keepTextsLegible(*this);
     resize(twipsToPixels(*this, 5970), twipsToPixels(*this, 7680));
 
     const QFont bold = layoutFont(12.0, true);
@@ -46,7 +55,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
                               std::optional<QColor> colour = std::nullopt,
                               Qt::Alignment alignment = Qt::AlignLeft) {
         addTextLabel(*this,
-                     {QString::fromLatin1(name), twips, text, font, colour, alignment, true});
+                     {QString::fromLatin1(name), twips, text, font, colour, alignment, true, true});
     };
 
     label("Label8", {360, 120, 5295, 375},
@@ -72,7 +81,10 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     label("Label7", {960, 6000, 3855, 615}, settings.contactEmail, layoutFont(12.0, false, true),
           QColor(0, 0, 192), Qt::AlignHCenter);
 
-    addCloseButton(*this, {2160, 6840, 1575, 495});
+    // The texts can be selected and copied, so they take the focus too, in
+    // reading order; the window opens with the focus on its Close button.
+    QPushButton* close = addCloseButton(*this, {2160, 6840, 1575, 495});
+    close->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace quorvane::ui

@@ -7,6 +7,7 @@
 
 #include "ui/fonts.h"
 #include "ui/inches_per_pound_view.h"
+#include "ui/legibility.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
 
@@ -34,7 +35,7 @@ DepositionRateWindow::DepositionRateWindow()
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Deposition Rate"));
-    setPalette(secondaryWindowPalette());
+    keepTextsLegible(*this);
     resize(twipsToPixels(*this, 9855), twipsToPixels(*this, 6690));
 
     addTextLabel(*this, {QStringLiteral("Label1"),
@@ -64,11 +65,8 @@ DepositionRateWindow::DepositionRateWindow()
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Line1"));
     bar->setAutoFillBackground(true);
-    QPalette barPalette;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        barPalette.setColor(group, QPalette::Window, equationRed);
-    }
-    bar->setPalette(barPalette);
+    // The bar belongs to the equation: it takes the colour its texts show.
+    setDesignedColour(*bar, QPalette::Window, equationRed);
     {
         const int left = twipsToPixels(*this, 3840);
         const int right = twipsToPixels(*this, 8040);

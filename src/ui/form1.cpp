@@ -2,15 +2,16 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -28,6 +29,7 @@
 #include "ui/placement.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
+#include "ui/window_keys.h"
 
 namespace quorvane::ui {
 
@@ -36,8 +38,6 @@ namespace {
 // The window's own colours.
 const QColor paleYellow(255, 255, 128);
 const QColor darkRed(128, 0, 0);
-// The note's red on a dark window background, where dark red cannot be read.
-const QColor lightRed(255, 150, 150);
 
 // Controls without a font of their own.
 QFont controlFont() {
@@ -220,11 +220,11 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     auto* client = new ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
+    keepTextsLegible(*this);
     buildControls(*client);
     buildMenus();
     buildCopySettings(*client);
     orderTabs();
-    applyNoteColour();
 
     const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
                            twipsToPixels(*this, clientHeightTwips));
@@ -237,7 +237,11 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     connect(m_ticks, &TickSource::timer2Ticked, this, [this] { m_lookup.timer2Tick(); });
     m_ticks->start();
 
+    // The material box has the focus, its whole text selected, so that what
+    // the user types replaces "Please Specify"; Tab and Shift+Tab select the
+    // whole text of the box they reach.
     m_combos[0]->setFocus(Qt::OtherFocusReason);
+    m_combos[0]->lineEdit()->selectAll();
 }
 
 Form1::~Form1() = default;
@@ -317,13 +321,18 @@ void Form1::buildControls(QWidget& client) {
     noteText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     noteText->setWordWrap(true);
     place(*noteText, noteTextRect);
-    m_noteLabels = {note, noteText};
+    // Dark red on the window's background, or the nearest legible red where
+    // the background is too dark for it.
+    setDesignedColour(*note, QPalette::WindowText, darkRed);
+    setDesignedColour(*noteText, QPalette::WindowText, darkRed);
 
     m_close = new QPushButton(QStringLiteral("&Close"), &client);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setFont(controlFont());
     place(*m_close, closeRect);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Ctrl+W closes this window only, as the Close button does.
+    addCloseKeys(*this, false);
 }
 
 void Form1::buildMenus() {
@@ -337,7 +346,8 @@ void Form1::buildMenus() {
     // Printing is not offered: the item can be picked and does nothing.
     QAction* exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuexit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    // Exit ends the program: every open window closes, this one included.
+    connect(exit, &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
 
     QMenu* options = bar->addMenu(QStringLiteral("Options"));
     options->setObjectName(QStringLiteral("mnuoptions"));
@@ -368,6 +378,9 @@ void Form1::buildMenus() {
     QAction* about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuabout"));
     connect(about, &QAction::triggered, this, [] { AboutWindow::open(); });
+
+    // The menus without a mouse: F10, or Alt pressed and released alone.
+    addMenuBarKey(*bar);
 }
 
 void Form1::buildCopySettings(QWidget& client) {
@@ -397,19 +410,6 @@ void Form1::orderTabs() {
     QWidget::setTabOrder(m_close, m_units[0]);
     QWidget::setTabOrder(m_units[0], m_units[1]);
     QWidget::setTabOrder(m_units[1], m_units[2]);
-}
-
-void Form1::applyNoteColour() {
-    // Dark red on the window's background, unless the background is so dark
-    // that dark red cannot be read on it.
-    const QColor background = palette().color(QPalette::Window);
-    const QColor text =
-        legibleColour({darkRed, lightRed, palette().color(QPalette::WindowText)}, background);
-    for (QLabel* label : m_noteLabels) {
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, text);
-        label->setPalette(colours);
-    }
 }
 
 void Form1::wireTypePicked(QAction* action) {
@@ -471,13 +471,6 @@ void Form1::setWireTypeChecked(int index, bool checked) {
 void Form1::closeEvent(QCloseEvent* event) {
     m_ticks->stop();
     QMainWindow::closeEvent(event);
-}
-
-void Form1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        applyNoteColour();
-    }
-    QMainWindow::changeEvent(event);
 }
 
 }  // namespace quorvane::ui

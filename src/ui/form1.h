@@ -17,7 +17,6 @@ class QActionGroup;
 class QButtonGroup;
 class QCloseEvent;
 class QComboBox;
-class QEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -64,7 +63,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // The window port.
@@ -82,7 +80,6 @@ private:
     void buildMenus();
     void buildCopySettings(QWidget& client);
     void orderTabs();
-    void applyNoteColour();
     void wireTypePicked(QAction* action);
 
     std::array<QComboBox*, 4> m_combos{};
@@ -91,7 +88,6 @@ private:
     std::array<std::string, outputFieldCount> m_outputTexts;
     std::array<QRadioButton*, 3> m_units{};
     QButtonGroup* m_unitGroup = nullptr;
-    std::array<QLabel*, 2> m_noteLabels{};
     QPushButton* m_close = nullptr;
     std::array<QAction*, 2> m_wireTypes{};
     std::array<bool, 2> m_wireTypeChecked{true, false};

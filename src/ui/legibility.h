@@ -1,23 +1,43 @@
 #pragma once
 
 #include <QColor>
-#include <initializer_list>
+#include <QPalette>
+
+class QWidget;
 
 namespace quorvane::ui {
 
-// The relative luminance of a colour, 0 for black to 1 for white.
+// The relative luminance of a colour, 0 for black to 1 for white (sRGB
+// channels made linear, weighted 0.2126, 0.7152 and 0.0722).
 [[nodiscard]] double relativeLuminance(const QColor& colour);
 
 // The contrast ratio of two colours, from their relative luminance: 1 for
 // equal colours up to 21 for black on white.
 [[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);
 
-// The smallest contrast at which a text of this window's sizes stays legible.
+// The smallest contrast at which a text of these windows' sizes stays
+// legible.
 inline constexpr double legibleContrast = 4.5;
 
-// The first of the candidates that is legible on the background, or, when
-// none is, the one of highest contrast.
-[[nodiscard]] QColor legibleColour(std::initializer_list<QColor> candidates,
-                                   const QColor& background);
+// The one rule for every colour the windows draw a text in: the designed
+// colour wherever it keeps legibleContrast against the background; otherwise
+// its nearest legible variant, the colour of the same hue and saturation
+// whose lightness is closest to the designed one among those that do (so dark
+// red on a dark window becomes a light red). Always an opaque colour of whole
+// 8-bit channels, as it will be painted.
+[[nodiscard]] QColor legibleColour(const QColor& designed, const QColor& background);
+
+// Keeps the designed colours of a window (see setDesignedColour) legible
+// from now on: they are worked out again whenever the window's palette
+// changes. Everything else in the window is drawn in the desktop's palette as
+// it is. Call it once from the window's constructor.
+void keepTextsLegible(QWidget& window);
+
+// Gives a widget a designed colour for a role of its palette: its text colour
+// (QPalette::WindowText) or, for a widget that fills itself, such as a rule,
+// its fill (QPalette::Window). The widget shows legibleColour(designed, the
+// colour of the surface it is drawn on), now and after every palette change
+// of its window; keepTextsLegible is set up for the window if it was not.
+void setDesignedColour(QWidget& widget, QPalette::ColorRole role, const QColor& designed);
 
 }  // namespace quorvane::ui

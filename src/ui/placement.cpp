@@ -1,16 +1,94 @@
 #include "ui/placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace quorvane::ui {
+
+namespace {
+
+// One axis of keptInside: the frame's start, so that a frame of this length
+// lies within [areaStart, areaStart + areaLength), or starts at areaStart
+// where it is longer.
+int keptWithin(int start, int length, int areaStart, int areaLength) {
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+const QString screenSizeLimitName = QStringLiteral("quorvaneScreenSizeLimit");
+
+const QScreen* screenOf(const QWidget& window) {
+    return window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// Keeps a window's maximum size at the available size of its screen: a
+// window as large as the window system allows would hold a backing store of
+// that size for nothing. Follows the window to another screen and the screen's
+// available area as it changes (a panel added, the resolution or the scale
+// changed).
+class ScreenSizeLimit final : public QObject {
+public:
+    explicit ScreenSizeLimit(QWidget& window) : QObject(&window), m_window(window) {
+        setObjectName(screenSizeLimitName);
+        window.installEventFilter(this);
+        follow(screenOf(window));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The native window exists from the first show on: from then on it
+        // reports the moves between screens.
+        if (watched == &m_window && event->type() == QEvent::Show && !m_windowWatched &&
+            m_window.windowHandle() != nullptr) {
+            m_windowWatched = true;
+            connect(m_window.windowHandle(), &QWindow::screenChanged, this,
+                    [this](QScreen* screen) { follow(screen); });
+            follow(screenOf(m_window));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(const QScreen* screen) {
+        if (m_screen != screen) {
+            disconnect(m_areaChanged);
+            m_screen = screen;
+            if (screen != nullptr) {
+                m_areaChanged =
+                    connect(screen, &QScreen::availableGeometryChanged, this, [this] { limit(); });
+            }
+        }
+        limit();
+    }
+
+    void limit() {
+        if (m_screen != nullptr) {
+            m_window.setMaximumSize(m_screen->availableSize());
+        }
+    }
+
+    QWidget& m_window;
+    QPointer<const QScreen> m_screen;
+    QMetaObject::Connection m_areaChanged;
+    bool m_windowWatched = false;
+};
+
+}  // namespace
 
 QPoint placementFor(QSize outerSize, const QRect& screenArea) {
     const int left = (screenArea.width() - outerSize.width()) / 2;
     const int top = (screenArea.height() - outerSize.height()) / 4;
     return screenArea.topLeft() + QPoint(left, top);
+}
+
+QPoint keptInside(const QRect& frame, const QRect& screenArea) {
+    return {keptWithin(frame.left(), frame.width(), screenArea.left(), screenArea.width()),
+            keptWithin(frame.top(), frame.height(), screenArea.top(), screenArea.height())};
 }
 
 QSize outerSizeOf(const QWidget& window) {
@@ -26,12 +104,16 @@ QSize outerSizeOf(const QWidget& window) {
 }
 
 void placeWindow(QWidget& window) {
-    const QScreen* screen =
-        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     if (screen == nullptr) {
         return;
     }
-    window.move(placementFor(outerSizeOf(window), screen->availableGeometry()));
+    if (window.findChild<QObject*>(screenSizeLimitName, Qt::FindDirectChildrenOnly) == nullptr) {
+        new ScreenSizeLimit(window);
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize outer = outerSizeOf(window);
+    window.move(keptInside(QRect(placementFor(outer, area), outer), area));
 }
 
 }  // namespace quorvane::ui

@@ -13,13 +13,21 @@ namespace quorvane::ui {
 // height above it and three quarters below.
 [[nodiscard]] QPoint placementFor(QSize outerSize, const QRect& screenArea);
 
+// The top-left corner that keeps a window's frame, put at `frame`, on the
+// screen area: across and down separately, the whole frame inside where it
+// fits, and its left or top edge on the area's where it is wider or higher
+// than the area. A frame already inside stays where it is.
+[[nodiscard]] QPoint keptInside(const QRect& frame, const QRect& screenArea);
+
 // The outer size of a top-level window: its frame size once the window
 // system has framed it; before that, its size with the frame estimated from
 // the style's figures for a title bar and a border.
 [[nodiscard]] QSize outerSizeOf(const QWidget& window);
 
-// Places a top-level window that has not yet been shown, from its outer size
-// (see outerSizeOf) and the available area of its screen.
+// Places a top-level window that has not yet been shown on the available
+// area of its screen: by placementFor its outer size (see outerSizeOf), then
+// kept inside the area. Its maximum size becomes the area's size, and follows
+// the available area of whichever screen it is on from then on.
 void placeWindow(QWidget& window);
 
 }  // namespace quorvane::ui

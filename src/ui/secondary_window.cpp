@@ -3,34 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/legibility.h"
 #include "ui/twips.h"
+#include "ui/window_keys.h"
 
 namespace quorvane::ui {
-
-QPalette secondaryWindowPalette() {
-    const QColor face(240, 240, 240);
-    QPalette palette(face, face);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool disabled = group == QPalette::Disabled;
-        const QColor text = disabled ? QColor(109, 109, 109) : QColor(Qt::black);
-        palette.setColor(group, QPalette::Window, face);
-        palette.setColor(group, QPalette::Button, face);
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::ButtonText, text);
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::AlternateBase, face);
-        palette.setColor(group, QPalette::BrightText, Qt::white);
-        palette.setColor(group, QPalette::Highlight, QColor(0, 90, 180));
-        palette.setColor(group, QPalette::HighlightedText, Qt::white);
-        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
-        palette.setColor(group, QPalette::ToolTipText, Qt::black);
-        palette.setColor(group, QPalette::PlaceholderText, QColor(109, 109, 109));
-        palette.setColor(group, QPalette::Link, QColor(0, 0, 192));
-        palette.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
-    }
-    return palette;
-}
 
 QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
     auto* label = new QLabel(&window);
@@ -40,15 +17,16 @@ QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
     label->setFont(design.font);
     label->setAlignment(design.alignment | Qt::AlignTop);
     label->setWordWrap(design.wordWrap);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setFocusPolicy(Qt::NoFocus);
+    if (design.selectable) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::StrongFocus);
+    } else {
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
     if (design.colour.has_value()) {
         // Only the text colour is the label's own; the rest follows the window.
-        QPalette palette;
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::WindowText, *design.colour);
-        }
-        label->setPalette(palette);
+        setDesignedColour(*label, QPalette::WindowText, *design.colour);
     }
     label->setGeometry(twipsToPixels(window, design.twips.x(), design.twips.y(),
                                      design.twips.width(), design.twips.height()));
@@ -60,6 +38,8 @@ QPushButton* addCloseButton(QWidget& window, const QRect& twips) {
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(twipsToPixels(window, twips.x(), twips.y(), twips.width(), twips.height()));
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    // Escape and Ctrl+W do what the button does.
+    addCloseKeys(window, true);
     return close;
 }
 

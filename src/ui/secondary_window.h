@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -16,28 +15,28 @@ class QPushButton;
 
 namespace quorvane::ui {
 
-// The colours of the deposition rate and About windows. Their red and blue
-// texts were chosen for the light grey window of a classic desktop and are
-// unreadable on a dark one, so these windows keep that light grey window with
-// black text (and a matching button, base and selection) whatever the
-// desktop's palette is.
-[[nodiscard]] QPalette secondaryWindowPalette();
-
 struct TextLabelDesign {
     QString name;
     QRect twips;  // left, top, width and height in twips
     QString text;
     QFont font;
-    std::optional<QColor> colour;  // none: the window's text colour
+    // The designed text colour, shown as it is or as its nearest legible
+    // variant on the window's background; none: the window's text colour.
+    std::optional<QColor> colour;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wordWrap = false;
+    // Whether its text can be selected with the mouse and the keyboard, and
+    // copied; such a label takes the focus by Tab and by a click.
+    bool selectable = false;
 };
 
 // A plain-text label at its place in the window, its text at the top of its
-// box. It takes no focus and does nothing when clicked.
+// box. Unless it is selectable, it takes no focus and does nothing when
+// clicked; a selectable one does nothing beyond selecting its text.
 QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design);
 
-// The window's "&Close" button (Command1) at its place, closing the window.
+// The window's "&Close" button (Command1) at its place, closing the window;
+// Escape and Ctrl+W close it too.
 QPushButton* addCloseButton(QWidget& window, const QRect& twips);
 
 // The one window of a kind: shows the open one in front, where it is, or

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "support/windows.h"
@@ -75,14 +76,18 @@ private slots:
         }
     }
 
-    // Blue and underlined like a link, but clicking it does nothing.
+    // Blue and underlined like a link, but clicking it does nothing beyond
+    // what a click does in any text that can be selected.
     void emailIsNotALink() {
         QPointer<AboutWindow> window = AboutWindow::open();
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto* email = window->findChild<QLabel*>(QStringLiteral("Label7"));
         QVERIFY(email != nullptr);
         QVERIFY(!email->openExternalLinks());
-        QCOMPARE(email->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(email->textInteractionFlags() &
+                     (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard),
+                 Qt::TextInteractionFlags());
+        QSignalSpy activated(email, &QLabel::linkActivated);
         QVERIFY(email->cursor().shape() != Qt::PointingHandCursor);
         const QString before = email->text();
         const int windows = QApplication::topLevelWidgets().size();
@@ -92,6 +97,7 @@ private slots:
         QVERIFY(!window.isNull() && window->isVisible());
         QCOMPARE(email->text(), before);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(activated.size(), 0);
     }
 
     // Its own icon: a 32 x 32 pocket calculator with a green display.

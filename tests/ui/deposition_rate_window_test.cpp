@@ -46,7 +46,6 @@ private slots:
     // 1680) to (8040, 1680) twips, the numerator's ink above it, the
     // denominator's below it, and the name on the left at the bar's height.
     void equationIsAFraction() {
-        QApplication::setPalette(quorvane::ui::test::darkPalette());
         DepositionRateWindow window;
         const auto* bar = window.findChild<QWidget*>(QStringLiteral("Line1"));
         QVERIFY(bar != nullptr);
@@ -74,7 +73,8 @@ private slots:
                 numerator.right() < bar->geometry().right());
     }
 
-    // OLE1 shows the sheet at its natural size, white on any desktop.
+    // OLE1 shows the sheet at its natural size, white on any desktop, in a
+    // window of the desktop's colour.
     void showsTheSheet() {
         QApplication::setPalette(quorvane::ui::test::darkPalette());
         DepositionRateWindow window;
@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(image.pixelColor(15 + 2, 175 + 2), QColor(Qt::white));      // A1
         QCOMPARE(image.pixelColor(15 + 627, 175 + 206), QColor(Qt::white));  // beyond G12
         QCOMPARE(image.pixelColor(15 + 74, 175 + 8), QColor(Qt::black));     // A1's right edge
-        QCOMPARE(image.pixelColor(8, 175 + 100), QColor(240, 240, 240));     // the window
+        QCOMPARE(image.pixelColor(8, 175 + 100),
+                 quorvane::ui::test::darkPalette().color(QPalette::Window));  // the window
     }
 
 private:

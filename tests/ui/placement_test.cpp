@@ -3,6 +3,7 @@
 #include "ui/placement.h"
 #include "ui/twips.h"
 
+using quorvane::ui::keptInside;
 using quorvane::ui::placementFor;
 using quorvane::ui::twipsToPixels;
 
@@ -28,6 +29,36 @@ private slots:
         QFETCH(QRect, screen);
         QFETCH(QPoint, expected);
         QCOMPARE(placementFor(outer, screen), expected);
+    }
+
+    // Across and down separately: a frame that fits is moved inside the
+    // area, or left where it is when it already lies inside; one that does
+    // not fit starts at the area's left or top edge, so its title bar stays
+    // on the screen.
+    void keepsTheFrameInside_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 911, 512);  // 1366 x 768 at 150 %
+        QTest::newRow("inside stays") << QRect(100, 50, 400, 300) << screen << QPoint(100, 50);
+        QTest::newRow("touching every edge stays")
+            << QRect(0, 0, 911, 512) << screen << QPoint(0, 0);
+        QTest::newRow("above the top") << QRect(250, -6, 406, 536) << screen << QPoint(250, 0);
+        QTest::newRow("past the right and bottom")
+            << QRect(700, 400, 300, 200) << screen << QPoint(611, 312);
+        QTest::newRow("left of the left") << QRect(-30, 20, 300, 200) << screen << QPoint(0, 20);
+        QTest::newRow("wider and higher than the area")
+            << QRect(-8, -13, 1200, 900) << screen << QPoint(0, 0);
+        QTest::newRow("higher only: placed across, top on the edge")
+            << QRect(252, -6, 406, 600) << screen << QPoint(252, 0);
+        QTest::newRow("offset area, e.g. below a top panel")
+            << QRect(1900, 0, 400, 300) << QRect(1920, 27, 1280, 997) << QPoint(1920, 27);
+    }
+    void keepsTheFrameInside() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, expected);
+        QCOMPARE(keptInside(frame, area), expected);
     }
 
     void convertsTwips_data() {

@@ -196,7 +196,16 @@ private slots:
         QCOMPARE(test::textColour(*label), colour.isValid() ? colour : QColor(Qt::black));
         QCOMPARE(label->alignment(), alignment | Qt::AlignTop);
         QCOMPARE(label->wordWrap(), wraps);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // The About window's texts can be selected and copied, with the mouse
+        // and the keyboard; the deposition rate window's take no part.
+        if (kind == Kind::About) {
+            QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
+            QCOMPARE(label->textInteractionFlags(),
+                     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        } else {
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+        }
         QVERIFY(!label->autoFillBackground());
         // What a screen reader reads.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
@@ -358,22 +367,29 @@ private slots:
         }
         const QStringList problems = test::textProblems(*form);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        // What is painted follows: the window's own light background.
+        // What is painted follows: the desktop's window colour.
         const QImage image = form->grab().toImage();
-        QCOMPARE(QColor(image.pixel(2, image.height() - 2)), QColor(240, 240, 240));
+        QCOMPARE(QColor(image.pixel(2, image.height() - 2)), desktop.color(QPalette::Window));
     }
 
-    // The Close button is reached by Tab from wherever the focus starts; it
-    // is the only control besides the sheet that takes the focus.
+    // The Close button is reached by Tab from wherever the focus starts.
+    // Besides it, the sheet takes the focus, and the About window's texts,
+    // which can be selected; the About window opens with the focus on Close.
     void keyboardReachesClose_data() {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QStringList>("focusChain");
-        QTest::newRow("deposition rate") << Kind::DepositionRate << QStringList{"OLE1", "Command1"};
-        QTest::newRow("about") << Kind::About << QStringList{"Command1"};
+        QTest::addColumn<QString>("firstFocus");
+        QTest::newRow("deposition rate")
+            << Kind::DepositionRate << QStringList{"OLE1", "Command1"} << QStringLiteral("OLE1");
+        QTest::newRow("about") << Kind::About
+                               << QStringList{"Label8", "Label1", "Label2", "Label3",  "Label4",
+                                              "Label5", "Label6", "Label7", "Command1"}
+                               << QStringLiteral("Command1");
     }
     void keyboardReachesClose() {
         QFETCH(Kind, kind);
         QFETCH(QStringList, focusChain);
+        QFETCH(QString, firstFocus);
         QWidget* form = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QStringList chain;
@@ -385,8 +401,10 @@ private slots:
         }
         QCOMPARE(chain, focusChain);
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-        QCOMPARE(QApplication::focusWidget()->objectName(), focusChain.first());
-        for (int step = 1; step < focusChain.size(); ++step) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), firstFocus);
+        for (int step = 0;
+             step < focusChain.size() && QApplication::focusWidget()->objectName() != u"Command1";
+             ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));

@@ -1,0 +1,378 @@
+// The three windows without a mouse: the menus from F10 or Alt, the material
+// box ready to be typed over, Escape and Ctrl+W, File > Exit ending the
+// program, and the About window's texts selected and copied.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "support/form1_probe.h"
+#include "support/windows.h"
+#include "ui/about_window.h"
+#include "ui/deposition_rate_window.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+
+using quorvane::ui::AboutWindow;
+using quorvane::ui::DepositionRateWindow;
+using quorvane::ui::Form1;
+using namespace quorvane::ui::test;
+
+namespace {
+
+enum class Window { Main, DepositionRate, About };
+
+QWidget* openWindow(Window window) {
+    if (window == Window::DepositionRate) {
+        return DepositionRateWindow::open();
+    }
+    if (window == Window::About) {
+        return AboutWindow::open();
+    }
+    auto* form = new TestForm1;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return form;
+}
+
+QList<QWidget*> visibleWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && !widget->inherits("QMenu")) {
+            windows << widget;
+        }
+    }
+    return windows;
+}
+
+bool isOpen(const char* name) {
+    for (const QWidget* widget : visibleWindows()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A key pressed and released where the keyboard is: in an open menu, else in
+// the focused widget, else in the window.
+void press(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) {
+        target = QApplication::focusWidget();
+    }
+    if (target == nullptr) {
+        target = &window;
+    }
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+QMenu* openMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
+
+    void cleanup() {
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        closeAllWindows();
+    }
+
+    // F10 opens File; the arrow keys go from menu to menu and into the Wire
+    // Type submenu, Return picks the item.
+    void menusFromF10_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Options > Wire Type > Flux Core")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+            << "flux core";
+        QTest::newRow("Options > Deposition Rate")
+            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Return} << "Form2";
+        QTest::newRow("Help > About, leftwards from File")
+            << QList<int>{Qt::Key_Left, Qt::Key_Return} << "Form3";
+        QTest::newRow("Help > About by its access key")
+            << QList<int>{Qt::Key_Left, Qt::Key_A} << "Form3";
+        QTest::newRow("File > Exit") << QList<int>{Qt::Key_Down, Qt::Key_Return} << "no windows";
+        QTest::newRow("File > Exit by its access key") << QList<int>{Qt::Key_E} << "no windows";
+    }
+    void menusFromF10() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, outcome);
+        QPointer<QWidget> form = openWindow(Window::Main);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* main = qobject_cast<Form1*>(form.data());
+        press(*form, Qt::Key_F10);
+        QMenu* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
+        QCOMPARE(openMenu(), file);
+        QCOMPARE(main->menuBar()->activeAction(), file->menuAction());
+        QCOMPARE(file->activeAction(), form->findChild<QAction*>(QStringLiteral("mnuprint")));
+        for (const int key : keys) {
+            QVERIFY(QApplication::activePopupWidget() != nullptr);
+            press(*form, key);
+        }
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        if (outcome == "flux core") {
+            QCOMPARE(main->lookup().state().WireType, 2);
+            QVERIFY(wireTypeItem(*main, 2)->isChecked());
+        } else if (outcome == "no windows") {
+            QVERIFY(form.isNull() || !form->isVisible());
+        } else {
+            QVERIFY(isOpen(outcome.toLatin1().constData()));
+        }
+    }
+
+    // Escape closes the open menu, and the next Escape leaves the menu bar:
+    // the typing goes to the material box again.
+    void escapeLeavesTheMenus() {
+        QPointer<QWidget> form = openWindow(Window::Main);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QComboBox* material = combo(*qobject_cast<Form1*>(form.data()), 1);
+        press(*form, Qt::Key_F10);
+        QVERIFY(openMenu() != nullptr);
+        press(*form, Qt::Key_Right);
+        QCOMPARE(openMenu(), form->findChild<QMenu*>(QStringLiteral("mnuoptions")));
+        press(*form, Qt::Key_Escape);
+        QCOMPARE(openMenu(), nullptr);
+        press(*form, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), material);
+        QVERIFY(form->isVisible());
+        material->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Steel"));
+        QCOMPARE(material->currentText(), QStringLiteral("Steel"));
+    }
+
+    // Alt pressed and released alone enters the menu bar where the style
+    // supports it (Fusion does); Down then opens the menu.
+    void altAloneEntersTheMenuBar() {
+        QPointer<QWidget> form = openWindow(Window::Main);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* main = qobject_cast<Form1*>(form.data());
+        if (form->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation) == 0) {
+            QSKIP("the style has no Alt key navigation");
+        }
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+        QMenu* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
+        QCOMPARE(main->menuBar()->activeAction(), file->menuAction());
+        QCOMPARE(QApplication::focusWidget(), main->menuBar());
+        press(*form, Qt::Key_Down);
+        QCOMPARE(openMenu(), file);
+    }
+
+    // At start the material box's whole text is selected, so typing replaces
+    // "Please Specify"; Tab and Shift+Tab select the whole text of the box
+    // they reach.
+    void typingReplacesPleaseSpecify() {
+        QPointer<QWidget> form = openWindow(Window::Main);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* main = qobject_cast<Form1*>(form.data());
+        QComboBox* material = combo(*main, 1);
+        QCOMPARE(QApplication::focusWidget(), material);
+        QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
+        // The ticks before the first key leave the selection alone.
+        fireTicks(*main, 3);
+        QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
+        QTest::keyClicks(material, QStringLiteral("Steel"));
+        QCOMPARE(material->currentText(), QStringLiteral("Steel"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QComboBox* thickness = combo(*main, 2);
+        QCOMPARE(QApplication::focusWidget(), thickness);
+        QCOMPARE(thickness->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
+        QTest::keyClicks(thickness, QStringLiteral("22 ga"));
+        QCOMPARE(thickness->currentText(), QStringLiteral("22 ga"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), material);
+        QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Steel"));
+    }
+
+    // Escape closes a secondary window, wherever its focus is; Ctrl+W closes
+    // whichever window is active, the main window included, and only that.
+    void keysClose_data() {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focus");  // the focused control; empty: where it starts
+        QTest::addColumn<bool>("closes");
+        struct Key {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const auto row = [](const char* tag, Window window, Key key, const char* focus,
+                            bool closes) {
+            QTest::newRow(tag) << window << key.key << key.modifiers << QString::fromLatin1(focus)
+                               << closes;
+        };
+        const Key ctrlW{Qt::Key_W, Qt::ControlModifier};
+        const Key escape{Qt::Key_Escape, Qt::NoModifier};
+        row("Deposition Rate, Escape", Window::DepositionRate, escape, "", true);
+        row("Deposition Rate, Escape in the sheet", Window::DepositionRate, escape, "OLE1", true);
+        row("Deposition Rate, Ctrl+W", Window::DepositionRate, ctrlW, "", true);
+        row("Deposition Rate, Ctrl+W in the sheet", Window::DepositionRate, ctrlW, "OLE1", true);
+        row("About, Escape", Window::About, escape, "", true);
+        row("About, Escape in a notice", Window::About, escape, "Label1", true);
+        row("About, Ctrl+W", Window::About, ctrlW, "", true);
+        row("About, Ctrl+W in the e-mail text", Window::About, ctrlW, "Label7", true);
+        row("main, Ctrl+W", Window::Main, ctrlW, "", true);
+        row("main, Ctrl+W on Close", Window::Main, ctrlW, "Command1", true);
+        row("main, Escape", Window::Main, escape, "", false);
+    }
+    void keysClose() {
+        QFETCH(Window, window);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focus);
+        QFETCH(bool, closes);
+        // Another window stays open beside the one the key is for.
+        QPointer<QWidget> other =
+            openWindow(window == Window::About ? Window::DepositionRate : Window::About);
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        QPointer<QWidget> active = openWindow(window);
+        active->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(active));
+        if (!focus.isEmpty()) {
+            auto* control = active->findChild<QWidget*>(focus);
+            QVERIFY(control != nullptr);
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), control);
+        }
+        press(*active, key, modifiers);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(active.isNull() || !active->isVisible(), closes);
+        QVERIFY(!other.isNull() && other->isVisible());
+    }
+
+    // The About window's texts take the focus in reading order after its
+    // Close button, which has the focus when it opens; each can be selected
+    // with the keyboard and copied.
+    void aboutTextsSelectedWithTheKeyboard() {
+        QPointer<QWidget> about = openWindow(Window::About);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        const QStringList order{"Label8", "Label1", "Label2", "Label3",
+                                "Label4", "Label5", "Label6", "Label7"};
+        for (const QString& name : order) {
+            press(*about, Qt::Key_Tab);
+            auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
+            QVERIFY2(label != nullptr && label->objectName() == name, qPrintable(name));
+            press(*about, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(label->selectedText(), label->text());
+            QGuiApplication::clipboard()->clear();
+            press(*about, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), label->text());
+        }
+        press(*about, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        // Shift and the arrows select part of a text.
+        press(*about, Qt::Key_Backtab, Qt::ShiftModifier);
+        auto* email = qobject_cast<QLabel*>(QApplication::focusWidget());
+        QCOMPARE(email->objectName(), QStringLiteral("Label7"));
+        press(*about, Qt::Key_Home);
+        for (int i = 0; i < 5; ++i) {
+            press(*about, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QCOMPARE(email->selectedText(), email->text().left(5));
+    }
+
+    // A drag across the e-mail text selects it; Copy puts it on the
+    // clipboard. The click that starts the drag does nothing else.
+    void aboutTextSelectedWithTheMouse() {
+        QPointer<QWidget> about = openWindow(Window::About);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        auto* email = about->findChild<QLabel*>(QStringLiteral("Label7"));
+        const int windows = visibleWindows().size();
+        const QRect text = email->contentsRect();
+        QTest::mousePress(email, Qt::LeftButton, {}, QPoint(text.left() + 1, text.top() + 5));
+        QTest::mouseMove(email, QPoint(text.right() - 1, text.bottom() - 5));
+        QTest::mouseRelease(email, Qt::LeftButton, {}, QPoint(text.right() - 1, text.bottom() - 5));
+        QCOMPARE(email->selectedText(), email->text());
+        QGuiApplication::clipboard()->clear();
+        press(*about, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), email->text());
+        QCOMPARE(visibleWindows().size(), windows);
+        QVERIFY(!about.isNull() && about->isVisible());
+    }
+
+    // With both secondary windows open, the Close button, the close box and
+    // Ctrl+W close the main window alone; File > Exit closes all three.
+    void closingWithTheOtherWindowsOpen_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("othersStayOpen");
+        QTest::newRow("Close button") << "button" << true;
+        QTest::newRow("close box") << "close box" << true;
+        QTest::newRow("Ctrl+W") << "ctrl+w" << true;
+        QTest::newRow("File > Exit") << "exit" << false;
+    }
+    void closingWithTheOtherWindowsOpen() {
+        QFETCH(QString, how);
+        QFETCH(bool, othersStayOpen);
+        QPointer<QWidget> rate = openWindow(Window::DepositionRate);
+        QPointer<QWidget> about = openWindow(Window::About);
+        QPointer<QWidget> form = openWindow(Window::Main);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        if (how == u"button") {
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        } else if (how == u"close box") {
+            form->windowHandle()->close();
+        } else if (how == u"ctrl+w") {
+            press(*form, Qt::Key_W, Qt::ControlModifier);
+        } else {
+            form->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull() || !form->isVisible());
+        for (const QPointer<QWidget>& other : {rate, about}) {
+            QCOMPARE(!other.isNull() && other->isVisible(), othersStayOpen);
+        }
+    }
+
+    // File > Exit ends the program: every open window closes, and the event
+    // loop ends with the last of them (the Close button and the close box
+    // close the main window alone, above). Runs the application's event loop
+    // to its end, so it stays the last test.
+    void exitEndsTheProgram() {
+        QPointer<QWidget> form = openWindow(Window::Main);
+        QPointer<QWidget> rate = openWindow(Window::DepositionRate);
+        QPointer<QWidget> about = openWindow(Window::About);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, form.data(), [&form] {
+            form->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
+        });
+        // Only a safeguard: the loop ends as soon as the windows have closed.
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull() && rate.isNull() && about.isNull());
+        QCOMPARE(visibleWindows(), QList<QWidget*>());
+        QCOMPARE(lastWindowClosed.size(), 1);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -247,7 +247,24 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
 Form1::~Form1() = default;
 
 void Form1::buildControls(QWidget& client) {
-    std::array<QLabel*, captions.size()> captionLabels{};
+    const CaptionLabels captionLabels = buildCaptions(client);
+    buildChoiceBoxes(client, captionLabels);
+    buildOutputs(client);
+    buildUnits(client, captionLabels);
+    buildNote(client);
+
+    m_close = new QPushButton(QStringLiteral("&Close"), &client);
+    m_close->setObjectName(QStringLiteral("Command1"));
+    m_close->setFont(controlFont());
+    place(*m_close, closeRect);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Ctrl+W closes this window only, as the Close button does.
+    addCloseKeys(*this, false);
+}
+
+Form1::CaptionLabels Form1::buildCaptions(QWidget& client) {
+    static_assert(std::tuple_size_v<CaptionLabels> == captions.size());
+    CaptionLabels captionLabels{};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const Caption& caption = captions[i];
         QLabel* label = makeLabel(client, caption.name, QString::fromLatin1(caption.text));
@@ -259,7 +276,10 @@ void Form1::buildControls(QWidget& client) {
         place(*label, caption.rect);
         captionLabels[i] = label;
     }
+    return captionLabels;
+}
 
+void Form1::buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels) {
     for (std::size_t i = 0; i < choiceControls.size(); ++i) {
         auto* combo = new QComboBox(&client);
         combo->setObjectName(QString::fromLatin1(choiceControls[i].name));
@@ -272,7 +292,9 @@ void Form1::buildControls(QWidget& client) {
         m_combos[i] = combo;
         m_boxes[i] = std::make_unique<ComboChoiceBox>(*combo, choiceControls[i].equivalent);
     }
+}
 
+void Form1::buildOutputs(QWidget& client) {
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const Output& output = outputs[i];
         QLabel* label = makeLabel(client, output.name, QString());
@@ -293,7 +315,9 @@ void Form1::buildControls(QWidget& client) {
         place(*label, output.rect);
         m_outputs[i] = label;
     }
+}
 
+void Form1::buildUnits(QWidget& client, const CaptionLabels& captionLabels) {
     m_unitGroup = new QButtonGroup(this);
     m_unitGroup->setExclusive(true);
     for (std::size_t i = 0; i < unitControls.size(); ++i) {
@@ -308,11 +332,14 @@ void Form1::buildControls(QWidget& client) {
         m_units[i] = button;
     }
     m_units[0]->setChecked(true);
+}
 
+void Form1::buildNote(QWidget& client) {
     QLabel* note = makeLabel(client, "Label9", QStringLiteral("Note:"));
     note->setFont(layoutFont(9.75, true, true));
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(*note, noteRect);
+    // "appoximate" is the note's own spelling, kept as the window has it.
     QLabel* noteText = makeLabel(
         client, "Label10",
         QStringLiteral(
@@ -325,14 +352,6 @@ void Form1::buildControls(QWidget& client) {
     // the background is too dark for it.
     setDesignedColour(*note, QPalette::WindowText, darkRed);
     setDesignedColour(*noteText, QPalette::WindowText, darkRed);
-
-    m_close = new QPushButton(QStringLiteral("&Close"), &client);
-    m_close->setObjectName(QStringLiteral("Command1"));
-    m_close->setFont(controlFont());
-    place(*m_close, closeRect);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    // Ctrl+W closes this window only, as the Close button does.
-    addCloseKeys(*this, false);
 }
 
 void Form1::buildMenus() {

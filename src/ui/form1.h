@@ -76,7 +76,15 @@ private:
     void chooseInchesPerMinute() override;
     void setWireTypeChecked(int index, bool checked) override;
 
+    // The fifteen caption labels, in the order of the window's caption table.
+    using CaptionLabels = std::array<QLabel*, 15>;
+
     void buildControls(QWidget& client);
+    CaptionLabels buildCaptions(QWidget& client);
+    void buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels);
+    void buildOutputs(QWidget& client);
+    void buildUnits(QWidget& client, const CaptionLabels& captionLabels);
+    void buildNote(QWidget& client);
     void buildMenus();
     void buildCopySettings(QWidget& client);
     void orderTabs();

@@ -19,10 +19,9 @@
 #include <memory>
 
 #include "support/form1_probe.h"
-#include "support/windows.h"
+#include "support/window_test.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 
 using quorvane::ui::AboutWindow;
@@ -87,19 +86,10 @@ QMenu* openMenu() {
 
 Q_DECLARE_METATYPE(Window)
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
-
-    void cleanup() {
-        while (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
-        closeAllWindows();
-    }
-
     // F10 opens File; the arrow keys go from menu to menu and into the Wire
     // Type submenu, Return picks the item.
     void menusFromF10_data() {

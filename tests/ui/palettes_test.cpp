@@ -17,10 +17,9 @@
 #include "support/form1_probe.h"
 #include "support/legibility.h"
 #include "support/painted_texts.h"
-#include "support/windows.h"
+#include "support/window_test.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/legibility.h"
 
@@ -74,24 +73,13 @@ test::PaintedText paintedText(QWidget& window, const QString& what) {
 
 Q_DECLARE_METATYPE(Kind)
 
-class PalettesTest : public QObject {
+class PalettesTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        quorvane::ui::installFontSubstitutions();
-        m_light = QApplication::palette();
-        m_style = QApplication::style()->name();
-        QVERIFY(test::relativeLuminance(m_light.color(QPalette::Window)) > 0.7);
-    }
-
-    void cleanup() {
-        while (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
-        test::closeAllWindows();
-        QApplication::setStyle(QStyleFactory::create(m_style));
-        QApplication::setPalette(m_light);
+        WindowTest::initTestCase();
+        QVERIFY(test::relativeLuminance(desktopPalette().color(QPalette::Window)) > 0.7);
     }
 
     // Every text of every window, its menus included, under each style and
@@ -120,7 +108,7 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(bool, changedWhileOpen);
         QApplication::setStyle(QStyleFactory::create(style));
-        const QPalette desktop = dark ? test::darkPalette() : m_light;
+        const QPalette desktop = dark ? test::darkPalette() : desktopPalette();
         if (!changedWhileOpen) {
             QApplication::setPalette(desktop);
         }
@@ -183,7 +171,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QColor, designed);
         QFETCH(bool, dark);
-        QApplication::setPalette(dark ? test::darkPalette() : m_light);
+        QApplication::setPalette(dark ? test::darkPalette() : desktopPalette());
         QPointer<QWidget> window = open(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const test::PaintedText text = paintedText(*window, name);
@@ -209,7 +197,7 @@ private slots:
     }
     void equationBarMatchesItsTexts() {
         QFETCH(bool, dark);
-        QApplication::setPalette(dark ? test::darkPalette() : m_light);
+        QApplication::setPalette(dark ? test::darkPalette() : desktopPalette());
         QPointer<QWidget> window = open(Kind::DepositionRate);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QWidget* bar = window->findChild<QWidget*>(QStringLiteral("Line1"));
@@ -243,10 +231,6 @@ private slots:
         QCOMPARE(text.background, background);
         QVERIFY2(test::relativeLuminance(text.ink) < 0.02, qPrintable(text.ink.name()));
     }
-
-private:
-    QPalette m_light;
-    QString m_style;
 };
 
 QTEST_MAIN(PalettesTest)

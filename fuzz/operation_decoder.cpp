@@ -224,7 +224,8 @@ bool OperationDecoder::next(Operation& operation) {
                 }
                 operation.wireType = static_cast<std::int32_t>(wide);
             } else {
-                operation.wireType = static_cast<std::int8_t>(first);
+                // The byte as a signed number, -128 to 127.
+                operation.wireType = first < 0x80 ? int{first} : int{first} - 0x100;
             }
             break;
         }

@@ -1,9 +1,9 @@
 #include "measure.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <chrono>
@@ -97,7 +97,7 @@ void takeIdle(pid_t pid, const std::string& program, double idleSeconds, Run& ru
         throw ProbeError(program + " started or ended a thread while idle");
     }
     const double idle = seconds(after.at - before.at);
-    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto tick = static_cast<double>(sysconf(_SC_CLK_TCK));
     run.cpuMilliseconds = static_cast<double>(after.cpuTicks - before.cpuTicks) * 1000.0 / tick;
     run.runMilliseconds = static_cast<double>(after.runNanoseconds - before.runNanoseconds) / 1.0e6;
     const auto voluntary = static_cast<double>(after.voluntary - before.voluntary);

@@ -402,7 +402,7 @@ void Form1::buildMenus() {
     addMenuBarKey(*bar);
 }
 
-void Form1::buildCopySettings(QWidget& client) {
+void Form1::buildCopySettings(QWidget& client) const {
     // Not on the menu bar, which stays as designed: a shortcut, and the
     // context menu of the window outside the boxes (the boxes keep their own
     // edit menus; labels and buttons pass a right-click on to the window).

@@ -86,7 +86,7 @@ private:
     void buildUnits(QWidget& client, const CaptionLabels& captionLabels);
     void buildNote(QWidget& client);
     void buildMenus();
-    void buildCopySettings(QWidget& client);
+    void buildCopySettings(QWidget& client) const;
     void orderTabs();
     void wireTypePicked(QAction* action);
 

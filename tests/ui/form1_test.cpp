@@ -458,7 +458,9 @@ private slots:
         const auto countOf = [](const char* name) {
             int count = 0;
             for (const QWidget* widget : QApplication::topLevelWidgets()) {
-                count += widget->objectName() == QLatin1String(name) && widget->isVisible();
+                if (widget->objectName() == QLatin1String(name) && widget->isVisible()) {
+                    ++count;
+                }
             }
             return count;
         };

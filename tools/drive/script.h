@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,12 @@ public:
     [[nodiscard]] std::string show() const;
 
 private:
+    // The commands without an argument: tick, tick1, tick2, show and card.
+    void runPlain(std::string_view command, std::ostream& out);
+    [[nodiscard]] std::string runWire(std::optional<std::string_view> argument);
+    [[nodiscard]] std::string runUnit(std::optional<std::string_view> argument);
+    [[nodiscard]] std::string runSet(std::optional<std::string_view> argument);
+
     MemoryWindow m_window;
     Lookup m_lookup;
 };

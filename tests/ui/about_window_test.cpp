@@ -85,7 +85,7 @@ private slots:
         QSignalSpy activated(email, &QLabel::linkActivated);
         QVERIFY(email->cursor().shape() != Qt::PointingHandCursor);
         const QString before = email->text();
-        const int windows = QApplication::topLevelWidgets().size();
+        const qsizetype windows = QApplication::topLevelWidgets().size();
         QTest::mouseClick(email, Qt::LeftButton);
         QTest::mouseDClick(email, Qt::LeftButton);
         QCoreApplication::processEvents();

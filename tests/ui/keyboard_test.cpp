@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "support/form1_probe.h"
@@ -57,12 +58,9 @@ QList<QWidget*> visibleWindows() {
 }
 
 bool isOpen(const char* name) {
-    for (const QWidget* widget : visibleWindows()) {
-        if (widget->objectName() == QLatin1String(name)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(visibleWindows(), [name](const QWidget* widget) {
+        return widget->objectName() == QLatin1String(name);
+    });
 }
 
 // A key pressed and released where the keyboard is: in an open menu, else in
@@ -114,7 +112,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* main = qobject_cast<Form1*>(form.data());
         press(*form, Qt::Key_F10);
-        QMenu* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
+        auto* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
         QCOMPARE(openMenu(), file);
         QCOMPARE(main->menuBar()->activeAction(), file->menuAction());
         QCOMPARE(file->activeAction(), form->findChild<QAction*>(QStringLiteral("mnuprint")));
@@ -164,7 +162,7 @@ private slots:
         }
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
-        QMenu* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
+        auto* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
         QCOMPARE(main->menuBar()->activeAction(), file->menuAction());
         QCOMPARE(QApplication::focusWidget(), main->menuBar());
         press(*form, Qt::Key_Down);
@@ -293,7 +291,7 @@ private slots:
         QPointer<QWidget> about = openWindow(Window::About);
         QVERIFY(QTest::qWaitForWindowActive(about));
         auto* email = about->findChild<QLabel*>(QStringLiteral("Label7"));
-        const int windows = visibleWindows().size();
+        const qsizetype windows = visibleWindows().size();
         const QRect text = email->contentsRect();
         QTest::mousePress(email, Qt::LeftButton, {}, QPoint(text.left() + 1, text.top() + 5));
         QTest::mouseMove(email, QPoint(text.right() - 1, text.bottom() - 5));

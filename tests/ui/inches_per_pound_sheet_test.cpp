@@ -24,6 +24,10 @@ namespace test = quorvane::ui::test;
 
 namespace {
 
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // Edges of a cell as letters: l(eft), t(op), r(ight), b(ottom).
 unsigned edgesFrom(const QString& letters) {
     unsigned edges = 0;
@@ -169,12 +173,9 @@ private slots:
                 if (!quorvane::isLive(row.kind)) {
                     continue;
                 }
-                const QString where =
-                    QStringLiteral("%1 %2 %3 %4")
-                        .arg(QString::fromUtf8(material.section.name.data()),
-                             QString::fromUtf8(row.thickness.data(), row.thickness.size()),
-                             QString::fromUtf8(row.gas.data(), row.gas.size()),
-                             QString::fromUtf8(row.electrode.data(), row.electrode.size()));
+                const QString where = QStringLiteral("%1 %2 %3 %4")
+                                          .arg(text(material.section.name), text(row.thickness),
+                                               text(row.gas), text(row.electrode));
                 const int column = columnOf(row.electrode);
                 QVERIFY2(column > 0, qPrintable(where));
                 const std::string_view cell = sheet[static_cast<std::size_t>(material.sheetRow)]

@@ -60,7 +60,7 @@ QStringList items(const QComboBox& box) {
 }
 
 bool pickItem(QComboBox& box, const QString& item) {
-    const int row = items(box).indexOf(item);
+    const auto row = static_cast<int>(items(box).indexOf(item));
     if (row < 0) {
         return false;
     }

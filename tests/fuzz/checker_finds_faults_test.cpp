@@ -18,21 +18,16 @@ using namespace quorvane::fuzz;
 constexpr std::size_t steel = 0;
 constexpr std::size_t stainless = 1;
 
-// The real lookup over a steel section whose first two rows have swapped
-// their settings: the lookup applies a wrong row for both keys.
-class WrongRowLookup final : public LookupUnderTest {
-public:
-    WrongRowLookup(MemoryWindow& window, const ParameterTable& table)
+// A steel section whose first two rows have swapped their settings, and the
+// table with it in place of the real one.
+class SwappedSteelTable {
+protected:
+    explicit SwappedSteelTable(const ParameterTable& table)
         : m_rows(table.steel.rows.begin(), table.steel.rows.end()),
           m_steel(withRows(table.steel, m_rows)),
-          m_table{m_steel, table.stainless, table.aluminum, table.flux},
-          m_lookup(window, m_table) {}
+          m_table{m_steel, table.stainless, table.aluminum, table.flux} {}
 
-    void startUp() override { m_lookup.startUp(); }
-    void timer1Tick() override { m_lookup.timer1Tick(); }
-    void timer2Tick() override { m_lookup.timer2Tick(); }
-    void switchWireType(int index) override { m_lookup.switchWireType(index); }
-    [[nodiscard]] const LookupState& state() const override { return m_lookup.state(); }
+    [[nodiscard]] const ParameterTable& swapped() const { return m_table; }
 
 private:
     static Section withRows(const Section& section, std::vector<ParameterRow>& rows) {
@@ -54,7 +49,14 @@ private:
     std::vector<ParameterRow> m_rows;
     Section m_steel;
     ParameterTable m_table;
-    Lookup m_lookup;
+};
+
+// The real lookup over that table: it applies a wrong row for both keys. The
+// table comes first among the bases, so it is built before the lookup.
+class WrongRowLookup final : private SwappedSteelTable, public RealLookup {
+public:
+    WrongRowLookup(MemoryWindow& window, const ParameterTable& table)
+        : SwappedSteelTable(table), RealLookup(window, swapped()) {}
 };
 
 // The real lookup, but the steel list-population flag, once set, is never

@@ -21,31 +21,15 @@
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
+#include "support/windows.h"
 #include "ui/form1.h"
 
-using quorvane::ui::AboutWindow;
-using quorvane::ui::DepositionRateWindow;
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
 
 namespace {
 
-enum class Window { Main, DepositionRate, About };
-
-QWidget* openWindow(Window window) {
-    if (window == Window::DepositionRate) {
-        return DepositionRateWindow::open();
-    }
-    if (window == Window::About) {
-        return AboutWindow::open();
-    }
-    auto* form = new TestForm1;
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    return form;
-}
+using Window = quorvane::ui::test::WindowKind;
 
 QList<QWidget*> visibleWindows() {
     QList<QWidget*> windows;
@@ -81,8 +65,6 @@ QMenu* openMenu() {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Window)
 
 class KeyboardTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT

@@ -14,39 +14,19 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "support/form1_probe.h"
 #include "support/legibility.h"
 #include "support/painted_texts.h"
 #include "support/window_test.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
+#include "support/windows.h"
 #include "ui/form1.h"
 #include "ui/legibility.h"
 
-using quorvane::ui::AboutWindow;
-using quorvane::ui::DepositionRateWindow;
 using quorvane::ui::Form1;
 namespace test = quorvane::ui::test;
 
 namespace {
 
-enum class Kind { Main, DepositionRate, About };
-
-QWidget* open(Kind kind) {
-    switch (kind) {
-        case Kind::Main: {
-            auto* form = new test::TestForm1;
-            form->setAttribute(Qt::WA_DeleteOnClose);
-            form->show();
-            return form;
-        }
-        case Kind::DepositionRate:
-            return DepositionRateWindow::open();
-        case Kind::About:
-            break;
-    }
-    return AboutWindow::open();
-}
+using Kind = quorvane::ui::test::WindowKind;
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -70,8 +50,6 @@ test::PaintedText paintedText(QWidget& window, const QString& what) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Kind)
 
 class PalettesTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
@@ -112,7 +90,7 @@ private slots:
         if (!changedWhileOpen) {
             QApplication::setPalette(desktop);
         }
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (changedWhileOpen) {
             // The windows hear of the change through the event queue.
@@ -172,7 +150,7 @@ private slots:
         QFETCH(QColor, designed);
         QFETCH(bool, dark);
         QApplication::setPalette(dark ? test::darkPalette() : desktopPalette());
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const test::PaintedText text = paintedText(*window, name);
         QVERIFY2(text.contrast >= test::minimumContrast,
@@ -198,7 +176,7 @@ private slots:
     void equationBarMatchesItsTexts() {
         QFETCH(bool, dark);
         QApplication::setPalette(dark ? test::darkPalette() : desktopPalette());
-        QPointer<QWidget> window = open(Kind::DepositionRate);
+        QPointer<QWidget> window = openWindow(Kind::DepositionRate);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QWidget* bar = window->findChild<QWidget*>(QStringLiteral("Line1"));
         const QImage picture = window->grab().toImage();
@@ -225,7 +203,7 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QColor, background);
         QApplication::setPalette(test::darkPalette());
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const test::PaintedText text = paintedText(*window, what);
         QCOMPARE(text.background, background);

@@ -31,7 +31,7 @@ using quorvane::ui::test::TestForm1;
 
 namespace {
 
-enum class Kind { Main, DepositionRate, About };
+using Kind = quorvane::ui::test::WindowKind;
 
 std::unique_ptr<QWidget> make(Kind kind) {
     switch (kind) {
@@ -43,22 +43,6 @@ std::unique_ptr<QWidget> make(Kind kind) {
             break;
     }
     return std::make_unique<AboutWindow>();
-}
-
-QWidget* open(Kind kind) {
-    switch (kind) {
-        case Kind::Main: {
-            auto* form = new TestForm1;
-            form->setAttribute(Qt::WA_DeleteOnClose);
-            form->show();
-            return form;
-        }
-        case Kind::DepositionRate:
-            return DepositionRateWindow::open();
-        case Kind::About:
-            break;
-    }
-    return AboutWindow::open();
 }
 
 void addKinds() {
@@ -77,8 +61,6 @@ bool fits(QSize size, const QRect& area) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Kind)
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -131,7 +113,7 @@ private slots:
     void shownInsideTheScreen_data() { addKinds(); }
     void shownInsideTheScreen() {
         QFETCH(Kind, kind);
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect area = availableArea();
         const QRect frame = window->frameGeometry();
@@ -162,7 +144,7 @@ private slots:
     void neverLargerThanTheScreen_data() { addKinds(); }
     void neverLargerThanTheScreen() {
         QFETCH(Kind, kind);
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect area = availableArea();
         QCOMPARE(window->maximumSize(), area.size());
@@ -176,7 +158,7 @@ private slots:
     // The layout is in logical pixels, whatever the scale: the material box
     // is where it is at 100 %, drawn with more device pixels.
     void layoutKeepsItsLogicalSize() {
-        QPointer<QWidget> window = open(Kind::Main);
+        QPointer<QWidget> window = openWindow(Kind::Main);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* material = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
         QCOMPARE(material->geometry(), QRect(16, 48, 137, 21));

@@ -8,6 +8,7 @@
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
+#include "support/windows.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
 
@@ -17,7 +18,7 @@ using quorvane::ui::test::TestForm1;
 
 namespace {
 
-enum class Kind { Main, DepositionRate, About };
+using Kind = quorvane::ui::test::WindowKind;
 
 QString nameOf(const QWidget& widget) {
     const QVariant index = widget.property("index");
@@ -26,8 +27,6 @@ QString nameOf(const QWidget& widget) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Kind)
 
 class WindowGeometryTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT

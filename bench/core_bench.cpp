@@ -22,6 +22,17 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
         static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
+// The measured loop: a Timer1 tick then a Timer2 tick, as the window's timers
+// fire, with the heap allocations they make.
+void tickPairs(benchmark::State& state, MemoryDesk& desk) {
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        desk.lookup().timer1Tick();
+        desk.lookup().timer2Tick();
+    }
+    reportAllocations(state, before);
+}
+
 // Both ticks with solid wire, "Steel", "1/8", "AR 2% / CO2 98%", ".035" (a
 // dual row) standing, in the unit given as the argument (1 I / M, 2 CM / M,
 // 3 MM / S): what the window does every 100 ms.
@@ -39,12 +50,7 @@ void steadyTickPair(benchmark::State& state) {
         return;
     }
 
-    const std::uint64_t before = bench::allocationCount();
-    for (auto _ : state) {
-        desk.lookup().timer1Tick();
-        desk.lookup().timer2Tick();
-    }
-    reportAllocations(state, before);
+    tickPairs(state, desk);
 }
 BENCHMARK(steadyTickPair)->ArgName("unit")->DenseRange(1, 3);
 
@@ -68,12 +74,7 @@ void steadyTickPairWithoutRow(benchmark::State& state) {
         return;
     }
 
-    const std::uint64_t before = bench::allocationCount();
-    for (auto _ : state) {
-        desk.lookup().timer1Tick();
-        desk.lookup().timer2Tick();
-    }
-    reportAllocations(state, before);
+    tickPairs(state, desk);
 }
 BENCHMARK(steadyTickPairWithoutRow)->ArgName("noSection")->DenseRange(0, 1);
 

@@ -10,6 +10,7 @@
 #include "core/lookup.h"
 #include "core/memory_window.h"
 #include "core/user_steps.h"
+#include "support/expected_cards.h"
 #include "tables/sections.h"
 
 namespace quorvane {
@@ -45,16 +46,7 @@ private:
 
 TEST(SettingsCard, DualRow) {
     const Desk desk(solidWire, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
-    EXPECT_EQ(desk.card(),
-              "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
-              "                      Short circuit  Spray\n"
-              "Volts                 21 - 22        23 - 24\n"
-              "Amps                  160 - 170      160 - 170\n"
-              "W.F.S. (in/min)       280 - 300      320 - 340\n"
-              "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
-              "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
-              "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
-              "Travel speed (I / M)  26\n");
+    EXPECT_EQ(desk.card(), test::dualRowCard);
 }
 
 TEST(SettingsCard, ShortCircuitRowInCentimetres) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drive/utf8.h"
+#include "support/expected_cards.h"
 #include "support/process.h"
 #include "tables/sections.h"
 
@@ -139,27 +140,18 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
         "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 2% / CO2 98%\nset 4 .035\ntick\n"
         "card\nwire 2\ntick\nset 2 3/8\nset 3 CO2\nset 4 .094\nunit 2\ntick\ntick\ncard\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
-              "                      Short circuit  Spray\n"
-              "Volts                 21 - 22        23 - 24\n"
-              "Amps                  160 - 170      160 - 170\n"
-              "W.F.S. (in/min)       280 - 300      320 - 340\n"
-              "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
-              "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
-              "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
-              "Travel speed (I / M)  26\n"
-              "\n"
-              "Flux Core, 3/8, CO2, .094\n"
-              "                       Short circuit  Spray\n"
-              "Volts                  29 - 30        n/a\n"
-              "Amps                   340 - 360      n/a\n"
-              "W.F.S. (in/min)        340 - 360      n/a\n"
-              "W.F.S. (m/min)         8.6 - 9.1      n/a\n"
-              "Deposition (lbs/hr)    31.63-33.49    n/a\n"
-              "Deposition (kg/h)      14.35-15.19    n/a\n"
-              "Travel speed (CM / M)  91.44\n"
-              "\n");
+    EXPECT_EQ(run.out, std::string(test::dualRowCard) +
+                           "\n"
+                           "Flux Core, 3/8, CO2, .094\n"
+                           "                       Short circuit  Spray\n"
+                           "Volts                  29 - 30        n/a\n"
+                           "Amps                   340 - 360      n/a\n"
+                           "W.F.S. (in/min)        340 - 360      n/a\n"
+                           "W.F.S. (m/min)         8.6 - 9.1      n/a\n"
+                           "Deposition (lbs/hr)    31.63-33.49    n/a\n"
+                           "Deposition (kg/h)      14.35-15.19    n/a\n"
+                           "Travel speed (CM / M)  91.44\n"
+                           "\n");
 
     const DriverRun bad = drive("card me\n");
     EXPECT_EQ(bad.status, 2);

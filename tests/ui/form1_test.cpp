@@ -46,15 +46,6 @@ QStringList outputs(const Form1& form) {
     return texts;
 }
 
-std::unique_ptr<Form1> shownForm() {
-    auto form = std::make_unique<TestForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) {
-        return nullptr;
-    }
-    return form;
-}
-
 const QStringList steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
                                    "3/16",  "1/4",   "5/16",  "3/8",   "1/2 up"};
 

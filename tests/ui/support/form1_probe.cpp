@@ -91,6 +91,15 @@ void typeInto(QComboBox& box, const QString& text) {
 
 TestForm1::TestForm1() : Form1(parameterTable(), std::make_unique<SteppedTicks>()) {}
 
+std::unique_ptr<Form1> shownForm() {
+    auto form = std::make_unique<TestForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        return nullptr;
+    }
+    return form;
+}
+
 void fireTicks(const Form1& form, int pairs) {
     auto* ticks = form.findChild<SteppedTicks*>();
     if (ticks == nullptr) {

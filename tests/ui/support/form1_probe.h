@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -36,6 +37,9 @@ class TestForm1 : public Form1 {
 public:
     TestForm1();
 };
+
+// A TestForm1, shown and active; none when the window does not become active.
+[[nodiscard]] std::unique_ptr<Form1> shownForm();
 
 // Steps the window's ticks `pairs` times, a Timer1 tick then a Timer2 tick,
 // as the program's timers fire every 100 ms; nothing waits.

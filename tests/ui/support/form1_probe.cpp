@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -75,12 +74,10 @@ bool pickItem(QComboBox& box, const QString& item) {
     QTest::mouseMove(view->viewport(), centre);
     view->setCurrentIndex(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QElapsedTimer waited;
-    waited.start();
-    while (view->window()->isVisible() && waited.elapsed() < 2000) {
-        QTest::qWait(10);
-    }
-    return !view->window()->isVisible() && box.currentText() == item;
+    // The list closes once the click's events are delivered (the style may
+    // first flash the item); nothing here depends on how long that takes.
+    const bool closed = QTest::qWaitFor([view] { return !view->window()->isVisible(); });
+    return closed && box.currentText() == item;
 }
 
 void typeInto(QComboBox& box, const QString& text) {

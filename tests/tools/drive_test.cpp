@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lookup_state.h"
 #include "drive/utf8.h"
 #include "support/expected_cards.h"
 #include "support/process.h"
@@ -94,8 +95,8 @@ TEST(Drive, ExampleScript) {
         at = found;
     }
     EXPECT_EQ(first.size(), keys.size());
-    EXPECT_EQ(first["WireType"], 1);
-    EXPECT_EQ(first["Comb2CountSteel"], 1);
+    EXPECT_EQ(first["WireType"], solidWire);
+    EXPECT_EQ(first["Comb2CountSteel"], listsInstalled);
     EXPECT_EQ(first["DepRateCon"], 4956);
     EXPECT_EQ(first["DepRateLowSCtotal"], 1.09);
     EXPECT_EQ(first["TravelSpeed"], 26);
@@ -113,7 +114,7 @@ TEST(Drive, ExampleScript) {
 
     EXPECT_EQ(shows[1]["Unit"], 3);
     EXPECT_EQ(shows[1]["TravelSpeedText"], "11.01");
-    EXPECT_EQ(shows[2]["WireType"], 2);
+    EXPECT_EQ(shows[2]["WireType"], fluxCoredWire);
     EXPECT_EQ(shows[2]["SolidWireChecked"], false);
     EXPECT_EQ(shows[2]["FluxCoreChecked"], true);
     EXPECT_EQ(shows[2]["VoltsSC"], "16 - 17") << "the lists and outputs follow at the next tick";
@@ -121,7 +122,7 @@ TEST(Drive, ExampleScript) {
     // Back to solid wire with the flux-cored lists installed and no material:
     // no settings, the flux-cored lists kept.
     const Json& back = shows[3];
-    EXPECT_EQ(back["comb2flux"], 1);
+    EXPECT_EQ(back["comb2flux"], listsInstalled);
     EXPECT_EQ(back["Combo1"]["text"], "Please Specify");
     EXPECT_EQ(back["Combo1"]["items"], Json::array({"Steel"}));
     for (const char* field : {"VoltsSC", "AmpsSC", "WireFeedSC", "VoltsSP", "AmpsSP", "WireFeedSP",

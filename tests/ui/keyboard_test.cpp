@@ -104,7 +104,7 @@ private slots:
         }
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         if (outcome == "flux core") {
-            QCOMPARE(main->lookup().state().WireType, 2);
+            QCOMPARE(main->lookup().state().WireType, quorvane::fluxCoredWire);
             QVERIFY(wireTypeItem(*main, 2)->isChecked());
         } else if (outcome == "no windows") {
             QVERIFY(form.isNull() || !form->isVisible());

@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan clean
+.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan format format-check lint clean
 
 all: build
 
@@ -62,23 +62,46 @@ test-asan: deps
 	@cmake --build build-asan --parallel $(JOBS)
 	ctest --preset asan --parallel $(JOBS)
 
-# Fuzzes the lookup for FUZZ_SECONDS (clang, libFuzzer) on a copy of the seed
-# corpus in build-fuzz/corpus, in FUZZ_WORKERS processes; an input that breaks
-# an invariant is kept in fuzz-findings/.
+# Fuzzes the lookup, then the scripting driver, for FUZZ_SECONDS each (clang,
+# libFuzzer) on copies of their seed corpora in build-fuzz/, in FUZZ_WORKERS
+# processes; an input that breaks an invariant is kept in fuzz-findings/ and
+# fails the run.
+FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+	$(if $(filter-out 1,$(FUZZ_WORKERS)),-fork=$(FUZZ_WORKERS)) \
+	-print_final_stats=1 -artifact_prefix=fuzz-findings/
+
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build build-fuzz --parallel $(JOBS) --target core_fuzzer
-	@mkdir -p build-fuzz/corpus fuzz-findings
+	@cmake --build build-fuzz --parallel $(JOBS) --target core_fuzzer script_fuzzer
+	@mkdir -p build-fuzz/corpus build-fuzz/script-corpus fuzz-findings
 	@cp fuzz/corpus/* build-fuzz/corpus/
-	build-fuzz/core_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
-		$(if $(filter-out 1,$(FUZZ_WORKERS)),-fork=$(FUZZ_WORKERS)) \
-		-print_final_stats=1 -artifact_prefix=fuzz-findings/ build-fuzz/corpus
+	@cp fuzz/script-corpus/* build-fuzz/script-corpus/
+	build-fuzz/core_fuzzer $(FUZZ_RUN) build-fuzz/corpus
+	build-fuzz/script_fuzzer $(FUZZ_RUN) build-fuzz/script-corpus
 
 # Start-up time, memory and idle cost of the desktop program against a bare Qt
 # window of the same controls, on a private Xvfb server. Pass options such as
 # PROBE_ARGS="--runs 3" through to the probe.
 bench-app: build
 	$(BUILD)/bench/probe/app-probe $(PROBE_ARGS)
+
+# Every C++ source and header of the project, as git knows them.
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+# Formats the sources in place with the root .clang-format.
+format: deps
+	@clang-format -i $(CXX_SOURCES)
+
+# Fails when any source is not formatted as the root .clang-format says.
+format-check: deps
+	@clang-format --dry-run -Werror $(CXX_SOURCES)
+	@echo "format-check: $(words $(CXX_SOURCES)) files formatted as .clang-format says"
+
+# clang-tidy with the root .clang-tidy over the project's own sources, with the
+# compile commands of the default build.
+lint: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet \
+		'^$(CURDIR)/(src|tools|fuzz|bench|tests)/.*\.cpp$$'
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

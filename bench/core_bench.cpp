@@ -10,58 +10,35 @@
 #include "allocation_counter.h"
 #include "core/lookup.h"
 #include "core/memory_window.h"
+#include "core/user_steps.h"
 #include "tables/sections.h"
 
 namespace {
 
 using namespace quorvane;
 
-// A started lookup over an in-memory window.
-class Desk {
-public:
-    Desk() { m_lookup.startUp(); }
-
-    void type(Box box, std::string_view text) { m_window.box(box).setText(text); }
-    void ticks() {
-        m_lookup.timer1Tick();
-        m_lookup.timer2Tick();
-    }
-    Lookup& lookup() { return m_lookup; }
-    MemoryWindow& window() { return m_window; }
-
-    // Installs the lists of the section and leaves its material chosen.
-    void open(const Section& section) {
-        const ParameterTable& table = parameterTable();
-        m_lookup.switchWireType(&section == &table.flux ? 2 : 1);
-        if (!section.material.empty()) {
-            type(Box::Combo1, section.material);
-        }
-        ticks();
-    }
-    void enter(const Section& section, const ParameterRow& row) {
-        type(Box::Combo2, row.thickness);
-        if (section.keyHasGas) {
-            type(Box::Combo3, row.gas);
-        }
-        type(Box::Combo4, row.electrode);
-    }
-
-private:
-    MemoryWindow m_window;
-    Lookup m_lookup{m_window, parameterTable()};
-};
-
 void reportAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs/iter"] = benchmark::Counter(
         static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+// The measured loop: a Timer1 tick then a Timer2 tick, as the window's timers
+// fire, with the heap allocations they make.
+void tickPairs(benchmark::State& state, MemoryDesk& desk) {
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        desk.lookup().timer1Tick();
+        desk.lookup().timer2Tick();
+    }
+    reportAllocations(state, before);
 }
 
 // Both ticks with solid wire, "Steel", "1/8", "AR 2% / CO2 98%", ".035" (a
 // dual row) standing, in the unit given as the argument (1 I / M, 2 CM / M,
 // 3 MM / S): what the window does every 100 ms.
 void steadyTickPair(benchmark::State& state) {
-    Desk desk;
-    desk.open(parameterTable().steel);
+    MemoryDesk desk(parameterTable());
+    desk.openSection(parameterTable().steel);
     desk.type(Box::Combo2, "1/8");
     desk.type(Box::Combo3, "AR 2% / CO2 98%");
     desk.type(Box::Combo4, ".035");
@@ -73,12 +50,7 @@ void steadyTickPair(benchmark::State& state) {
         return;
     }
 
-    const std::uint64_t before = bench::allocationCount();
-    for (auto _ : state) {
-        desk.lookup().timer1Tick();
-        desk.lookup().timer2Tick();
-    }
-    reportAllocations(state, before);
+    tickPairs(state, desk);
 }
 BENCHMARK(steadyTickPair)->ArgName("unit")->DenseRange(1, 3);
 
@@ -86,8 +58,8 @@ BENCHMARK(steadyTickPair)->ArgName("unit")->DenseRange(1, 3);
 // material selects no section, argument 1: every tick writes "n/a" over the
 // settings of the last row.
 void steadyTickPairWithoutRow(benchmark::State& state) {
-    Desk desk;
-    desk.open(parameterTable().stainless);
+    MemoryDesk desk(parameterTable());
+    desk.openSection(parameterTable().stainless);
     desk.type(Box::Combo2, "1/4");
     desk.type(Box::Combo3, "AR 2% / CO2 98%");
     desk.type(Box::Combo4, ".035");
@@ -102,25 +74,20 @@ void steadyTickPairWithoutRow(benchmark::State& state) {
         return;
     }
 
-    const std::uint64_t before = bench::allocationCount();
-    for (auto _ : state) {
-        desk.lookup().timer1Tick();
-        desk.lookup().timer2Tick();
-    }
-    reportAllocations(state, before);
+    tickPairs(state, desk);
 }
 BENCHMARK(steadyTickPairWithoutRow)->ArgName("noSection")->DenseRange(0, 1);
 
 // One tick that runs a list rebuild: the sections are chosen in turn, steel,
 // stainless, aluminum, flux-cored, so that every tick installs other lists.
 void listRebuildTick(benchmark::State& state) {
-    Desk desk;
+    MemoryDesk desk(parameterTable());
     const ParameterTable& table = parameterTable();
     std::size_t step = 0;
     const auto rebuild = [&] {
         switch (step++ % 4) {
             case 0:
-                desk.lookup().switchWireType(1);
+                desk.lookup().switchWireType(solidWire);
                 desk.type(Box::Combo1, table.steel.material);
                 desk.lookup().timer1Tick();
                 break;
@@ -133,7 +100,7 @@ void listRebuildTick(benchmark::State& state) {
                 desk.lookup().timer2Tick();
                 break;
             default:
-                desk.lookup().switchWireType(2);
+                desk.lookup().switchWireType(fluxCoredWire);
                 desk.lookup().timer2Tick();
                 break;
         }
@@ -142,7 +109,7 @@ void listRebuildTick(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) {
         rebuild();
     }
-    if (desk.lookup().state().comb2flux != 1) {
+    if (desk.lookup().state().comb2flux != listsInstalled) {
         state.SkipWithError("the flux list rebuild did not run");
         return;
     }
@@ -162,21 +129,23 @@ void allKeysPass(benchmark::State& state) {
     const ParameterTable& table = parameterTable();
     const std::array<const Section*, 4> sections{&table.steel, &table.stainless, &table.aluminum,
                                                  &table.flux};
-    Desk desk;
+    MemoryDesk desk(parameterTable());
     std::size_t keys = 0;
     std::size_t misses = 0;
     const auto pass = [&] {
         std::size_t shown = 0;
         for (const Section* section : sections) {
-            desk.open(*section);
+            desk.openSection(*section);
             for (const ParameterRow& row : section->rows) {
-                desk.enter(*section, row);
+                desk.enterKey(*section, row);
                 desk.ticks();
                 for (const OutputField field : allOutputFields) {
                     shown += desk.window().output(field).size();
                 }
-                misses += desk.window().output(OutputField::VoltsSC) != row.voltsSC ||
-                          desk.window().output(OutputField::VoltsSP) != row.voltsSP;
+                if (desk.window().output(OutputField::VoltsSC) != row.voltsSC ||
+                    desk.window().output(OutputField::VoltsSP) != row.voltsSP) {
+                    ++misses;
+                }
                 ++keys;
             }
         }

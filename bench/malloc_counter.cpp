@@ -7,11 +7,14 @@
 #include <atomic>
 #include <cstddef>
 
+// The C library's own allocator, under the names it exports for this use.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* pointer, std::size_t size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 
@@ -34,14 +37,17 @@ void* malloc(std::size_t size) {
     return __libc_malloc(size);
 }
 
-void* calloc(std::size_t count, std::size_t size) {
+// The parameters are named as the C library's declarations name them.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+void* calloc(std::size_t __nmemb, std::size_t __size) {
     calls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
+    return __libc_calloc(__nmemb, __size);
 }
 
-void* realloc(void* pointer, std::size_t size) {
+void* realloc(void* __ptr, std::size_t __size) {
     calls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
+    return __libc_realloc(__ptr, __size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 }  // extern "C"

@@ -6,56 +6,42 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMetaMethod>
-#include <QTimer>
-#include <array>
+#include <memory>
+#include <string_view>
 
 #include "malloc_counter.h"
+#include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/form1_steps.h"
+#include "ui/tick_source.h"
 
 namespace {
 
 using namespace quorvane;
 
-// The timeout signal of a window timer, to fire it as the event loop does.
-QMetaMethod timeoutSignal(const QTimer& timer) {
-    const QMetaObject& meta = *timer.metaObject();
-    return meta.method(meta.indexOfSignal("timeout()"));
-}
-
+// The main window, ticked by the benchmark, as a user drives it.
 class WindowDesk {
 public:
-    WindowDesk() {
-        m_timers = {m_form.findChild<QTimer*>(QStringLiteral("Timer1")),
-                    m_form.findChild<QTimer*>(QStringLiteral("Timer2"))};
-        for (QTimer* timer : m_timers) {
-            timer->stop();  // the benchmark fires them
-        }
-        m_timeout = timeoutSignal(*m_timers[0]);
+    WindowDesk() : m_form(parameterTable(), std::make_unique<ui::SteppedTicks>()), m_steps(m_form) {
         m_form.show();
     }
     void choose(std::string_view material, std::string_view thickness, std::string_view gas,
                 std::string_view electrode) {
-        m_form.choiceBox(Box::Combo1).setText(material);
+        m_steps.type(Box::Combo1, material);
         ticks();
-        m_form.choiceBox(Box::Combo2).setText(thickness);
-        m_form.choiceBox(Box::Combo3).setText(gas);
-        m_form.choiceBox(Box::Combo4).setText(electrode);
+        m_steps.type(Box::Combo2, thickness);
+        m_steps.type(Box::Combo3, gas);
+        m_steps.type(Box::Combo4, electrode);
         ticks();
         QCoreApplication::processEvents();
     }
-    void ticks() {
-        for (QTimer* timer : m_timers) {
-            m_timeout.invoke(timer, Qt::DirectConnection);
-        }
-    }
-    ui::Form1& form() { return m_form; }
+    void ticks() { m_steps.ticks(); }
+    [[nodiscard]] const ui::Form1& form() const { return m_form; }
 
 private:
     ui::Form1 m_form;
-    std::array<QTimer*, 2> m_timers{};
-    QMetaMethod m_timeout;
+    ui::Form1Steps m_steps;
 };
 
 void reportAllocations(benchmark::State& state, std::uint64_t before) {
@@ -67,7 +53,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 void steadyWindowTicks(benchmark::State& state) {
     WindowDesk desk;
     desk.choose("Steel", "1/8", "AR 2% / CO2 98%", ".035");
-    if (desk.form().outputText(OutputField::DepRateSPText) == notApplicable) {
+    if (desk.form().port().outputText(OutputField::DepRateSPText) == notApplicable) {
         state.SkipWithError("the dual row does not stand");
         return;
     }

@@ -21,14 +21,17 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
 #include "ui/style.h"
+#include "ui/tick_source.h"
 
 namespace {
 
@@ -150,7 +153,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    quorvane::ui::Form1 form;
+    quorvane::ui::Form1 form(quorvane::parameterTable(),
+                             std::make_unique<quorvane::ui::SteppedTicks>());
     form.show();
     settle();
 

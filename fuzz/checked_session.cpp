@@ -1,6 +1,8 @@
 #include "checked_session.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <tuple>
 
 namespace quorvane::fuzz {
@@ -43,19 +45,53 @@ bool sameItems(const std::vector<std::string>& items, std::span<const std::strin
     return std::equal(items.begin(), items.end(), list.begin(), list.end());
 }
 
+// The display rules read independently of the lookup's own arithmetic:
+// printf's correctly rounded 15 significant digits, which drops trailing
+// zeros and the point by itself, and rounding to hundredths with the current
+// (ties-to-even) rounding mode.
+std::string numberText(double value) {
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.15g", value);
+    return buffer.data();
+}
+
+double hundredths(double value) {
+    return std::nearbyint(value * 100.0) / 100.0;
+}
+
+double depositionTotal(std::int16_t feed, const LookupState& s) {
+    return hundredths(static_cast<double>(60 * static_cast<int>(feed)) / s.DepRateCon + s.GasIndex);
+}
+
+std::string depositionText(double low, double high) {
+    return numberText(low) + "-" + numberText(high) + "  lbs/hr";
+}
+
+std::string travelSpeedText(std::int16_t inchesPerMinute, TravelUnit unit) {
+    switch (unit) {
+        case TravelUnit::CentimetresPerMinute:
+            return numberText(inchesPerMinute * 2.54);
+        case TravelUnit::MillimetresPerSecond:
+            return numberText(hundredths(inchesPerMinute * 2.54 * 0.166666669));
+        case TravelUnit::InchesPerMinute:
+            break;
+    }
+    return std::to_string(inchesPerMinute);
+}
+
 std::string fieldText(OutputField field, std::string_view text) {
     return std::string(outputFieldName(field)) + " is " + quoted(text);
 }
 
 }  // namespace
 
-Session::Session(const Tables& tables, Coverage* coverage)
+Session::Session(const Tables& tables, Coverage* coverage, const LookupFactory& makeLookup)
     : m_table(tables.table),
       m_settingTexts(tables.settingTexts),
-      m_lookup(m_window, tables.table),
+      m_lookup(makeLookup(m_window, tables.table)),
       m_coverage(coverage),
       m_lists{tables.table.steel.materialItems, {}, {}, {}} {
-    m_lookup.startUp();
+    m_lookup->startUp();
     m_startUp = invariants();
     if (m_startUp) {
         return;
@@ -77,7 +113,7 @@ Session::Session(const Tables& tables, Coverage* coverage)
 
 void Session::takeSnapshot() {
     Snapshot& s = m_before;
-    s.state = m_lookup.state();
+    s.state = m_lookup->state();
     for (const OutputField field : allOutputFields) {
         s.outputs[fieldIndex(field)] = m_window.output(field);
     }
@@ -89,13 +125,10 @@ void Session::takeSnapshot() {
 }
 
 bool Session::outputsKept() const {
-    for (const OutputField field : allOutputFields) {
-        if (field != OutputField::TravelSpeedText &&
-            m_window.output(field) != m_before.outputs[fieldIndex(field)]) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(allOutputFields, [this](OutputField field) {
+        return field == OutputField::TravelSpeedText ||
+               m_window.output(field) == m_before.outputs[fieldIndex(field)];
+    });
 }
 
 bool Session::textsKept(std::size_t first, std::size_t last) const {
@@ -109,6 +142,39 @@ bool Session::textsKept(std::size_t first, std::size_t last) const {
 
 void Session::typeText(Box box, std::string_view text) {
     m_window.box(box).setText(text);
+}
+
+void Session::enterKey(const Section& section, std::size_t index) {
+    const ParameterRow& row = section.rows[index % section.rows.size()];
+    if (!section.material.empty()) {
+        typeText(Box::Combo1, section.material);
+    }
+    typeText(Box::Combo2, row.thickness);
+    if (section.keyHasGas) {
+        typeText(Box::Combo3, row.gas);
+    }
+    typeText(Box::Combo4, row.electrode);
+}
+
+Session::Selection Session::selectedSection(bool timer1) const {
+    const std::int16_t wireType = m_lookup->state().WireType;
+    const std::string_view material = m_window.box(Box::Combo1).text();
+    if (timer1) {
+        if (wireType == solidWire && material == m_table.steel.material) {
+            return {&m_table.steel, &LookupState::Comb2CountSteel};
+        }
+        return {};
+    }
+    if (wireType == solidWire && material == m_table.stainless.material) {
+        return {&m_table.stainless, &LookupState::Comb2CountSS};
+    }
+    if (wireType == solidWire && material == m_table.aluminum.material) {
+        return {&m_table.aluminum, &LookupState::comb2alum};
+    }
+    if (wireType == fluxCoredWire) {
+        return {&m_table.flux, &LookupState::comb2flux};
+    }
+    return {};
 }
 
 std::optional<std::string> Session::apply(const Operation& operation) {
@@ -129,57 +195,29 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             }
             break;
         }
-        case OperationKind::EnterKey: {
-            const Section& section = sectionAt(m_table, operation.section);
-            const ParameterRow& row = section.rows[operation.index % section.rows.size()];
-            if (!section.material.empty()) {
-                typeText(Box::Combo1, section.material);
-            }
-            typeText(Box::Combo2, row.thickness);
-            if (section.keyHasGas) {
-                typeText(Box::Combo3, row.gas);
-            }
-            typeText(Box::Combo4, row.electrode);
+        case OperationKind::EnterKey:
+            enterKey(sectionAt(m_table, operation.section), operation.index);
             break;
-        }
-        case OperationKind::Timer1: {
-            const LookupState& s = m_lookup.state();
-            const bool steel =
-                s.WireType == 1 && m_window.box(Box::Combo1).text() == m_table.steel.material;
-            takeSnapshot();
-            m_lookup.timer1Tick();
-            if (auto violation = afterTick(steel ? &m_table.steel : nullptr,
-                                           &LookupState::Comb2CountSteel, true)) {
-                return violation;
-            }
-            break;
-        }
+        case OperationKind::Timer1:
         case OperationKind::Timer2: {
-            const LookupState& s = m_lookup.state();
-            const std::string_view material = m_window.box(Box::Combo1).text();
-            const Section* selected = nullptr;
-            std::int16_t LookupState::*flag = nullptr;
-            if (s.WireType == 1 && material == m_table.stainless.material) {
-                selected = &m_table.stainless;
-                flag = &LookupState::Comb2CountSS;
-            } else if (s.WireType == 1 && material == m_table.aluminum.material) {
-                selected = &m_table.aluminum;
-                flag = &LookupState::comb2alum;
-            } else if (s.WireType == 2) {
-                selected = &m_table.flux;
-                flag = &LookupState::comb2flux;
-            }
+            const bool timer1 = operation.kind == OperationKind::Timer1;
+            const Selection selection = selectedSection(timer1);
             takeSnapshot();
-            m_lookup.timer2Tick();
-            if (auto violation = afterTick(selected, flag, false)) {
+            if (timer1) {
+                m_lookup->timer1Tick();
+            } else {
+                m_lookup->timer2Tick();
+            }
+            if (auto violation = afterTick(selection, timer1)) {
                 return violation;
             }
             break;
         }
         case OperationKind::SwitchWireType: {
             takeSnapshot();
-            m_lookup.switchWireType(operation.wireType);
-            if (m_coverage != nullptr && operation.wireType != 1 && operation.wireType != 2) {
+            m_lookup->switchWireType(operation.wireType);
+            if (m_coverage != nullptr && operation.wireType != solidWire &&
+                operation.wireType != fluxCoredWire) {
                 ++m_coverage->invalidWireTypes;
             }
             if (auto violation = afterWireTypeSwitch(operation.wireType)) {
@@ -195,8 +233,8 @@ std::optional<std::string> Session::apply(const Operation& operation) {
 }
 
 std::optional<std::string> Session::invariants() const {
-    const LookupState& s = m_lookup.state();
-    if (s.WireType != 1 && s.WireType != 2) {
+    const LookupState& s = m_lookup->state();
+    if (s.WireType != solidWire && s.WireType != fluxCoredWire) {
         return "WireType is " + std::to_string(s.WireType);
     }
     int flagsSet = 0;
@@ -209,8 +247,8 @@ std::optional<std::string> Session::invariants() const {
     if (flagsSet > 1) {
         return std::to_string(flagsSet) + " list-population flags are 1";
     }
-    if (m_window.solidWireChecked() != (s.WireType == 1) ||
-        m_window.fluxCoreChecked() != (s.WireType == 2)) {
+    if (m_window.solidWireChecked() != (s.WireType == solidWire) ||
+        m_window.fluxCoreChecked() != (s.WireType == fluxCoredWire)) {
         return "the check marks do not show WireType " + std::to_string(s.WireType);
     }
     for (std::size_t i = 0; i < 4; ++i) {
@@ -223,7 +261,38 @@ std::optional<std::string> Session::invariants() const {
             return fieldText(field, m_window.output(field)) + ", a text of no row";
         }
     }
-    for (const OutputField field : {OutputField::DepRateSCText, OutputField::DepRateSPText}) {
+    if (auto violation = depositionTexts()) {
+        return violation;
+    }
+    const std::string& travel = m_window.output(OutputField::TravelSpeedText);
+    if (m_travelSpeedShown ? !isNumberText(travel) : !travel.empty()) {
+        return fieldText(OutputField::TravelSpeedText, travel);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::depositionTexts() const {
+    const LookupState& s = m_lookup->state();
+    // The totals are those of the feed numbers, wire per pound and rate add
+    // that the last live row left, or all 0 before the first.
+    const std::array<std::pair<std::int16_t, double>, 4> totals{{
+        {s.DepRatelowSC, s.DepRateLowSCtotal},
+        {s.DepRatehighSC, s.DepRatehighSCtotal},
+        {s.DepRatelowSP, s.DepRatelowSPtotal},
+        {s.DepRatehighSP, s.DepRatehighSPtotal},
+    }};
+    for (const auto& [feed, total] : totals) {
+        const double expected = s.DepRateCon == 0 ? 0.0 : depositionTotal(feed, s);
+        if (total != expected) {
+            return "a deposition total is " + numberText(total) + " instead of " +
+                   numberText(expected);
+        }
+    }
+    const std::array<std::pair<OutputField, std::string>, 2> texts{{
+        {OutputField::DepRateSCText, depositionText(s.DepRateLowSCtotal, s.DepRatehighSCtotal)},
+        {OutputField::DepRateSPText, depositionText(s.DepRatelowSPtotal, s.DepRatehighSPtotal)},
+    }};
+    for (const auto& [field, expected] : texts) {
         const std::string& text = m_window.output(field);
         if (text == notApplicable) {
             continue;
@@ -234,53 +303,33 @@ std::optional<std::string> Session::invariants() const {
         if (s.DepRateCon == 0) {
             return fieldText(field, text) + " while DepRateCon is 0";
         }
-    }
-    const std::string& travel = m_window.output(OutputField::TravelSpeedText);
-    if (m_travelSpeedShown ? !isNumberText(travel) : !travel.empty()) {
-        return fieldText(OutputField::TravelSpeedText, travel);
+        if (text != expected) {
+            return fieldText(field, text) + " instead of " + quoted(expected);
+        }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> Session::afterTick(const Section* selected,
-                                              std::int16_t LookupState::*flag, bool timer1) {
+std::optional<std::string> Session::afterTick(const Selection& selection, bool timer1) {
     if (auto violation = travelSpeedDisplay(timer1)) {
         return violation;
     }
-    if (selected == nullptr) {
-        const LookupState& before = m_before.state;
-        const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
-        const bool noSection =
-            timer1 && before.WireType == 1 && material != m_table.steel.material &&
-            material != m_table.stainless.material && material != m_table.aluminum.material;
-        if (noSection) {
-            if (auto violation = noSettings("a material that selects no section")) {
-                return violation;
-            }
-            if (m_coverage != nullptr) {
-                ++m_coverage->noSectionTicks;
-            }
-            return std::nullopt;
-        }
-        if (allValues(m_lookup.state()) != allValues(before) || !outputsKept() ||
-            !textsKept(0, 4)) {
-            return std::string("a tick that selects no section changed something");
-        }
-        return std::nullopt;
+    if (selection.section == nullptr) {
+        return afterTickWithoutSection(timer1);
     }
-
+    const Section& section = *selection.section;
     std::size_t sectionIndex = 0;
-    while (&sectionAt(m_table, sectionIndex) != selected) {
+    while (&sectionAt(m_table, sectionIndex) != &section) {
         ++sectionIndex;
     }
-    if (m_before.state.*flag != 1) {
-        return afterListRebuild(*selected, flag, sectionIndex);
+    if (m_before.state.*selection.flag != listsInstalled) {
+        return afterListRebuild(section, selection.flag, sectionIndex);
     }
     if (!textsKept(0, 4)) {
         return std::string("a lookup changed a box");
     }
     const auto& texts = m_before.texts;
-    const ParameterRow* row = selected->find(texts[1], texts[2], texts[3]);
+    const ParameterRow* row = section.find(texts[1], texts[2], texts[3]);
     if (row == nullptr) {
         if (auto violation = noSettings("a choice that matches no row")) {
             return violation;
@@ -290,11 +339,32 @@ std::optional<std::string> Session::afterTick(const Section* selected,
         }
         return std::nullopt;
     }
-    return afterRowApplied(*selected, *row, sectionIndex);
+    return afterRowApplied(section, *row, sectionIndex);
+}
+
+std::optional<std::string> Session::afterTickWithoutSection(bool timer1) {
+    const LookupState& before = m_before.state;
+    const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
+    const bool noSection =
+        timer1 && before.WireType == solidWire && material != m_table.steel.material &&
+        material != m_table.stainless.material && material != m_table.aluminum.material;
+    if (noSection) {
+        if (auto violation = noSettings("a material that selects no section")) {
+            return violation;
+        }
+        if (m_coverage != nullptr) {
+            ++m_coverage->noSectionTicks;
+        }
+        return std::nullopt;
+    }
+    if (allValues(m_lookup->state()) != allValues(before) || !outputsKept() || !textsKept(0, 4)) {
+        return std::string("a tick that selects no section changed something");
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Session::travelSpeedDisplay(bool timer1) {
-    const LookupState& s = m_lookup.state();
+    const LookupState& s = m_lookup->state();
     const std::string& travel = m_window.output(OutputField::TravelSpeedText);
     if (!timer1) {
         if (travel != m_before.outputs[fieldIndex(OutputField::TravelSpeedText)]) {
@@ -304,9 +374,9 @@ std::optional<std::string> Session::travelSpeedDisplay(bool timer1) {
     }
     m_travelSpeedShown = true;
     const TravelUnit unit = m_window.chosenUnit();
-    if (unit == TravelUnit::InchesPerMinute && travel != std::to_string(s.TravelSpeed)) {
+    if (travel != travelSpeedText(s.TravelSpeed, unit)) {
         return fieldText(OutputField::TravelSpeedText, travel) + " with TravelSpeed " +
-               std::to_string(s.TravelSpeed) + " in I / M";
+               std::to_string(s.TravelSpeed) + " in " + std::string(unitCaption(unit));
     }
     if (m_coverage != nullptr && s.TravelSpeed != 0) {
         m_coverage->unitsShown[static_cast<std::size_t>(unit) - 1] = true;
@@ -316,7 +386,7 @@ std::optional<std::string> Session::travelSpeedDisplay(bool timer1) {
 
 std::optional<std::string> Session::noSettings(std::string_view what) const {
     const LookupState& before = m_before.state;
-    const LookupState& s = m_lookup.state();
+    const LookupState& s = m_lookup->state();
     for (const OutputField field : allOutputFields) {
         if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {
             return fieldText(field, m_window.output(field)) + " after " + std::string(what);
@@ -336,7 +406,7 @@ std::optional<std::string> Session::noSettings(std::string_view what) const {
 std::optional<std::string> Session::afterListRebuild(const Section& section,
                                                      std::int16_t LookupState::*flag,
                                                      std::size_t sectionIndex) {
-    const LookupState& s = m_lookup.state();
+    const LookupState& s = m_lookup->state();
     const std::string name(section.name);
     for (std::size_t i = 0; i < sectionCount; ++i) {
         const bool own = sectionFlags[i] == flag;
@@ -381,7 +451,7 @@ std::optional<std::string> Session::afterListRebuild(const Section& section,
 std::optional<std::string> Session::afterRowApplied(const Section& section, const ParameterRow& row,
                                                     std::size_t sectionIndex) {
     const LookupState& before = m_before.state;
-    const LookupState& s = m_lookup.state();
+    const LookupState& s = m_lookup->state();
     const std::array<std::string_view, 6> rowTexts{row.voltsSC, row.ampsSC, row.wireFeedSC,
                                                    row.voltsSP, row.ampsSP, row.wireFeedSP};
     for (std::size_t i = 0; i < settingFields.size(); ++i) {
@@ -433,7 +503,7 @@ std::optional<std::string> Session::afterRowApplied(const Section& section, cons
 
 std::optional<std::string> Session::afterWireTypeSwitch(int index) const {
     const Snapshot& before = m_before;
-    const LookupState& after = m_lookup.state();
+    const LookupState& after = m_lookup->state();
     const bool valid = index == 1 || index == 2;
     const std::int16_t expected = valid ? static_cast<std::int16_t>(index) : before.state.WireType;
     if (after.WireType != expected) {
@@ -456,8 +526,8 @@ std::optional<std::string> Session::afterWireTypeSwitch(int index) const {
 }
 
 std::optional<Finding> run(std::span<const std::uint8_t> input, const Tables& tables,
-                           Coverage* coverage) {
-    Session session(tables, coverage);
+                           Coverage* coverage, const LookupFactory& makeLookup) {
+    Session session(tables, coverage, makeLookup);
     if (auto violation = session.startUpViolation()) {
         return Finding{0, "start-up", *violation};
     }

@@ -11,6 +11,7 @@
 
 #include "core/lookup.h"
 #include "core/memory_window.h"
+#include "lookup_under_test.h"
 #include "operation_decoder.h"
 #include "output_texts.h"
 
@@ -48,7 +49,8 @@ struct Tables {
 // each operation calls for.
 class Session {
 public:
-    explicit Session(const Tables& tables, Coverage* coverage = nullptr);
+    explicit Session(const Tables& tables, Coverage* coverage = nullptr,
+                     const LookupFactory& makeLookup = makeRealLookup);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -58,7 +60,7 @@ public:
     [[nodiscard]] std::optional<std::string> apply(const Operation& operation);
 
     [[nodiscard]] const MemoryWindow& window() const { return m_window; }
-    [[nodiscard]] const LookupState& state() const { return m_lookup.state(); }
+    [[nodiscard]] const LookupState& state() const { return m_lookup->state(); }
 
 private:
     // What an operation could change but the offered items, which the
@@ -72,11 +74,19 @@ private:
         bool fluxCoreChecked = false;
     };
 
+    // The section that a tick of the timer is to look up, and its flag; none
+    // when the tick selects no section.
+    struct Selection {
+        const Section* section = nullptr;
+        std::int16_t LookupState::*flag = nullptr;
+    };
+
+    void enterKey(const Section& section, std::size_t index);
+    [[nodiscard]] Selection selectedSection(bool timer1) const;
     void takeSnapshot();
     [[nodiscard]] std::optional<std::string> invariants() const;
-    [[nodiscard]] std::optional<std::string> afterTick(const Section* selected,
-                                                       std::int16_t LookupState::*flag,
-                                                       bool timer1);
+    [[nodiscard]] std::optional<std::string> afterTick(const Selection& selection, bool timer1);
+    [[nodiscard]] std::optional<std::string> afterTickWithoutSection(bool timer1);
     [[nodiscard]] std::optional<std::string> travelSpeedDisplay(bool timer1);
     // What a tick that shows no settings must have done: every setting and
     // deposition text "n/a", TravelSpeed 0, everything else as it was.
@@ -84,6 +94,7 @@ private:
     [[nodiscard]] std::optional<std::string> afterListRebuild(const Section& section,
                                                               std::int16_t LookupState::*flag,
                                                               std::size_t sectionIndex);
+    [[nodiscard]] std::optional<std::string> depositionTexts() const;
     [[nodiscard]] std::optional<std::string> afterRowApplied(const Section& section,
                                                              const ParameterRow& row,
                                                              std::size_t sectionIndex);
@@ -95,7 +106,7 @@ private:
     const ParameterTable& m_table;
     const SettingTexts& m_settingTexts;
     MemoryWindow m_window;
-    Lookup m_lookup;
+    std::unique_ptr<LookupUnderTest> m_lookup;
     Coverage* m_coverage;
     bool m_travelSpeedShown = false;
     std::optional<std::string> m_startUp;
@@ -115,6 +126,7 @@ struct Finding {
 // Decodes the input and applies each operation to a fresh session, checking
 // after each; stops at the first violation.
 [[nodiscard]] std::optional<Finding> run(std::span<const std::uint8_t> input, const Tables& tables,
-                                         Coverage* coverage = nullptr);
+                                         Coverage* coverage = nullptr,
+                                         const LookupFactory& makeLookup = makeRealLookup);
 
 }  // namespace quorvane::fuzz

@@ -50,16 +50,16 @@ std::uint16_t rowOf(std::size_t section, std::string_view thickness, std::string
 void open(InputBuilder& in, std::size_t section) {
     switch (section) {
         case steel:
-            in.switchWireType(1).typeWord(Box::Combo1, "Steel").ticks();
+            in.switchWireType(solidWire).typeWord(Box::Combo1, "Steel").ticks();
             break;
         case stainless:
-            in.switchWireType(1).typeWord(Box::Combo1, "Stainless").ticks();
+            in.switchWireType(solidWire).typeWord(Box::Combo1, "Stainless").ticks();
             break;
         case aluminum:
-            in.switchWireType(1).typeWord(Box::Combo1, "Aluminum").ticks();
+            in.switchWireType(solidWire).typeWord(Box::Combo1, "Aluminum").ticks();
             break;
         default:
-            in.switchWireType(2).ticks();
+            in.switchWireType(fluxCoredWire).ticks();
             break;
     }
 }
@@ -175,7 +175,7 @@ std::vector<Seed> seeds() {
         in.pickItem(Box::Combo2, 5).pickItem(Box::Combo4, 1).ticks();
     });
     add("flux-picks", [](InputBuilder& in) {
-        in.switchWireType(2).ticks().pickItem(Box::Combo1, 0);
+        in.switchWireType(fluxCoredWire).ticks().pickItem(Box::Combo1, 0);
         in.pickItem(Box::Combo2, 2).pickItem(Box::Combo3, 2).pickItem(Box::Combo4, 1).ticks();
     });
 
@@ -248,11 +248,20 @@ std::vector<Seed> seeds() {
     });
     add("flux-solid-flux", [](InputBuilder& in) {
         open(in, flux);
-        in.enterKey(flux, 3).ticks().switchWireType(1).ticks().switchWireType(2).ticks();
+        in.enterKey(flux, 3)
+            .ticks()
+            .switchWireType(solidWire)
+            .ticks()
+            .switchWireType(fluxCoredWire)
+            .ticks();
     });
     add("flux-solid-steel", [](InputBuilder& in) {
         open(in, flux);
-        in.switchWireType(1).ticks().pickItem(Box::Combo1, 0).ticks().pickItem(Box::Combo1, 0);
+        in.switchWireType(solidWire)
+            .ticks()
+            .pickItem(Box::Combo1, 0)
+            .ticks()
+            .pickItem(Box::Combo1, 0);
         choose(in, "3/16", "CO2", ".045");
         in.ticks();
     });

@@ -90,7 +90,7 @@ const Section& sectionAt(const ParameterTable& table, std::size_t index) {
 }
 
 Vocabulary::Vocabulary(const ParameterTable& table) {
-    m_words.push_back("Please Specify");
+    m_words.emplace_back("Please Specify");
     for (std::size_t s = 0; s < sectionCount; ++s) {
         const Section& section = sectionAt(table, s);
         appendUnique(m_words, section.material);
@@ -224,7 +224,8 @@ bool OperationDecoder::next(Operation& operation) {
                 }
                 operation.wireType = static_cast<std::int32_t>(wide);
             } else {
-                operation.wireType = static_cast<std::int8_t>(first);
+                // The byte as a signed number, -128 to 127.
+                operation.wireType = first < 0x80 ? int{first} : int{first} - 0x100;
             }
             break;
         }

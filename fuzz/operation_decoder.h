@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lookup_state.h"
 #include "core/parameter_table.h"
 #include "core/window_port.h"
 

@@ -111,7 +111,7 @@ QFont layoutFont(qreal points, bool bold = false, bool underline = false) {
     return font;
 }
 
-QLabel* caption(QWidget& parent, const QString& text, Box box, QFont font) {
+QLabel* caption(QWidget& parent, const QString& text, Box box, const QFont& font) {
     auto* label = new QLabel(&parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);

@@ -108,7 +108,7 @@ QString unknownAsGiven(const QStringList& arguments, const QString& name) {
         if (argument == QLatin1String("--")) {
             break;
         }
-        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        QString option = argument.section(QLatin1Char('='), 0, 0);
         QString bare = option;
         while (bare.startsWith(QLatin1Char('-'))) {
             bare.remove(0, 1);

@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QString>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/display_failure.h"
+#include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
 #include "ui/style.h"
+#include "ui/tick_source.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -29,9 +32,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
 
-    // The main window is discarded when it closes; the program ends when its
-    // last window has closed, so a window opened from it may outlive it.
-    auto* form = new quorvane::ui::Form1;
+    // The main window over the recommendation tables, refreshed by two 100 ms
+    // timers. It is discarded when it closes; the program ends when its last
+    // window has closed, so a window opened from it may outlive it.
+    auto* form = new quorvane::ui::Form1(quorvane::parameterTable(),
+                                         std::make_unique<quorvane::ui::TimerTicks>());
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return QApplication::exec();

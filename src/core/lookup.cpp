@@ -6,9 +6,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::int16_t solidWire = 1;
-constexpr std::int16_t fluxCoredWire = 2;
-
 constexpr std::array<std::int16_t LookupState::*, 4> listFlags{
     &LookupState::Comb2CountSteel,
     &LookupState::Comb2CountSS,
@@ -80,7 +77,7 @@ void Lookup::switchWireType(int index) {
 }
 
 void Lookup::evaluate(const Section& section, std::int16_t LookupState::*flag) {
-    if (m_state.*flag != 1) {
+    if (m_state.*flag != listsInstalled) {
         rebuildLists(section, flag);
     }
     const ParameterRow* row = section.find(text(Box::Combo2), text(Box::Combo3), text(Box::Combo4));
@@ -116,9 +113,9 @@ void Lookup::rebuildLists(const Section& section, std::int16_t LookupState::*fla
         }
     }
     for (const auto other : listFlags) {
-        m_state.*other = 0;
+        m_state.*other = listsNotInstalled;
     }
-    m_state.*flag = 1;
+    m_state.*flag = listsInstalled;
 
     clearSettings();
 }

@@ -4,12 +4,21 @@
 
 namespace quorvane {
 
+// The values of WireType, as the wire-type menu sets them.
+inline constexpr std::int16_t solidWire = 1;      // "Solid Wire"
+inline constexpr std::int16_t fluxCoredWire = 2;  // "Flux Core"
+
+// The values of a list-population flag.
+inline constexpr std::int16_t listsNotInstalled = 0;
+inline constexpr std::int16_t listsInstalled = 1;
+
 // The variables behind the main window, one set for the life of the window.
 // Every field starts at 0, which is also how an unset value behaves.
 struct LookupState {
-    std::int16_t WireType = 0;  // 1 solid wire, 2 flux-cored wire
+    std::int16_t WireType = 0;  // solidWire or fluxCoredWire once started
 
-    // List-population flags: 1 while the installed lists are those of the section.
+    // List-population flags: listsInstalled while the installed lists are
+    // those of the section.
     std::int16_t Comb2CountSteel = 0;
     std::int16_t Comb2CountSS = 0;
     std::int16_t comb2flux = 0;

@@ -60,7 +60,6 @@ public:
     void chooseUnit(TravelUnit unit) { m_unit = unit; }
     [[nodiscard]] const MemoryChoiceBox& box(Box box) const { return m_boxes[index(box)]; }
     [[nodiscard]] MemoryChoiceBox& box(Box box) { return m_boxes[index(box)]; }
-    [[nodiscard]] const OutputPanel& outputs() const { return m_outputs; }
     [[nodiscard]] const std::string& output(OutputField field) const {
         return m_outputs.text(field);
     }

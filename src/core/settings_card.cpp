@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "lookup_state.h"
 #include "metric.h"
 #include "parameter_table.h"
 
@@ -38,10 +39,10 @@ std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
     const auto out = [&window](OutputField field) { return window.outputText(field); };
     const auto box = [&window](Box b) { return window.choiceBox(b).text(); };
 
-    std::string card(wireType == 2 ? "Flux Core" : "Solid Wire");
+    std::string card(wireType == fluxCoredWire ? "Flux Core" : "Solid Wire");
     for (const Box b : allBoxes) {
         // Flux-cored wire has no material: its rows never read the box.
-        if (b == Box::Combo1 && wireType == 2) {
+        if (b == Box::Combo1 && wireType == fluxCoredWire) {
             continue;
         }
         card.append(", ");

@@ -22,6 +22,8 @@ constexpr std::array<std::string_view, 3> electrodes{".035", ".052", ".063"};
 constexpr std::array<ParameterRow, 28> aluminumRows{{
     // Live rows.
     {"1/8", anyGas, ".035", na, na, na, "21 - 22", "110 - 130", "350 - 400", 26, 10596, 0, noFeed, {350, 400}, spray},
+    // The ".052" rows reckon 6408 inches per pound, the sheet's figure for 3/64 aluminum wire,
+    // as the data gives it.
     {"1/8", anyGas, ".052", na, na, na, "22 - 23", "120 - 140", "240 - 270", 26, 6408, 0, noFeed, {240, 270}, spray},
     {"3/16", anyGas, ".035", na, na, na, "21 - 22", "120 - 140", "425 - 450", 26, 10596, 0, noFeed, {425, 450}, spray},
     {"3/16", anyGas, ".052", na, na, na, "23 - 24", "140 - 150", "300 - 320", 26, 6408, 0, noFeed, {300, 320}, spray},

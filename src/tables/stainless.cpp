@@ -30,6 +30,8 @@ constexpr std::array<ParameterRow, 64> stainlessRows{{
     {"1/4", "HE + AR + CO2", ".035", "21 - 22", "160 - 170", "400 - 425", na, na, na, 26, 3588, 0, {400, 425}, noFeed, shortCircuit},
     {"1/4", "AR 2% / CO2 98%", ".035", na, na, na, "24 - 25", "180 - 190", "450 - 475", 26, 3588, 0, noFeed, {450, 475}, spray},
     {"5/16", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0, {450, 475}, noFeed, shortCircuit},
+    // The ".045" rows reckon 2160 inches per pound, where the Deposition Rate window's sheet
+    // gives 2196 for stainless; their deposition rates are reckoned with 2160, as given.
     {"5/16", "AR 2% / CO2 98%", ".045", na, na, na, "24 - 25", "200 - 210", "350 - 375", 26, 2160, 0, noFeed, {350, 375}, spray},
     {"3/8", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0, {450, 475}, noFeed, shortCircuit},
     {"3/8", "AR 2% / CO2 98%", ".045", na, na, na, "24 - 25", "200 - 210", "250 - 275", 26, 2160, 0, noFeed, {250, 275}, spray},

@@ -34,9 +34,11 @@ constexpr std::array<ParameterRow, 132> steelRows{{
     {"20 ga", "AR 2% / CO2 98%", ".030", "15 - 16", "80 - 90", "130 - 145", na, na, na, 26, 4956, 0.2, {130, 145}, noFeed, shortCircuit},
     {"20 ga", "AR 2% / CO2 98%", ".035", "16 - 17", "80 - 100", "105 - 115", na, na, na, 26, 3648, 0.2, {105, 115}, noFeed, shortCircuit},
     {"18 ga", "CO2", ".030", "19 - 20", "100 - 125", "150 - 175", na, na, na, 26, 4956, 0, {150, 175}, noFeed, shortCircuit},
+    // Amps written high to low, as the data gives them; shown as written.
     {"18 ga", "CO2", ".035", "19 - 20", "150 - 130", "140 - 160", na, na, na, 26, 3648, 0, {140, 160}, noFeed, shortCircuit},
     {"18 ga", "AR 75% / CO2 25%", ".030", "16 - 17", "90 - 110", "150 - 175", na, na, na, 26, 4956, 0.1, {150, 175}, noFeed, shortCircuit},
     {"18 ga", "AR 75% / CO2 25%", ".035", "16 - 17", "90 - 100", "140 - 160", na, na, na, 26, 3648, 0.1, {140, 160}, noFeed, shortCircuit},
+    // Amps written high to low, as the data gives them; shown as written.
     {"18 ga", "AR 2% / CO2 98%", ".030", "17 - 18", "190 - 120", "145 - 175", na, na, na, 26, 4956, 0.2, {145, 175}, noFeed, shortCircuit},
     {"18 ga", "AR 2% / CO2 98%", ".035", "18 - 19", "110 - 120", "120 - 140", na, na, na, 26, 3648, 0.2, {120, 140}, noFeed, shortCircuit},
     {"16 ga", "CO2", ".030", "19 - 20", "100 - 125", "220 - 250", na, na, na, 26, 4956, 0, {220, 250}, noFeed, shortCircuit},

@@ -69,6 +69,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
           QStringLiteral("Windows with \"n/a\" are not a recommended condition, but this does "
                          "not mean it can not be used."),
           bold, QColor(0, 0, 128));
+    // "All calculation are" is the notice's own wording, kept as the window has it.
     label("Label3", {120, 3480, 5895, 735},
           QStringLiteral("All calculation are based on 5/8\" (15mm) stick out."), bold);
     label("Label4", {120, 4200, 5655, 855},

@@ -17,12 +17,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
 
 #include "core/metric.h"
 #include "core/settings_card.h"
-#include "tables/sections.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
@@ -207,7 +205,9 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), m_lookup(*this, parameterTable()) {
+Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWidget* parent)
+    : QMainWindow(parent), m_ticks(ticks.release()), m_lookup(*this, table) {
+    m_ticks->setParent(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane"));
     setWindowIcon(programIcon());
@@ -233,16 +233,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), m_lookup(*this, parameterTa
 
     m_lookup.startUp();
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(tickMilliseconds);
-    connect(m_timer1, &QTimer::timeout, this, [this] { m_lookup.timer1Tick(); });
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(tickMilliseconds);
-    connect(m_timer2, &QTimer::timeout, this, [this] { m_lookup.timer2Tick(); });
-    m_timer1->start();
-    m_timer2->start();
+    connect(m_ticks, &TickSource::timer1Ticked, this, [this] { m_lookup.timer1Tick(); });
+    connect(m_ticks, &TickSource::timer2Ticked, this, [this] { m_lookup.timer2Tick(); });
+    m_ticks->start();
 
     // The material box has the focus, its whole text selected, so that what
     // the user types replaces "Please Specify"; Tab and Shift+Tab select the
@@ -254,7 +247,24 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), m_lookup(*this, parameterTa
 Form1::~Form1() = default;
 
 void Form1::buildControls(QWidget& client) {
-    std::array<QLabel*, captions.size()> captionLabels{};
+    const CaptionLabels captionLabels = buildCaptions(client);
+    buildChoiceBoxes(client, captionLabels);
+    buildOutputs(client);
+    buildUnits(client, captionLabels);
+    buildNote(client);
+
+    m_close = new QPushButton(QStringLiteral("&Close"), &client);
+    m_close->setObjectName(QStringLiteral("Command1"));
+    m_close->setFont(controlFont());
+    place(*m_close, closeRect);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Ctrl+W closes this window only, as the Close button does.
+    addCloseKeys(*this, false);
+}
+
+Form1::CaptionLabels Form1::buildCaptions(QWidget& client) {
+    static_assert(std::tuple_size_v<CaptionLabels> == captions.size());
+    CaptionLabels captionLabels{};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const Caption& caption = captions[i];
         QLabel* label = makeLabel(client, caption.name, QString::fromLatin1(caption.text));
@@ -266,7 +276,10 @@ void Form1::buildControls(QWidget& client) {
         place(*label, caption.rect);
         captionLabels[i] = label;
     }
+    return captionLabels;
+}
 
+void Form1::buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels) {
     for (std::size_t i = 0; i < choiceControls.size(); ++i) {
         auto* combo = new QComboBox(&client);
         combo->setObjectName(QString::fromLatin1(choiceControls[i].name));
@@ -279,7 +292,9 @@ void Form1::buildControls(QWidget& client) {
         m_combos[i] = combo;
         m_boxes[i] = std::make_unique<ComboChoiceBox>(*combo, choiceControls[i].equivalent);
     }
+}
 
+void Form1::buildOutputs(QWidget& client) {
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const Output& output = outputs[i];
         QLabel* label = makeLabel(client, output.name, QString());
@@ -300,7 +315,9 @@ void Form1::buildControls(QWidget& client) {
         place(*label, output.rect);
         m_outputs[i] = label;
     }
+}
 
+void Form1::buildUnits(QWidget& client, const CaptionLabels& captionLabels) {
     m_unitGroup = new QButtonGroup(this);
     m_unitGroup->setExclusive(true);
     for (std::size_t i = 0; i < unitControls.size(); ++i) {
@@ -315,11 +332,14 @@ void Form1::buildControls(QWidget& client) {
         m_units[i] = button;
     }
     m_units[0]->setChecked(true);
+}
 
+void Form1::buildNote(QWidget& client) {
     QLabel* note = makeLabel(client, "Label9", QStringLiteral("Note:"));
     note->setFont(layoutFont(9.75, true, true));
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(*note, noteRect);
+    // "appoximate" is the note's own spelling, kept as the window has it.
     QLabel* noteText = makeLabel(
         client, "Label10",
         QStringLiteral(
@@ -332,14 +352,6 @@ void Form1::buildControls(QWidget& client) {
     // the background is too dark for it.
     setDesignedColour(*note, QPalette::WindowText, darkRed);
     setDesignedColour(*noteText, QPalette::WindowText, darkRed);
-
-    m_close = new QPushButton(QStringLiteral("&Close"), &client);
-    m_close->setObjectName(QStringLiteral("Command1"));
-    m_close->setFont(controlFont());
-    place(*m_close, closeRect);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    // Ctrl+W closes this window only, as the Close button does.
-    addCloseKeys(*this, false);
 }
 
 void Form1::buildMenus() {
@@ -390,7 +402,7 @@ void Form1::buildMenus() {
     addMenuBarKey(*bar);
 }
 
-void Form1::buildCopySettings(QWidget& client) {
+void Form1::buildCopySettings(QWidget& client) const {
     // Not on the menu bar, which stays as designed: a shortcut, and the
     // context menu of the window outside the boxes (the boxes keep their own
     // edit menus; labels and buttons pass a right-click on to the window).
@@ -405,7 +417,7 @@ void Form1::buildCopySettings(QWidget& client) {
 }
 
 void Form1::copySettings() const {
-    const std::string card = settingsCard(*this, m_lookup.state().WireType);
+    const std::string card = settingsCard(port(), m_lookup.state().WireType);
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
 }
 
@@ -476,8 +488,7 @@ void Form1::setWireTypeChecked(int index, bool checked) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    m_timer1->stop();
-    m_timer2->stop();
+    m_ticks->stop();
     QMainWindow::closeEvent(event);
 }
 

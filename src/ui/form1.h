@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "core/lookup.h"
+#include "core/parameter_table.h"
 #include "core/window_port.h"
 #include "ui/combo_choice_box.h"
+#include "ui/tick_source.h"
 
 class QAction;
 class QActionGroup;
@@ -18,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace quorvane::ui {
 
@@ -26,36 +27,44 @@ namespace quorvane::ui {
 // speed units, the deposition rates, a note, the Close button and the menus.
 // It owns the lookup for its whole life and only binds it to the widgets: the
 // lookup reads and fills the boxes and labels through the window port, and
-// the window forwards its timer ticks and the wire-type menu to the lookup.
+// the window forwards the ticks of its tick source and the wire-type menu to
+// the lookup. The port is private: only the lookup writes the outputs.
 //
 // Every control carries its design name as its object name ("Combo1",
 // "Label2", "Option1", "Command1", "mnumig", ...). The members of a control
 // array ("Label1", "mnumig") share their name and carry their number in the
 // "index" property.
-class Form1 final : public QMainWindow, public MainWindowPort {
+class Form1 : public QMainWindow, private MainWindowPort {
     Q_OBJECT
 
 public:
     // The client area below the menu bar, in twips.
     static constexpr int clientWidthTwips = 7215;
     static constexpr int clientHeightTwips = 5850;
-    // The tick interval of both timers.
-    static constexpr int tickMilliseconds = 100;
-
-    // Builds the window, places it on its screen and runs the lookup's
-    // start-up; the timers run from here until the window closes.
-    explicit Form1(QWidget* parent = nullptr);
+    // Builds the window over the table, places it on its screen and runs the
+    // lookup's start-up; the tick source, which the window takes over, runs
+    // from here until the window closes.
+    Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks,
+          QWidget* parent = nullptr);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
     [[nodiscard]] const Lookup& lookup() const { return m_lookup; }
+    // The window as the lookup sees it, to read.
+    [[nodiscard]] const MainWindowPort& port() const { return *this; }
+    // A choice box as the user types into it or picks from it.
+    [[nodiscard]] ChoiceBox& box(Box which) { return choiceBox(which); }
 
     // Puts the settings card of the choice on screen on the clipboard as
     // plain text: Ctrl+Shift+C, or "Copy Settings" on the window's context
     // menu.
     void copySettings() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // The window port.
     [[nodiscard]] ChoiceBox& choiceBox(Box box) override;
     [[nodiscard]] const ChoiceBox& choiceBox(Box box) const override;
@@ -67,13 +76,17 @@ public:
     void chooseInchesPerMinute() override;
     void setWireTypeChecked(int index, bool checked) override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The fifteen caption labels, in the order of the window's caption table.
+    using CaptionLabels = std::array<QLabel*, 15>;
 
-private:
     void buildControls(QWidget& client);
+    CaptionLabels buildCaptions(QWidget& client);
+    void buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels);
+    void buildOutputs(QWidget& client);
+    void buildUnits(QWidget& client, const CaptionLabels& captionLabels);
+    void buildNote(QWidget& client);
     void buildMenus();
-    void buildCopySettings(QWidget& client);
+    void buildCopySettings(QWidget& client) const;
     void orderTabs();
     void wireTypePicked(QAction* action);
 
@@ -86,8 +99,7 @@ private:
     QPushButton* m_close = nullptr;
     std::array<QAction*, 2> m_wireTypes{};
     std::array<bool, 2> m_wireTypeChecked{true, false};
-    QTimer* m_timer1 = nullptr;
-    QTimer* m_timer2 = nullptr;
+    TickSource* m_ticks;
     Lookup m_lookup;
 };
 

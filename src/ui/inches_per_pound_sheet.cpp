@@ -21,6 +21,10 @@ constexpr CellEdges none = NoEdges;
 
 // Aluminum .030 is 14412 inches per pound (805.3 mm per 0.05587 in, the factor
 // of every other figure here, and the figure of the published tables).
+//
+// Kept as the sheet has them, on purpose: "Sillicon" (A11), the "_" that marks
+// a diameter without a figure, and "83.8" in G8 without the " mm" of its
+// neighbours.
 
 // clang-format off
 constexpr Sheet sheet{{

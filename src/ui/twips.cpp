@@ -9,10 +9,6 @@ int twipsToPixels(int twips, qreal logicalDpi) {
     return qRound(twips * logicalDpi / twipsPerInch);
 }
 
-QSize twipsToPixels(QSize twips, qreal logicalDpi) {
-    return {twipsToPixels(twips.width(), logicalDpi), twipsToPixels(twips.height(), logicalDpi)};
-}
-
 QRect twipsToPixels(QRect twips, qreal logicalDpi) {
     // Convert the edges rather than the sizes, so that boxes that meet in
     // twips still meet in pixels.

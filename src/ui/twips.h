@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -14,7 +13,6 @@ namespace quorvane::ui {
 inline constexpr int twipsPerInch = 1440;
 
 [[nodiscard]] int twipsToPixels(int twips, qreal logicalDpi);
-[[nodiscard]] QSize twipsToPixels(QSize twips, qreal logicalDpi);
 [[nodiscard]] QRect twipsToPixels(QRect twips, qreal logicalDpi);
 
 // The same, at the logical DPI of the screen the widget is on.

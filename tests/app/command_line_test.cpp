@@ -103,7 +103,7 @@ TEST(ReadArguments, RefusesWhatItDoesNotKnowAndNamesIt) {
         {{"-style"}, "missing value after '-style'"},
         {{"--platform"}, "missing value after '--platform'"},
         {{"-\x1b[2J"}, "unknown option '-\\x1b[2J'"},
-        {{"a\rb\\c"}, "unexpected argument 'a\\rb\\\\c'"},
+        {{"a\rb\\c"}, R"(unexpected argument 'a\rb\\c')"},
     };
     for (const auto& c : cases) {
         const ArgumentReading reading = readArguments(programWith(c.given));

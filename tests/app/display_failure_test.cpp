@@ -2,17 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <string>
 #include <vector>
 
 #include "support/process.h"
-
-extern char** environ;
 
 namespace quorvane::app {
 namespace {
@@ -34,7 +32,7 @@ LoggedMessage qpa(const char* category, const char* text) {
 TEST(DescribeStartFailure, NamesWhatWentWrong) {
     const LoggedMessage xcbFound =
         qpa("qt.qpa.plugin",
-            "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
+            R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)");
     const struct {
         const char* what;
         QList<LoggedMessage> logged;
@@ -53,9 +51,9 @@ TEST(DescribeStartFailure, NamesWhatWentWrong) {
         {"a display name that would drive the terminal",
          {qpa("qt.qpa.xcb", "could not connect to display \x1b[2J:1"), xcbFound},
          qtGivesUp,
-         "quorvane: cannot open the display \"\\x1b[2J:1\"; Quorvane needs a graphical session"},
+         R"(quorvane: cannot open the display "\x1b[2J:1"; Quorvane needs a graphical session)"},
         {"a plugin that is not there",
-         {qpa("qt.qpa.plugin", "Could not find the Qt platform plugin \"wayland\" in \"\"")},
+         {qpa("qt.qpa.plugin", R"(Could not find the Qt platform plugin "wayland" in "")")},
          qtGivesUp,
          "quorvane: the Qt platform plugin \"wayland\" is not installed (installed: minimal, "
          "offscreen, xcb)"},
@@ -68,7 +66,7 @@ TEST(DescribeStartFailure, NamesWhatWentWrong) {
          "quorvane: cannot open the display with the Qt platform plugin \"wayland\"; Quorvane "
          "needs a graphical session"},
         {"wayland then xcb, neither there: the display counts",
-         {qpa("qt.qpa.plugin", "Could not find the Qt platform plugin \"wayland\" in \"\""),
+         {qpa("qt.qpa.plugin", R"(Could not find the Qt platform plugin "wayland" in "")"),
           qpa("qt.qpa.xcb", "could not connect to display :0"), xcbFound},
          qtGivesUp,
          "quorvane: cannot open the display \":0\"; Quorvane needs a graphical session"},
@@ -144,14 +142,14 @@ TEST(Quorvane, WithoutADisplaySaysSoInOneLineAndEndsWithStatusOne) {
     }
 }
 
-const std::string startedLine(const char* plugin) {
+std::string startedLine(const char* plugin) {
     return std::string("quorvane.display: the Qt platform plugin \"") + plugin + "\" started";
 }
 
 // Runs the program until it says that the platform plugin started, then
 // ends it: it must still have been running.
 void expectStarts(const char* what, ProcessSetup setup, const char* plugin) {
-    setup.environment.push_back({"QT_LOGGING_RULES", "quorvane.display.debug=true"});
+    setup.environment.emplace_back("QT_LOGGING_RULES", "quorvane.display.debug=true");
     setup.environment = environmentWith(setup.environment);
     const ProcessResult run = test::runUntilLine(QUORVANE_PATH, setup, startedLine(plugin));
     EXPECT_TRUE(run.signalled && run.signal == SIGTERM)

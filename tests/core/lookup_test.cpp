@@ -7,6 +7,7 @@
 
 #include "core/arithmetic.h"
 #include "core/memory_window.h"
+#include "core/user_steps.h"
 #include "tables/sections.h"
 
 namespace quorvane {
@@ -16,15 +17,8 @@ using Items = std::vector<std::string>;
 
 class LookupTest : public ::testing::Test {
 protected:
-    LookupTest() { lookup.startUp(); }
-
-    // Both ticks, Timer2 first, so that a travel speed set by a Timer2 row is
-    // already shown when the tick pair is done.
-    void tick() {
-        lookup.timer2Tick();
-        lookup.timer1Tick();
-    }
-    void set(Box box, std::string_view text) { window.box(box).setText(text); }
+    void tick() { desk.ticks(); }
+    void set(Box box, std::string_view text) { desk.type(box, text); }
     // Picks a choice the way a user does, one box after the other.
     void choose(std::string_view thickness, std::string_view gas, std::string_view electrode) {
         set(Box::Combo2, thickness);
@@ -36,11 +30,12 @@ protected:
         set(Box::Combo1, material);
         tick();
     }
-    const std::string& out(OutputField field) const { return window.output(field); }
-    const Items& items(Box box) const { return window.box(box).items(); }
+    [[nodiscard]] const std::string& out(OutputField field) const { return window.output(field); }
+    [[nodiscard]] const Items& items(Box box) const { return window.box(box).items(); }
     // The nine outputs, in panel order.
-    std::vector<std::string> outputs() const {
+    [[nodiscard]] std::vector<std::string> outputs() const {
         std::vector<std::string> all;
+        all.reserve(allOutputFields.size());
         for (const OutputField field : allOutputFields) {
             all.push_back(out(field));
         }
@@ -62,13 +57,14 @@ protected:
         EXPECT_EQ(s.DepRateLowSCtotal, before.DepRateLowSCtotal) << context;
         EXPECT_EQ(s.DepRatehighSPtotal, before.DepRatehighSPtotal) << context;
     }
-    int flagsSet() const {
+    [[nodiscard]] int flagsSet() const {
         const LookupState& s = lookup.state();
         return s.Comb2CountSteel + s.Comb2CountSS + s.comb2alum + s.comb2flux;
     }
 
-    MemoryWindow window;
-    Lookup lookup{window, parameterTable()};
+    MemoryDesk desk{parameterTable()};
+    MemoryWindow& window = desk.window();
+    Lookup& lookup = desk.lookup();
 };
 
 const Items steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
@@ -76,7 +72,7 @@ const Items steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
 const Items materials{"Steel", "Stainless", "Aluminum"};
 
 TEST_F(LookupTest, StartUp) {
-    EXPECT_EQ(lookup.state().WireType, 1);
+    EXPECT_EQ(lookup.state().WireType, solidWire);
     EXPECT_EQ(flagsSet(), 0);
     for (const Box box : allBoxes) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
@@ -109,7 +105,7 @@ TEST_F(LookupTest, StartUpChoosesInchesPerMinute) {
 TEST_F(LookupTest, TheFirstSteelPickIsKept) {
     set(Box::Combo1, "Steel");
     lookup.timer1Tick();
-    EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
+    EXPECT_EQ(lookup.state().Comb2CountSteel, listsInstalled);
     EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
     EXPECT_EQ(items(Box::Combo1), materials);
     EXPECT_EQ(items(Box::Combo2), steelThicknesses);
@@ -229,7 +225,7 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
 
     set(Box::Combo1, "Stainless");
     tick();
-    EXPECT_EQ(lookup.state().Comb2CountSS, 1);
+    EXPECT_EQ(lookup.state().Comb2CountSS, listsInstalled);
     EXPECT_EQ(flagsSet(), 1);
     EXPECT_EQ(window.box(Box::Combo1).text(), "Stainless") << "no second pick needed";
     EXPECT_EQ(items(Box::Combo1), materials);
@@ -245,7 +241,7 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
 
     set(Box::Combo1, "Steel");
     tick();
-    EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
+    EXPECT_EQ(lookup.state().Comb2CountSteel, listsInstalled);
     EXPECT_EQ(flagsSet(), 1);
     EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
     EXPECT_EQ(items(Box::Combo1), materials);
@@ -309,15 +305,15 @@ TEST_F(LookupTest, WireTypeSwitchMovesTheCheckMarkAtOnceAndTheListsAtTheNextTick
     tick();
     const auto shown = outputs();
 
-    lookup.switchWireType(2);
-    EXPECT_EQ(lookup.state().WireType, 2);
+    lookup.switchWireType(fluxCoredWire);
+    EXPECT_EQ(lookup.state().WireType, fluxCoredWire);
     EXPECT_FALSE(window.solidWireChecked());
     EXPECT_TRUE(window.fluxCoreChecked());
     EXPECT_EQ(outputs(), shown);
     EXPECT_EQ(items(Box::Combo2), steelThicknesses);
 
     lookup.timer2Tick();
-    EXPECT_EQ(lookup.state().comb2flux, 1);
+    EXPECT_EQ(lookup.state().comb2flux, listsInstalled);
     EXPECT_EQ(flagsSet(), 1);
     for (const Box box : allBoxes) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
@@ -331,18 +327,18 @@ TEST_F(LookupTest, WireTypeSwitchMovesTheCheckMarkAtOnceAndTheListsAtTheNextTick
 TEST_F(LookupTest, PickingTheCheckedWireTypeOrAnUnknownIndexChangesNothing) {
     for (const int index : {1, 0, 3, -1, 65537}) {
         lookup.switchWireType(index);
-        EXPECT_EQ(lookup.state().WireType, 1) << index;
+        EXPECT_EQ(lookup.state().WireType, solidWire) << index;
         EXPECT_TRUE(window.solidWireChecked()) << index;
         EXPECT_FALSE(window.fluxCoreChecked()) << index;
     }
-    lookup.switchWireType(2);
-    lookup.switchWireType(2);
+    lookup.switchWireType(fluxCoredWire);
+    lookup.switchWireType(fluxCoredWire);
     EXPECT_TRUE(window.fluxCoreChecked());
     EXPECT_FALSE(window.solidWireChecked());
 }
 
 TEST_F(LookupTest, FluxCoredRowsIgnoreTheMaterialBox) {
-    lookup.switchWireType(2);
+    lookup.switchWireType(fluxCoredWire);
     tick();
     for (const char* material : {"Please Specify", "Steel", "Aluminum", "typed"}) {
         set(Box::Combo1, material);
@@ -352,53 +348,53 @@ TEST_F(LookupTest, FluxCoredRowsIgnoreTheMaterialBox) {
         EXPECT_EQ(out(OutputField::TravelSpeedText), "36");
         EXPECT_EQ(out(OutputField::DepRateSCText), "31.63-33.49  lbs/hr");
         EXPECT_EQ(flagsSet(), 1);
-        EXPECT_EQ(lookup.state().comb2flux, 1);
+        EXPECT_EQ(lookup.state().comb2flux, listsInstalled);
     }
 }
 
 TEST_F(LookupTest, BackToSolidWireWithoutAMaterialShowsNoSettingsAndKeepsTheFluxLists) {
-    lookup.switchWireType(2);
+    lookup.switchWireType(fluxCoredWire);
     tick();
     choose("3/8", "CO2", ".094");
     tick();
     const auto shown = outputs();
     const LookupState before = lookup.state();
 
-    lookup.switchWireType(1);
+    lookup.switchWireType(solidWire);
     tick();
     expectNoSettings(before, "solid wire, material \"Please Specify\"");
-    EXPECT_EQ(lookup.state().comb2flux, 1);
+    EXPECT_EQ(lookup.state().comb2flux, listsInstalled);
     EXPECT_EQ(items(Box::Combo1), Items{"Steel"})
         << "only the steel rebuild restores the materials";
     EXPECT_EQ(items(Box::Combo2), (Items{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"}));
 
     // Forth again: the flux flag is still 1, so nothing is rebuilt and the
     // flux-cored row of the boxes shows again.
-    lookup.switchWireType(2);
+    lookup.switchWireType(fluxCoredWire);
     tick();
     EXPECT_EQ(outputs(), shown);
     EXPECT_EQ(window.box(Box::Combo2).text(), "3/8");
 }
 
 TEST_F(LookupTest, BackToSolidWireOnSteelRebuildsAndTheNextFluxSwitchRebuildsToo) {
-    lookup.switchWireType(2);
+    lookup.switchWireType(fluxCoredWire);
     tick();
     set(Box::Combo1, "Steel");
     choose("3/8", "CO2", ".094");
     tick();
     ASSERT_EQ(out(OutputField::VoltsSC), "29 - 30");
 
-    lookup.switchWireType(1);
+    lookup.switchWireType(solidWire);
     lookup.timer1Tick();
-    EXPECT_EQ(lookup.state().Comb2CountSteel, 1);
-    EXPECT_EQ(lookup.state().comb2flux, 0);
+    EXPECT_EQ(lookup.state().Comb2CountSteel, listsInstalled);
+    EXPECT_EQ(lookup.state().comb2flux, listsNotInstalled);
     EXPECT_EQ(items(Box::Combo1), materials);
     EXPECT_EQ(out(OutputField::VoltsSC), "n/a");
 
-    lookup.switchWireType(2);
+    lookup.switchWireType(fluxCoredWire);
     choose("3/8", "CO2", ".094");
     lookup.timer2Tick();
-    EXPECT_EQ(lookup.state().comb2flux, 1);
+    EXPECT_EQ(lookup.state().comb2flux, listsInstalled);
     EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/lookup.h"
 #include "core/memory_window.h"
+#include "core/user_steps.h"
+#include "support/expected_cards.h"
 #include "tables/sections.h"
 
 namespace quorvane {
@@ -19,48 +22,35 @@ class Desk {
 public:
     Desk(int wireType, const char* material, const char* thickness, const char* gas,
          const char* electrode, TravelUnit unit = TravelUnit::InchesPerMinute) {
-        m_lookup.startUp();
-        m_lookup.switchWireType(wireType);
-        m_window.box(Box::Combo1).setText(material);
+        m_desk.switchWireType(wireType);
+        m_desk.type(Box::Combo1, material);
         ticks();
-        m_window.box(Box::Combo2).setText(thickness);
-        m_window.box(Box::Combo3).setText(gas);
-        m_window.box(Box::Combo4).setText(electrode);
-        m_window.chooseUnit(unit);
+        m_desk.type(Box::Combo2, thickness);
+        m_desk.type(Box::Combo3, gas);
+        m_desk.type(Box::Combo4, electrode);
+        m_desk.window().chooseUnit(unit);
         ticks();
     }
     void ticks() {
-        for (int i = 0; i < 2; ++i) {
-            m_lookup.timer1Tick();
-            m_lookup.timer2Tick();
-        }
+        m_desk.ticks();
+        m_desk.ticks();
     }
     [[nodiscard]] std::string card() const {
-        return settingsCard(m_window, m_lookup.state().WireType);
+        return settingsCard(m_desk.window(), m_desk.lookup().state().WireType);
     }
-    MemoryWindow& window() { return m_window; }
+    MemoryWindow& window() { return m_desk.window(); }
 
 private:
-    MemoryWindow m_window;
-    Lookup m_lookup{m_window, parameterTable()};
+    MemoryDesk m_desk{parameterTable()};
 };
 
 TEST(SettingsCard, DualRow) {
-    const Desk desk(1, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
-    EXPECT_EQ(desk.card(),
-              "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
-              "                      Short circuit  Spray\n"
-              "Volts                 21 - 22        23 - 24\n"
-              "Amps                  160 - 170      160 - 170\n"
-              "W.F.S. (in/min)       280 - 300      320 - 340\n"
-              "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
-              "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
-              "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
-              "Travel speed (I / M)  26\n");
+    const Desk desk(solidWire, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+    EXPECT_EQ(desk.card(), test::dualRowCard);
 }
 
 TEST(SettingsCard, ShortCircuitRowInCentimetres) {
-    const Desk desk(1, "Steel", "22 ga", "CO2", ".030", TravelUnit::CentimetresPerMinute);
+    const Desk desk(solidWire, "Steel", "22 ga", "CO2", ".030", TravelUnit::CentimetresPerMinute);
     EXPECT_EQ(desk.card(),
               "Solid Wire, Steel, 22 ga, CO2, .030\n"
               "                       Short circuit  Spray\n"
@@ -75,7 +65,7 @@ TEST(SettingsCard, ShortCircuitRowInCentimetres) {
 
 TEST(SettingsCard, NaRowInMillimetres) {
     // An n/a row that still gives a travel speed.
-    const Desk desk(1, "Steel", "22 ga", "AR 75% / CO2 25%", ".045",
+    const Desk desk(solidWire, "Steel", "22 ga", "AR 75% / CO2 25%", ".045",
                     TravelUnit::MillimetresPerSecond);
     EXPECT_EQ(desk.card(),
               "Solid Wire, Steel, 22 ga, AR 75% / CO2 25%, .045\n"
@@ -101,7 +91,7 @@ TEST(SettingsCard, FluxCoredChoiceInEveryUnitNamesNoMaterial) {
     };
     for (const auto& u : units) {
         // The material box says "Steel"; flux-cored wire never reads it.
-        Desk desk(2, "Steel", "3/8", "CO2", ".094", u.unit);
+        Desk desk(fluxCoredWire, "Steel", "3/8", "CO2", ".094", u.unit);
         desk.window().box(Box::Combo1).setText("Steel");
         const std::string pad = u.pad;
         EXPECT_EQ(desk.card(),
@@ -119,7 +109,7 @@ TEST(SettingsCard, FluxCoredChoiceInEveryUnitNamesNoMaterial) {
 }
 
 TEST(SettingsCard, TheFirstLineHoldsTheBoxTextsExactly) {
-    Desk desk(1, "Stainless", "12 ga", "HE + AR + CO2", ".035");
+    Desk desk(solidWire, "Stainless", "12 ga", "HE + AR + CO2", ".035");
     EXPECT_EQ(desk.card().substr(0, desk.card().find('\n')),
               "Solid Wire, Stainless, 12 ga, HE + AR + CO2, .035");
     desk.window().box(Box::Combo2).setText("  typed  ");
@@ -158,44 +148,49 @@ std::vector<std::pair<std::size_t, std::string>> cellsOf(const std::string& line
     return cells;
 }
 
+// The card's lines after the first line up: the header's two titles and each
+// line's values start at the same columns.
+void expectAlignedColumns(const std::vector<std::string>& lines, const std::string& key) {
+    std::vector<std::size_t> columns;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_NE(lines[i].back(), ' ') << key << ", line " << i + 1;
+        const auto cells = cellsOf(lines[i]);
+        const std::size_t expected = i == 1 ? 2 : i == 8 ? 2 : 3;
+        ASSERT_EQ(cells.size(), expected) << key << ": " << lines[i];
+        // Header: the two column titles; others: label and values.
+        const std::size_t first = i == 1 ? 1 : 0;
+        if (columns.empty()) {
+            columns = {cells[1 - first].first, cells[2 - first].first};
+        }
+        for (std::size_t c = 1 - first; c < cells.size(); ++c) {
+            EXPECT_EQ(cells[c].first, columns[c - (1 - first)]) << key << ": " << lines[i];
+        }
+    }
+}
+
 // For every row in every unit: the card is nine lines ending in "\n", no line
 // ends in a blank, the columns start at the same place on every line, and the
 // metric lines read "n/a" exactly where the shown texts do.
 TEST(SettingsCard, EveryRowInEveryUnitGivesAnAlignedCard) {
     const ParameterTable& table = parameterTable();
+    constexpr std::array units{TravelUnit::InchesPerMinute, TravelUnit::CentimetresPerMinute,
+                               TravelUnit::MillimetresPerSecond};
     for (const Section* section : {&table.steel, &table.stainless, &table.aluminum, &table.flux}) {
-        const bool flux = section == &table.flux;
+        const int wireType = section == &table.flux ? fluxCoredWire : solidWire;
         for (const ParameterRow& row : section->rows) {
-            for (const TravelUnit unit :
-                 {TravelUnit::InchesPerMinute, TravelUnit::CentimetresPerMinute,
-                  TravelUnit::MillimetresPerSecond}) {
-                const std::string gas(section->keyHasGas ? row.gas : "ARGON");
-                const std::string thickness(row.thickness);
-                const std::string electrode(row.electrode);
-                const Desk desk(flux ? 2 : 1, std::string(section->material).c_str(),
-                                thickness.c_str(), gas.c_str(), electrode.c_str(), unit);
+            const std::string gas(section->keyHasGas ? row.gas : "ARGON");
+            const std::string thickness(row.thickness);
+            const std::string electrode(row.electrode);
+            const std::string key =
+                std::string(section->name) + " " + thickness + " / " + gas + " / " + electrode;
+            for (const TravelUnit unit : units) {
+                const Desk desk(wireType, std::string(section->material).c_str(), thickness.c_str(),
+                                gas.c_str(), electrode.c_str(), unit);
                 const std::string card = desk.card();
-                const std::string key =
-                    std::string(section->name) + " " + thickness + " / " + gas + " / " + electrode;
                 ASSERT_EQ(card.back(), '\n') << key;
                 const auto lines = linesOf(card);
                 ASSERT_EQ(lines.size(), 9U) << key;
-                std::vector<std::size_t> columns;
-                for (std::size_t i = 1; i < lines.size(); ++i) {
-                    ASSERT_NE(lines[i].back(), ' ') << key << ", line " << i + 1;
-                    const auto cells = cellsOf(lines[i]);
-                    const std::size_t expected = i == 1 ? 2 : i == 8 ? 2 : 3;
-                    ASSERT_EQ(cells.size(), expected) << key << ": " << lines[i];
-                    // Header: the two column titles; others: label and values.
-                    const std::size_t first = i == 1 ? 1 : 0;
-                    if (columns.empty()) {
-                        columns = {cells[1 - first].first, cells[2 - first].first};
-                    }
-                    for (std::size_t c = 1 - first; c < cells.size(); ++c) {
-                        EXPECT_EQ(cells[c].first, columns[c - (1 - first)])
-                            << key << ": " << lines[i];
-                    }
-                }
+                expectAlignedColumns(lines, key);
                 const auto sc = [&](std::size_t line) { return cellsOf(lines[line])[1].second; };
                 const auto sp = [&](std::size_t line) { return cellsOf(lines[line])[2].second; };
                 // Lines 5 and 7 (m/min, kg/h) read "n/a" where 4 and 6 do.

@@ -36,7 +36,7 @@ TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
     const Tables tables(parameterTable());
     const ParameterTable& table = tables.table;
     const auto files = corpusFiles();
-    ASSERT_GE(files.size(), 24u) << "seed corpus missing at " << QUORVANE_FUZZ_CORPUS;
+    ASSERT_GE(files.size(), 24U) << "seed corpus missing at " << QUORVANE_FUZZ_CORPUS;
 
     Coverage coverage;
     for (const auto& file : files) {
@@ -48,19 +48,19 @@ TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
 
     for (std::size_t s = 0; s < sectionCount; ++s) {
         const std::string_view name = sectionAt(table, s).name;
-        EXPECT_GT(coverage.listRebuilds[s], 0u) << name;
-        EXPECT_GT(coverage.liveRowsApplied[s], 0u) << name;
-        EXPECT_GT(coverage.naRowsApplied[s], 0u) << name;
+        EXPECT_GT(coverage.listRebuilds[s], 0U) << name;
+        EXPECT_GT(coverage.liveRowsApplied[s], 0U) << name;
+        EXPECT_GT(coverage.naRowsApplied[s], 0U) << name;
     }
-    EXPECT_EQ(coverage.rows.size(), 308u) << "rows applied";
-    EXPECT_GT(coverage.unmatchedTicks, 0u);
-    EXPECT_GT(coverage.noSectionTicks, 0u);
+    EXPECT_EQ(coverage.rows.size(), 308U) << "rows applied";
+    EXPECT_GT(coverage.unmatchedTicks, 0U);
+    EXPECT_GT(coverage.noSectionTicks, 0U);
     for (std::size_t unit = 0; unit < 3; ++unit) {
         EXPECT_TRUE(coverage.unitsShown[unit]) << "unit " << unit + 1;
     }
-    EXPECT_GT(coverage.invalidWireTypes, 0u);
+    EXPECT_GT(coverage.invalidWireTypes, 0U);
     for (std::size_t miss = 1; miss < nearMissCount; ++miss) {
-        EXPECT_GT(coverage.nearMisses[miss], 0u) << "near miss " << miss;
+        EXPECT_GT(coverage.nearMisses[miss], 0U) << "near miss " << miss;
     }
 }
 

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(OperationDecoderTest, VocabularyHoldsEveryBoxTextOnceInFewerThan256Words) {
-    ASSERT_LE(vocabulary.size(), 256u);
+    ASSERT_LE(vocabulary.size(), 256U);
     for (const std::string_view word : {"Please Specify", "Steel", "Stainless", "Aluminum", "22 ga",
                                         "12 ga", "AR 2% / CO2 98%", "ARGON", ".094"}) {
         const auto index = vocabulary.indexOf(word);
@@ -63,14 +63,14 @@ TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
         .enterKey(3, 0x1234)
         .timer1()
         .timer2()
-        .switchWireType(2)
+        .switchWireType(fluxCoredWire)
         .switchWireType(-128)
         .switchWireType(INT_MIN)
         .switchWireType(INT_MAX)
         .chooseUnit(TravelUnit::MillimetresPerSecond);
 
     const std::vector<Operation> ops = decodeAll(in.bytes(), vocabulary);
-    ASSERT_EQ(ops.size(), 17u);
+    ASSERT_EQ(ops.size(), 17U);
     EXPECT_EQ(ops[0].kind, OperationKind::TypeBytes);
     EXPECT_EQ(ops[0].box, Box::Combo3);
     EXPECT_EQ(ops[0].text, odd);
@@ -83,10 +83,10 @@ TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
     EXPECT_EQ(ops[7].kind, OperationKind::TypeBytes);  // not in the vocabulary
     EXPECT_EQ(ops[7].text, "not a word");
     EXPECT_EQ(ops[8].kind, OperationKind::PickItem);
-    EXPECT_EQ(ops[8].index, 200u);
+    EXPECT_EQ(ops[8].index, 200U);
     EXPECT_EQ(ops[9].kind, OperationKind::EnterKey);
-    EXPECT_EQ(ops[9].section, 3u);
-    EXPECT_EQ(ops[9].index, 0x1234u);
+    EXPECT_EQ(ops[9].section, 3U);
+    EXPECT_EQ(ops[9].index, 0x1234U);
     EXPECT_EQ(ops[10].kind, OperationKind::Timer1);
     EXPECT_EQ(ops[11].kind, OperationKind::Timer2);
     const int indexes[] = {2, -128, INT_MIN, INT_MAX};
@@ -101,13 +101,13 @@ TEST_F(OperationDecoderTest, TruncatedInputReadsZerosAndEnds) {
     // A TypeBytes whose length runs past the end takes what is there.
     const std::vector<std::uint8_t> shortText{0, 1, 50, 'a', 'b'};
     const auto ops = decodeAll(shortText, vocabulary);
-    ASSERT_EQ(ops.size(), 1u);
+    ASSERT_EQ(ops.size(), 1U);
     EXPECT_EQ(ops[0].text, "ab");
 
     // A wide wire-type index cut off after two bytes.
     const std::vector<std::uint8_t> shortIndex{6, 0x80, 0x05, 0x01};
     const auto wide = decodeAll(shortIndex, vocabulary);
-    ASSERT_EQ(wide.size(), 1u);
+    ASSERT_EQ(wide.size(), 1U);
     EXPECT_EQ(wide[0].wireType, 0x0105);
 
     EXPECT_TRUE(decodeAll({}, vocabulary).empty());

@@ -1,10 +1,10 @@
 #include "support/process.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,8 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace quorvane::test {
 
@@ -48,6 +46,7 @@ std::vector<std::string> environmentFor(const ProcessSetup& setup) {
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
     std::vector<char*> all;
+    all.reserve(texts.size());
     for (std::string& text : texts) {
         all.push_back(text.data());
     }

@@ -211,8 +211,8 @@ bool isRangeText(std::string_view text) {
 
 class SectionTest : public ::testing::TestWithParam<std::size_t> {
 protected:
-    const Expectation& expected() const { return expectations()[GetParam()]; }
-    std::span<const ParameterRow> rows() const { return expected().section.rows; }
+    [[nodiscard]] const Expectation& expected() const { return expectations()[GetParam()]; }
+    [[nodiscard]] std::span<const ParameterRow> rows() const { return expected().section.rows; }
 };
 
 TEST_P(SectionTest, OffersItsListsInOrder) {

@@ -7,6 +7,7 @@
 
 #include "core/lookup.h"
 #include "core/memory_window.h"
+#include "core/user_steps.h"
 #include "tables/sections.h"
 
 namespace quorvane {
@@ -100,25 +101,20 @@ class WorkedExample : public ::testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, ShowsItsSettingsInEveryUnit) {
     const Example& e = GetParam();
-    MemoryWindow window;
-    Lookup lookup(window, parameterTable());
-    lookup.startUp();
-    const auto tick = [&] {
-        lookup.timer2Tick();
-        lookup.timer1Tick();
-    };
-    lookup.switchWireType(e.wireType);
-    window.box(Box::Combo1).setText(e.material);
-    tick();
-    if (e.wireType == 2) {
+    MemoryDesk desk(parameterTable());
+    MemoryWindow& window = desk.window();
+    desk.switchWireType(e.wireType);
+    desk.type(Box::Combo1, e.material);
+    desk.ticks();
+    if (e.wireType == fluxCoredWire) {
         // The flux-cored rebuild resets the material box; its rows must match
         // whatever the box says.
-        window.box(Box::Combo1).setText(e.material);
+        desk.type(Box::Combo1, e.material);
     }
-    window.box(Box::Combo2).setText(e.thickness);
-    window.box(Box::Combo3).setText(e.gas);
-    window.box(Box::Combo4).setText(e.electrode);
-    tick();
+    desk.type(Box::Combo2, e.thickness);
+    desk.type(Box::Combo3, e.gas);
+    desk.type(Box::Combo4, e.electrode);
+    desk.ticks();
 
     const std::pair<OutputField, const char*> settings[] = {
         {OutputField::VoltsSC, e.voltsSC},
@@ -142,7 +138,7 @@ TEST_P(WorkedExample, ShowsItsSettingsInEveryUnit) {
     };
     for (const auto& [unit, expected] : speeds) {
         window.chooseUnit(unit);
-        tick();
+        desk.ticks();
         EXPECT_EQ(window.output(OutputField::TravelSpeedText), expected);
     }
 }

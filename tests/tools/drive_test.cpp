@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/lookup_state.h"
 #include "drive/utf8.h"
+#include "support/expected_cards.h"
 #include "support/process.h"
 #include "tables/sections.h"
 
@@ -20,7 +22,7 @@ struct DriverRun {
     int status = -1;
     std::string out;
     std::string err;
-    std::vector<Json> shows() const {
+    [[nodiscard]] std::vector<Json> shows() const {
         std::vector<Json> all;
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);) {
@@ -93,8 +95,8 @@ TEST(Drive, ExampleScript) {
         at = found;
     }
     EXPECT_EQ(first.size(), keys.size());
-    EXPECT_EQ(first["WireType"], 1);
-    EXPECT_EQ(first["Comb2CountSteel"], 1);
+    EXPECT_EQ(first["WireType"], solidWire);
+    EXPECT_EQ(first["Comb2CountSteel"], listsInstalled);
     EXPECT_EQ(first["DepRateCon"], 4956);
     EXPECT_EQ(first["DepRateLowSCtotal"], 1.09);
     EXPECT_EQ(first["TravelSpeed"], 26);
@@ -112,7 +114,7 @@ TEST(Drive, ExampleScript) {
 
     EXPECT_EQ(shows[1]["Unit"], 3);
     EXPECT_EQ(shows[1]["TravelSpeedText"], "11.01");
-    EXPECT_EQ(shows[2]["WireType"], 2);
+    EXPECT_EQ(shows[2]["WireType"], fluxCoredWire);
     EXPECT_EQ(shows[2]["SolidWireChecked"], false);
     EXPECT_EQ(shows[2]["FluxCoreChecked"], true);
     EXPECT_EQ(shows[2]["VoltsSC"], "16 - 17") << "the lists and outputs follow at the next tick";
@@ -120,7 +122,7 @@ TEST(Drive, ExampleScript) {
     // Back to solid wire with the flux-cored lists installed and no material:
     // no settings, the flux-cored lists kept.
     const Json& back = shows[3];
-    EXPECT_EQ(back["comb2flux"], 1);
+    EXPECT_EQ(back["comb2flux"], listsInstalled);
     EXPECT_EQ(back["Combo1"]["text"], "Please Specify");
     EXPECT_EQ(back["Combo1"]["items"], Json::array({"Steel"}));
     for (const char* field : {"VoltsSC", "AmpsSC", "WireFeedSC", "VoltsSP", "AmpsSP", "WireFeedSP",
@@ -139,27 +141,18 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
         "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 2% / CO2 98%\nset 4 .035\ntick\n"
         "card\nwire 2\ntick\nset 2 3/8\nset 3 CO2\nset 4 .094\nunit 2\ntick\ntick\ncard\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
-              "                      Short circuit  Spray\n"
-              "Volts                 21 - 22        23 - 24\n"
-              "Amps                  160 - 170      160 - 170\n"
-              "W.F.S. (in/min)       280 - 300      320 - 340\n"
-              "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
-              "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
-              "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
-              "Travel speed (I / M)  26\n"
-              "\n"
-              "Flux Core, 3/8, CO2, .094\n"
-              "                       Short circuit  Spray\n"
-              "Volts                  29 - 30        n/a\n"
-              "Amps                   340 - 360      n/a\n"
-              "W.F.S. (in/min)        340 - 360      n/a\n"
-              "W.F.S. (m/min)         8.6 - 9.1      n/a\n"
-              "Deposition (lbs/hr)    31.63-33.49    n/a\n"
-              "Deposition (kg/h)      14.35-15.19    n/a\n"
-              "Travel speed (CM / M)  91.44\n"
-              "\n");
+    EXPECT_EQ(run.out, std::string(test::dualRowCard) +
+                           "\n"
+                           "Flux Core, 3/8, CO2, .094\n"
+                           "                       Short circuit  Spray\n"
+                           "Volts                  29 - 30        n/a\n"
+                           "Amps                   340 - 360      n/a\n"
+                           "W.F.S. (in/min)        340 - 360      n/a\n"
+                           "W.F.S. (m/min)         8.6 - 9.1      n/a\n"
+                           "Deposition (lbs/hr)    31.63-33.49    n/a\n"
+                           "Deposition (kg/h)      14.35-15.19    n/a\n"
+                           "Travel speed (CM / M)  91.44\n"
+                           "\n");
 
     const DriverRun bad = drive("card me\n");
     EXPECT_EQ(bad.status, 2);
@@ -240,17 +233,17 @@ TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
         {"# a comment \xed\xa0\x80", "not valid UTF-8"},
         // What cannot be printed is shown escaped; a carriage return at the
         // end of the line also gets a hint.
-        {"tick\r", "unknown command \"tick\\r\" (CRLF line ends?)"},
-        {"\r", "unknown command \"\\r\" (CRLF line ends?)"},
+        {"tick\r", R"(unknown command "tick\r" (CRLF line ends?))"},
+        {"\r", R"(unknown command "\r" (CRLF line ends?))"},
         {"wire 3\r", "\"wire\" needs a wire type, 1 or 2 (CRLF line ends?)"},
         {"set 1 \xff\r", "not valid UTF-8 (CRLF line ends?)"},
-        {"ti\rck", "unknown command \"ti\\rck\""},
-        {"frob\x1b[2J\x1b]0;title\x07", "unknown command \"frob\\x1b[2J\\x1b]0;title\\x07\""},
-        {"\x7f\x01\tx", "unknown command \"\\x7f\\x01\\tx\""},
+        {"ti\rck", R"(unknown command "ti\rck")"},
+        {"frob\x1b[2J\x1b]0;title\x07", R"(unknown command "frob\x1b[2J\x1b]0;title\x07")"},
+        {"\x7f\x01\tx", R"(unknown command "\x7f\x01\tx")"},
         {"\xc2\x9b"
          "2J",
-         "unknown command \"\\u009b2J\""},
-        {"back\\slash\"quote", "unknown command \"back\\\\slash\\\"quote\""},
+         R"(unknown command "\u009b2J")"},
+        {"back\\slash\"quote", R"(unknown command "back\\slash\"quote")"},
         {"\xc3\xa9t\xc3\xa9", "unknown command \"\xc3\xa9t\xc3\xa9\""},
         // A long word is cut at a character, never inside one.
         {std::string(39, 'x') + "\xc3\xa9" + "tail",

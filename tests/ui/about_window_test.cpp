@@ -6,9 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/windows.h"
+#include "support/window_test.h"
 #include "ui/about_window.h"
-#include "ui/fonts.h"
 
 using quorvane::ui::AboutSettings;
 using quorvane::ui::AboutWindow;
@@ -22,14 +21,10 @@ QString labelText(const QWidget& window, const char* name) {
 
 }  // namespace
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
-
-    void cleanup() { quorvane::ui::test::closeAllWindows(); }
-
     // The three texts are the build's cache settings, as written there
     // (the build also writes them, raw, one a line, for this test).
     void showsTheBuildSettings() {
@@ -90,7 +85,7 @@ private slots:
         QSignalSpy activated(email, &QLabel::linkActivated);
         QVERIFY(email->cursor().shape() != Qt::PointingHandCursor);
         const QString before = email->text();
-        const int windows = QApplication::topLevelWidgets().size();
+        const qsizetype windows = QApplication::topLevelWidgets().size();
         QTest::mouseClick(email, Qt::LeftButton);
         QTest::mouseDClick(email, Qt::LeftButton);
         QCoreApplication::processEvents();

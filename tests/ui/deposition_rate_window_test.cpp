@@ -4,9 +4,8 @@
 #include <QTest>
 
 #include "support/legibility.h"
-#include "support/windows.h"
+#include "support/window_test.h"
 #include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
 #include "ui/inches_per_pound_view.h"
 
 using quorvane::ui::DepositionRateWindow;
@@ -28,20 +27,10 @@ QRect inkRect(const QWidget& window, const char* name) {
 
 }  // namespace
 
-class DepositionRateWindowTest : public QObject {
+class DepositionRateWindowTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        quorvane::ui::installFontSubstitutions();
-        m_desktopPalette = QApplication::palette();
-    }
-
-    void cleanup() {
-        QApplication::setPalette(m_desktopPalette);
-        quorvane::ui::test::closeAllWindows();
-    }
-
     // The equation as a fraction: the red two-pixel bar Line1 from (3840,
     // 1680) to (8040, 1680) twips, the numerator's ink above it, the
     // denominator's below it, and the name on the left at the bar's height.
@@ -91,9 +80,6 @@ private slots:
         QCOMPARE(image.pixelColor(8, 175 + 100),
                  quorvane::ui::test::darkPalette().color(QPalette::Window));  // the window
     }
-
-private:
-    QPalette m_desktopPalette;
 };
 
 QTEST_MAIN(DepositionRateWindowTest)

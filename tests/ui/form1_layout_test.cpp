@@ -68,7 +68,7 @@ private slots:
     void initTestCase() {
         quorvane::ui::installFontSubstitutions();
         m_palette = QApplication::palette();
-        m_form = std::make_unique<Form1>();
+        m_form = std::make_unique<TestForm1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         // The layout is checked at 96 dots per inch, 15 twips to a pixel.
@@ -300,13 +300,15 @@ private slots:
         if (dark && !afterStart) {
             QApplication::setPalette(darkPalette());
         }
-        Form1 form;
+        TestForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         if (afterStart) {
             QApplication::setPalette(darkPalette());
+            // The change reaches the widgets as posted events.
+            QCoreApplication::processEvents();
         }
-        QVERIFY(waitForTicks(form, 1));
+        fireTicks(form, 1);
         if (dark) {
             // The palette is really a dark one.
             QVERIFY(relativeLuminance(form.palette().color(QPalette::Window)) < 0.1);
@@ -330,7 +332,7 @@ private slots:
     }
 
     void etchedSeparators() {
-        Form1 form;
+        TestForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage client = form.centralWidget()->grab().toImage();

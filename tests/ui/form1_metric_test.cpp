@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "core/settings_card.h"
+#include "support/expected_cards.h"
 #include "support/form1_probe.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -29,15 +30,6 @@ using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
 
 namespace {
-
-std::unique_ptr<Form1> shownForm() {
-    auto form = std::make_unique<Form1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) {
-        return nullptr;
-    }
-    return form;
-}
 
 // Types the choice into the boxes and lets the ticks apply it.
 void choose(Form1& form, const QString& material, const QString& thickness, const QString& gas,
@@ -58,16 +50,8 @@ QStringList itemToolTips(const QComboBox& box) {
     return tips;
 }
 
-const QString dualRowCard = QStringLiteral(
-    "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
-    "                      Short circuit  Spray\n"
-    "Volts                 21 - 22        23 - 24\n"
-    "Amps                  160 - 170      160 - 170\n"
-    "W.F.S. (in/min)       280 - 300      320 - 340\n"
-    "W.F.S. (m/min)        7.1 - 7.6      8.1 - 8.6\n"
-    "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
-    "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
-    "Travel speed (I / M)  26\n");
+const QString dualRowCard =
+    QString::fromUtf8(quorvane::test::dualRowCard.data(), quorvane::test::dualRowCard.size());
 
 // Opens the context menu that a right-click at `at` on `widget` brings up,
 // and returns the texts of its items; triggers the item `pick`, if any, and
@@ -204,8 +188,8 @@ private slots:
         QVERIFY(data->hasFormat(QStringLiteral("text/plain")));
         QCOMPARE(data->text(), dualRowCard);
         // The window and the driver give the same card.
-        QCOMPARE(data->text(), QString::fromStdString(
-                                   quorvane::settingsCard(*form, form->lookup().state().WireType)));
+        QCOMPARE(data->text(), QString::fromStdString(quorvane::settingsCard(
+                                   form->port(), form->lookup().state().WireType)));
 
         // The card follows the unit and the choice.
         QTest::mouseClick(form->findChild<QRadioButton*>("Option3"), Qt::LeftButton);

@@ -14,15 +14,22 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
+#include "core/lookup_state.h"
 #include "support/form1_probe.h"
+#include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/placement.h"
+#include "ui/tick_source.h"
 #include "ui/twips.h"
 
+using namespace quorvane;
 using quorvane::ui::Form1;
+using quorvane::ui::SteppedTicks;
+using quorvane::ui::TimerTicks;
 using namespace quorvane::ui::test;
 
 namespace {
@@ -37,15 +44,6 @@ QStringList outputs(const Form1& form) {
         texts << label(form, name)->text();
     }
     return texts;
-}
-
-std::unique_ptr<Form1> shownForm() {
-    auto form = std::make_unique<Form1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) {
-        return nullptr;
-    }
-    return form;
 }
 
 const QStringList steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
@@ -83,21 +81,42 @@ private slots:
         QVERIFY(!form->findChild<QRadioButton*>("Option3")->isChecked());
         QVERIFY(wireTypeItem(*form, 1)->isChecked());
         QVERIFY(!wireTypeItem(*form, 2)->isChecked());
-        for (const char* name : {"Timer1", "Timer2"}) {
-            auto* timer = form->findChild<QTimer*>(name);
-            QVERIFY(timer);
-            QVERIFY(timer->isActive());
-            QCOMPARE(timer->interval(), 100);
-        }
+        QVERIFY(form->findChild<SteppedTicks*>()->running());
         QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
 
-        QVERIFY(waitForTicks(*form, 1));
+        fireTicks(*form, 1);
         QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("0"));
-        QCOMPARE(form->lookup().state().WireType, 1);
+        QCOMPARE(form->lookup().state().WireType, solidWire);
+    }
+
+    // The program's own clock, as the program builds the window: two 100 ms
+    // timers that run the two ticks from start-up until the window closes.
+    void programTicksOnTwoTimersOf100Milliseconds() {
+        Form1 form(parameterTable(), std::make_unique<TimerTicks>());
+        std::array<QTimer*, 2> timers{form.findChild<QTimer*>("Timer1"),
+                                      form.findChild<QTimer*>("Timer2")};
+        for (QTimer* timer : timers) {
+            QVERIFY(timer);
+            QVERIFY(timer->isActive());
+            QVERIFY(!timer->isSingleShot());
+            QCOMPARE(timer->interval(), 100);
+        }
+        // Each timer's own signal runs its tick: Timer1 looks up steel,
+        // Timer2 stainless.
+        form.box(Box::Combo1).setText("Steel");
+        QMetaObject::invokeMethod(timers[0], "timeout", Qt::DirectConnection);
+        QCOMPARE(form.lookup().state().Comb2CountSteel, listsInstalled);
+        form.box(Box::Combo1).setText("Stainless");
+        QMetaObject::invokeMethod(timers[1], "timeout", Qt::DirectConnection);
+        QCOMPARE(form.lookup().state().Comb2CountSS, listsInstalled);
+        QVERIFY(form.close());
+        for (QTimer* timer : timers) {
+            QVERIFY(!timer->isActive());
+        }
     }
 
     void placesItselfBeforeShowing() {
-        Form1 form;
+        TestForm1 form;
         QVERIFY(!form.isVisible());
         const QRect screen = form.screen()->availableGeometry();
         const QSize outer = quorvane::ui::outerSizeOf(form);
@@ -136,7 +155,7 @@ private slots:
     }
 
     void windowHasNoMaximiseButton() {
-        const Form1 form;
+        const TestForm1 form;
         const Qt::WindowFlags flags = form.windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -150,7 +169,7 @@ private slots:
         QVERIFY(form);
         QComboBox* material = combo(*form, 1);
         QVERIFY(pickItem(*material, "Steel"));
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         // The steel list rebuild empties and refills the material box's
         // items; the pick stays in its text and its line edit.
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
@@ -168,7 +187,7 @@ private slots:
         QVERIFY(pickItem(*combo(*form, 2), "22 ga"));
         QVERIFY(pickItem(*combo(*form, 3), "CO2"));
         QVERIFY(pickItem(*combo(*form, 4), ".030"));
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(outputs(*form), QStringList({"16 - 17", "40 - 50", "90 - 100", "26", "n/a", "n/a",
                                               "n/a", "1.09-1.21  lbs/hr", "n/a"}));
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
@@ -179,21 +198,21 @@ private slots:
         const auto form = shownForm();
         QVERIFY(form);
         QVERIFY(pickItem(*combo(*form, 1), "Stainless"));
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         // No second pick: the stainless list rebuild leaves the material.
         QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Stainless"));
         QCOMPARE(combo(*form, 2)->count(), 9);
         QVERIFY(pickItem(*combo(*form, 2), "3/16"));
         QVERIFY(pickItem(*combo(*form, 3), "AR 2% / CO2 98%"));
         QVERIFY(pickItem(*combo(*form, 4), ".035"));
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(outputs(*form), QStringList({"n/a", "n/a", "n/a", "26", "23 - 24", "160 - 170",
                                               "400 - 425", "n/a", "6.69-7.11  lbs/hr"}));
 
         // The list offers "18 ga", but stainless has no sheet-gauge row with
         // this gas: the plate settings must not stay beside it.
         QVERIFY(pickItem(*combo(*form, 2), "18 ga"));
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(outputs(*form),
                  QStringList({"n/a", "n/a", "n/a", "0", "n/a", "n/a", "n/a", "n/a", "n/a"}));
     }
@@ -202,14 +221,14 @@ private slots:
         const auto form = shownForm();
         QVERIFY(form);
         wireTypeItem(*form, 2)->trigger();
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Please Specify"));
         QCOMPARE(items(*combo(*form, 1)), QStringList({"Steel"}));
         QCOMPARE(items(*combo(*form, 3)), QStringList({"None", "CO2", "AR 75% / CO2 25%"}));
         QVERIFY(pickItem(*combo(*form, 2), "1/4"));
         QVERIFY(pickItem(*combo(*form, 3), "CO2"));
         QVERIFY(pickItem(*combo(*form, 4), ".063"));
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(outputs(*form), QStringList({"28 - 29", "270 - 290", "300 - 325", "36", "n/a",
                                               "n/a", "n/a", "12.5-13.54  lbs/hr", "n/a"}));
     }
@@ -227,7 +246,7 @@ private slots:
         QFETCH(bool, selectsSteel);
         const auto form = shownForm();
         QVERIFY(form);
-        QVERIFY(waitForTicks(*form, 1));
+        fireTicks(*form, 1);
         const QStringList before = outputs(*form);
         QComboBox* material = combo(*form, 1);
         typeInto(*material, typed);
@@ -242,7 +261,7 @@ private slots:
             QCOMPARE(material->currentText(), typed);
             QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
         }
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         if (selectsSteel) {
             QCOMPARE(material->currentText(), QStringLiteral("Steel"));
             QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
@@ -262,7 +281,7 @@ private slots:
         QCOMPARE(material->currentText(), QStringLiteral("Alu"));
         // The same item picked again replaces the typed text.
         QVERIFY(pickItem(*material, "Aluminum"));
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(material->currentText(), QStringLiteral("Aluminum"));
         QCOMPARE(items(*combo(*form, 3)), QStringList({"ARGON"}));
     }
@@ -271,13 +290,13 @@ private slots:
         const auto form = shownForm();
         QVERIFY(form);
         typeInto(*combo(*form, 1), "Stainless");
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QVERIFY(!items(*combo(*form, 2)).contains("12 ga"));
         typeInto(*combo(*form, 2), "12 ga");
         typeInto(*combo(*form, 3), "HE + AR + CO2");
         typeInto(*combo(*form, 4), ".035");
         QTest::keyClick(combo(*form, 4), Qt::Key_Return);
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(outputs(*form), QStringList({"20 - 21", "120 - 130", "300 - 325", "26", "n/a",
                                               "n/a", "n/a", "5.02-5.43  lbs/hr", "n/a"}));
         QCOMPARE(combo(*form, 2)->count(), 9);
@@ -299,11 +318,11 @@ private slots:
         const auto form = shownForm();
         QVERIFY(form);
         typeInto(*combo(*form, 1), "Steel");
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         typeInto(*combo(*form, 2), "22 ga");
         typeInto(*combo(*form, 3), "CO2");
         typeInto(*combo(*form, 4), ".030");
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("26"));
 
         // Start from another unit, so that every row changes the choice.
@@ -315,7 +334,7 @@ private slots:
         for (const char* name : {"Option1", "Option2", "Option3"}) {
             QCOMPARE(form->findChild<QRadioButton*>(name)->isChecked(), button == name);
         }
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(label(*form, "Label5")->text(), shown);
     }
 
@@ -324,7 +343,7 @@ private slots:
         QVERIFY(form);
         for (const char* name : {"Option2", "Option3", "Option1"}) {
             QTest::mouseClick(form->findChild<QRadioButton*>(name), Qt::LeftButton);
-            QVERIFY(waitForTicks(*form));
+            fireTicks(*form);
             QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("0"));
         }
     }
@@ -351,10 +370,10 @@ private slots:
         }
         QCOMPARE(wireTypeItem(*form, 1)->isChecked(), solidChecked);
         QCOMPARE(wireTypeItem(*form, 2)->isChecked(), !solidChecked);
-        QCOMPARE(form->lookup().state().WireType, solidChecked ? 1 : 2);
+        QCOMPARE(form->lookup().state().WireType, solidChecked ? solidWire : fluxCoredWire);
         // ... and the lists only at the next tick.
         QCOMPARE(combo(*form, 1)->count(), 3);
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QCOMPARE(combo(*form, 1)->count(), solidChecked ? 3 : 1);
     }
 
@@ -375,11 +394,11 @@ private slots:
         QTRY_VERIFY(!options->isVisible());
         QVERIFY(wireTypeItem(*form, 2)->isChecked());
         QVERIFY(!wireTypeItem(*form, 1)->isChecked());
-        QCOMPARE(form->lookup().state().WireType, 2);
+        QCOMPARE(form->lookup().state().WireType, fluxCoredWire);
     }
 
     void menuCaptions() {
-        const Form1 form;
+        const TestForm1 form;
         const QList<QAction*> menus = form.menuBar()->actions();
         QStringList titles;
         for (QAction* menu : menus) {
@@ -411,11 +430,11 @@ private slots:
     void printDoesNothing() {
         const auto form = shownForm();
         QVERIFY(form);
-        QVERIFY(waitForTicks(*form, 1));
+        fireTicks(*form, 1);
         const QStringList before = outputs(*form);
         const auto windows = QApplication::topLevelWidgets().size();
         action(*form, "mnuprint")->trigger();
-        QVERIFY(waitForTicks(*form));
+        fireTicks(*form);
         QVERIFY(form->isVisible());
         QCOMPARE(outputs(*form), before);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
@@ -430,7 +449,9 @@ private slots:
         const auto countOf = [](const char* name) {
             int count = 0;
             for (const QWidget* widget : QApplication::topLevelWidgets()) {
-                count += widget->objectName() == QLatin1String(name) && widget->isVisible();
+                if (widget->objectName() == QLatin1String(name) && widget->isVisible()) {
+                    ++count;
+                }
             }
             return count;
         };
@@ -448,7 +469,7 @@ private slots:
                 }
             }
         }
-        QVERIFY(waitForTicks(*form, 2));
+        fireTicks(*form, 2);
 
         form->close();
         QCOMPARE(countOf("Form2"), 1);
@@ -487,7 +508,7 @@ private slots:
         QFETCH(QString, how);
         const auto form = shownForm();
         QVERIFY(form);
-        QVERIFY(waitForTicks(*form, 1));
+        fireTicks(*form, 1);
         auto* close = form->findChild<QPushButton*>("Command1");
         QCOMPARE(close->text(), QStringLiteral("&Close"));
         if (how == "button") {
@@ -500,15 +521,11 @@ private slots:
             QVERIFY(form->close());
         }
         QTRY_VERIFY(!form->isVisible());
-        auto* timer1 = form->findChild<QTimer*>("Timer1");
-        auto* timer2 = form->findChild<QTimer*>("Timer2");
-        QVERIFY(!timer1->isActive());
-        QVERIFY(!timer2->isActive());
-        QSignalSpy ticks1(timer1, &QTimer::timeout);
-        QSignalSpy ticks2(timer2, &QTimer::timeout);
-        QTest::qWait(350);
-        QCOMPARE(ticks1.count(), 0);
-        QCOMPARE(ticks2.count(), 0);
+        // The ticks have stopped: a choice made now shows nothing.
+        QVERIFY(!form->findChild<SteppedTicks*>()->running());
+        combo(*form, 1)->setCurrentText("Steel");
+        fireTicks(*form);
+        QCOMPARE(items(*combo(*form, 2)), QStringList());
     }
 
     // Runs the application's event loop, so it stays the last test: the
@@ -523,14 +540,17 @@ private slots:
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         bool otherOpenAfterForm = false;
         bool otherClosed = false;
-        QTimer::singleShot(100, form.get(),
+        // Zero-time timers run in the order they were started, once the event
+        // loop runs: the Close button first, then the look at the other window.
+        QTimer::singleShot(0, form.get(),
                            [&] { form->findChild<QPushButton*>("Command1")->click(); });
-        QTimer::singleShot(400, &other, [&] {
+        QTimer::singleShot(0, &other, [&] {
             otherOpenAfterForm = other.isVisible() && !form->isVisible();
             otherClosed = true;
             other.close();
         });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
+        // Only a guard against a loop that never ends; nothing waits for it.
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(2); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(otherClosed);
         QVERIFY(otherOpenAfterForm);

@@ -7,8 +7,15 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "core/parameter_table.h"
 #include "support/legibility.h"
+#include "tables/sections.h"
 #include "ui/fonts.h"
+#include "ui/inches_per_pound_sheet.h"
 #include "ui/inches_per_pound_view.h"
 
 using quorvane::ui::InchesPerPoundModel;
@@ -16,6 +23,10 @@ using quorvane::ui::InchesPerPoundView;
 namespace test = quorvane::ui::test;
 
 namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // Edges of a cell as letters: l(eft), t(op), r(ight), b(ottom).
 unsigned edgesFrom(const QString& letters) {
@@ -131,6 +142,61 @@ class InchesPerPoundSheetTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every inches-per-pound figure that a solid-wire row reckons its
+    // deposition rate with is the sheet's figure for its material and wire
+    // diameter, but for the two differences the data has on purpose.
+    void cellsMatchTheTables() {
+        using quorvane::ParameterRow;
+        using quorvane::Section;
+        const quorvane::ParameterTable& table = quorvane::parameterTable();
+        const quorvane::ui::Sheet& sheet = quorvane::ui::inchesPerPoundSheet();
+        struct Material {
+            const Section& section;
+            int sheetRow;  // the row of its inch figures, 0-based
+        };
+        const Material materials[] = {{table.steel, 2}, {table.stainless, 4}, {table.aluminum, 6}};
+        // The sheet's columns B to G by the electrode texts of the lists:
+        // .030, .035, .045, 3/64, 1/16 (.063) and 3/32 (.094).
+        const auto columnOf = [](std::string_view electrode) {
+            const std::string_view electrodes[] = {".030", ".035", ".045", "3/64", ".063", ".094"};
+            for (int i = 0; i < 6; ++i) {
+                if (electrodes[i] == electrode) {
+                    return i + 1;
+                }
+            }
+            // Aluminum ".052" is reckoned with the 3/64 figure.
+            return electrode == ".052" ? 4 : -1;
+        };
+        int checked = 0;
+        for (const Material& material : materials) {
+            for (const ParameterRow& row : material.section.rows) {
+                if (!quorvane::isLive(row.kind)) {
+                    continue;
+                }
+                const QString where = QStringLiteral("%1 %2 %3 %4")
+                                          .arg(text(material.section.name), text(row.thickness),
+                                               text(row.gas), text(row.electrode));
+                const int column = columnOf(row.electrode);
+                QVERIFY2(column > 0, qPrintable(where));
+                const std::string_view cell = sheet[static_cast<std::size_t>(material.sheetRow)]
+                                                   [static_cast<std::size_t>(column)]
+                                                       .text;
+                int figure = 0;
+                const auto [end, error] =
+                    std::from_chars(cell.data(), cell.data() + cell.size(), figure);
+                QVERIFY2(error == std::errc() &&
+                             std::string_view(end, cell.data() + cell.size() - end) == " in",
+                         qPrintable(where));
+                // Stainless ".045" reckons 2160 where the sheet shows 2196.
+                const bool stainless045 =
+                    &material.section == &table.stainless && row.electrode == ".045";
+                QVERIFY2(row.wirePerPound == (stainless045 ? 2160 : figure), qPrintable(where));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
+    }
+
     void initTestCase() { quorvane::ui::installFontSubstitutions(); }
 
     void init() {

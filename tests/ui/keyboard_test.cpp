@@ -16,36 +16,20 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "support/form1_probe.h"
+#include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 
-using quorvane::ui::AboutWindow;
-using quorvane::ui::DepositionRateWindow;
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
 
 namespace {
 
-enum class Window { Main, DepositionRate, About };
-
-QWidget* openWindow(Window window) {
-    if (window == Window::DepositionRate) {
-        return DepositionRateWindow::open();
-    }
-    if (window == Window::About) {
-        return AboutWindow::open();
-    }
-    auto* form = new Form1;
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    return form;
-}
+using Window = quorvane::ui::test::WindowKind;
 
 QList<QWidget*> visibleWindows() {
     QList<QWidget*> windows;
@@ -58,12 +42,9 @@ QList<QWidget*> visibleWindows() {
 }
 
 bool isOpen(const char* name) {
-    for (const QWidget* widget : visibleWindows()) {
-        if (widget->objectName() == QLatin1String(name)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(visibleWindows(), [name](const QWidget* widget) {
+        return widget->objectName() == QLatin1String(name);
+    });
 }
 
 // A key pressed and released where the keyboard is: in an open menu, else in
@@ -85,21 +66,10 @@ QMenu* openMenu() {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Window)
-
-class KeyboardTest : public QObject {
+class KeyboardTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
-
-    void cleanup() {
-        while (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
-        closeAllWindows();
-    }
-
     // F10 opens File; the arrow keys go from menu to menu and into the Wire
     // Type submenu, Return picks the item.
     void menusFromF10_data() {
@@ -124,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* main = qobject_cast<Form1*>(form.data());
         press(*form, Qt::Key_F10);
-        QMenu* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
+        auto* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
         QCOMPARE(openMenu(), file);
         QCOMPARE(main->menuBar()->activeAction(), file->menuAction());
         QCOMPARE(file->activeAction(), form->findChild<QAction*>(QStringLiteral("mnuprint")));
@@ -134,7 +104,7 @@ private slots:
         }
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         if (outcome == "flux core") {
-            QCOMPARE(main->lookup().state().WireType, 2);
+            QCOMPARE(main->lookup().state().WireType, quorvane::fluxCoredWire);
             QVERIFY(wireTypeItem(*main, 2)->isChecked());
         } else if (outcome == "no windows") {
             QVERIFY(form.isNull() || !form->isVisible());
@@ -174,7 +144,7 @@ private slots:
         }
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
-        QMenu* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
+        auto* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
         QCOMPARE(main->menuBar()->activeAction(), file->menuAction());
         QCOMPARE(QApplication::focusWidget(), main->menuBar());
         press(*form, Qt::Key_Down);
@@ -303,7 +273,7 @@ private slots:
         QPointer<QWidget> about = openWindow(Window::About);
         QVERIFY(QTest::qWaitForWindowActive(about));
         auto* email = about->findChild<QLabel*>(QStringLiteral("Label7"));
-        const int windows = visibleWindows().size();
+        const qsizetype windows = visibleWindows().size();
         const QRect text = email->contentsRect();
         QTest::mousePress(email, Qt::LeftButton, {}, QPoint(text.left() + 1, text.top() + 5));
         QTest::mouseMove(email, QPoint(text.right() - 1, text.bottom() - 5));

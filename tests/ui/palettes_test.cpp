@@ -16,37 +16,17 @@
 
 #include "support/legibility.h"
 #include "support/painted_texts.h"
+#include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/legibility.h"
 
-using quorvane::ui::AboutWindow;
-using quorvane::ui::DepositionRateWindow;
 using quorvane::ui::Form1;
 namespace test = quorvane::ui::test;
 
 namespace {
 
-enum class Kind { Main, DepositionRate, About };
-
-QWidget* open(Kind kind) {
-    switch (kind) {
-        case Kind::Main: {
-            auto* form = new Form1;
-            form->setAttribute(Qt::WA_DeleteOnClose);
-            form->show();
-            return form;
-        }
-        case Kind::DepositionRate:
-            return DepositionRateWindow::open();
-        case Kind::About:
-            break;
-    }
-    return AboutWindow::open();
-}
+using Kind = quorvane::ui::test::WindowKind;
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -71,26 +51,13 @@ test::PaintedText paintedText(QWidget& window, const QString& what) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Kind)
-
-class PalettesTest : public QObject {
+class PalettesTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        quorvane::ui::installFontSubstitutions();
-        m_light = QApplication::palette();
-        m_style = QApplication::style()->name();
-        QVERIFY(test::relativeLuminance(m_light.color(QPalette::Window)) > 0.7);
-    }
-
-    void cleanup() {
-        while (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
-        test::closeAllWindows();
-        QApplication::setStyle(QStyleFactory::create(m_style));
-        QApplication::setPalette(m_light);
+        WindowTest::initTestCase();
+        QVERIFY(test::relativeLuminance(desktopPalette().color(QPalette::Window)) > 0.7);
     }
 
     // Every text of every window, its menus included, under each style and
@@ -119,11 +86,11 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(bool, changedWhileOpen);
         QApplication::setStyle(QStyleFactory::create(style));
-        const QPalette desktop = dark ? test::darkPalette() : m_light;
+        const QPalette desktop = dark ? test::darkPalette() : desktopPalette();
         if (!changedWhileOpen) {
             QApplication::setPalette(desktop);
         }
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (changedWhileOpen) {
             // The windows hear of the change through the event queue.
@@ -182,8 +149,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QColor, designed);
         QFETCH(bool, dark);
-        QApplication::setPalette(dark ? test::darkPalette() : m_light);
-        QPointer<QWidget> window = open(kind);
+        QApplication::setPalette(dark ? test::darkPalette() : desktopPalette());
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const test::PaintedText text = paintedText(*window, name);
         QVERIFY2(text.contrast >= test::minimumContrast,
@@ -208,8 +175,8 @@ private slots:
     }
     void equationBarMatchesItsTexts() {
         QFETCH(bool, dark);
-        QApplication::setPalette(dark ? test::darkPalette() : m_light);
-        QPointer<QWidget> window = open(Kind::DepositionRate);
+        QApplication::setPalette(dark ? test::darkPalette() : desktopPalette());
+        QPointer<QWidget> window = openWindow(Kind::DepositionRate);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QWidget* bar = window->findChild<QWidget*>(QStringLiteral("Line1"));
         const QImage picture = window->grab().toImage();
@@ -236,16 +203,12 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QColor, background);
         QApplication::setPalette(test::darkPalette());
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const test::PaintedText text = paintedText(*window, what);
         QCOMPARE(text.background, background);
         QVERIFY2(test::relativeLuminance(text.ink) < 0.02, qPrintable(text.ink.name()));
     }
-
-private:
-    QPalette m_light;
-    QString m_style;
 };
 
 QTEST_MAIN(PalettesTest)

@@ -12,6 +12,7 @@
 #include <QtMath>
 #include <memory>
 
+#include "support/form1_probe.h"
 #include "support/windows.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
@@ -26,37 +27,22 @@ using quorvane::ui::keptInside;
 using quorvane::ui::outerSizeOf;
 using quorvane::ui::placementFor;
 using quorvane::ui::placeWindow;
+using quorvane::ui::test::TestForm1;
 
 namespace {
 
-enum class Kind { Main, DepositionRate, About };
+using Kind = quorvane::ui::test::WindowKind;
 
 std::unique_ptr<QWidget> make(Kind kind) {
     switch (kind) {
         case Kind::Main:
-            return std::make_unique<Form1>();
+            return std::make_unique<TestForm1>();
         case Kind::DepositionRate:
             return std::make_unique<DepositionRateWindow>();
         case Kind::About:
             break;
     }
     return std::make_unique<AboutWindow>();
-}
-
-QWidget* open(Kind kind) {
-    switch (kind) {
-        case Kind::Main: {
-            auto* form = new Form1;
-            form->setAttribute(Qt::WA_DeleteOnClose);
-            form->show();
-            return form;
-        }
-        case Kind::DepositionRate:
-            return DepositionRateWindow::open();
-        case Kind::About:
-            break;
-    }
-    return AboutWindow::open();
 }
 
 void addKinds() {
@@ -75,8 +61,6 @@ bool fits(QSize size, const QRect& area) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Kind)
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -129,7 +113,7 @@ private slots:
     void shownInsideTheScreen_data() { addKinds(); }
     void shownInsideTheScreen() {
         QFETCH(Kind, kind);
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect area = availableArea();
         const QRect frame = window->frameGeometry();
@@ -160,7 +144,7 @@ private slots:
     void neverLargerThanTheScreen_data() { addKinds(); }
     void neverLargerThanTheScreen() {
         QFETCH(Kind, kind);
-        QPointer<QWidget> window = open(kind);
+        QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect area = availableArea();
         QCOMPARE(window->maximumSize(), area.size());
@@ -174,7 +158,7 @@ private slots:
     // The layout is in logical pixels, whatever the scale: the material box
     // is where it is at 100 %, drawn with more device pixels.
     void layoutKeepsItsLogicalSize() {
-        QPointer<QWidget> window = open(Kind::Main);
+        QPointer<QWidget> window = openWindow(Kind::Main);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* material = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
         QCOMPARE(material->geometry(), QRect(16, 48, 137, 21));

@@ -16,10 +16,9 @@
 
 #include "support/legibility.h"
 #include "support/text_checks.h"
-#include "support/windows.h"
+#include "support/window_test.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
 
 using quorvane::ui::AboutWindow;
 using quorvane::ui::DepositionRateWindow;
@@ -61,20 +60,10 @@ void addKindRows(const char* what = nullptr) {
 
 Q_DECLARE_METATYPE(Kind)
 
-class SecondaryWindowsTest : public QObject {
+class SecondaryWindowsTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        quorvane::ui::installFontSubstitutions();
-        m_desktopPalette = QApplication::palette();
-    }
-
-    void cleanup() {
-        QApplication::setPalette(m_desktopPalette);
-        quorvane::ui::test::closeAllWindows();
-    }
-
     void window_data() {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("caption");
@@ -355,7 +344,7 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(bool, dark);
         QFETCH(bool, changedWhileOpen);
-        const QPalette desktop = dark ? test::darkPalette() : m_desktopPalette;
+        const QPalette desktop = dark ? test::darkPalette() : desktopPalette();
         if (!changedWhileOpen) {
             QApplication::setPalette(desktop);
         }
@@ -412,9 +401,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(guard.isNull() || !guard->isVisible());
     }
-
-private:
-    QPalette m_desktopPalette;
 };
 
 QTEST_MAIN(SecondaryWindowsTest)

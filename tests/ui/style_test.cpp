@@ -21,7 +21,7 @@ public:
     explicit StyleTest(bool chosenAtStart) : m_chosenAtStart(chosenAtStart) {}
 
 private slots:
-    void endsWithTheExpectedStyle() {
+    void endsWithTheExpectedStyle() const {
         const QString expected = qEnvironmentVariable("QUORVANE_EXPECTED_STYLE");
         QVERIFY2(!expected.isEmpty(), "QUORVANE_EXPECTED_STYLE names the style to end with");
         QCOMPARE(QApplication::style()->name().toLower(), expected.toLower());
@@ -80,6 +80,7 @@ private slots:
             storage.push_back(argument.toLocal8Bit());
         }
         std::vector<const char*> argv;
+        argv.reserve(storage.size() + 1);
         for (const QByteArray& argument : storage) {
             argv.push_back(argument.constData());
         }

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -86,57 +87,74 @@ std::string Script::run(std::string_view line, std::ostream& out) {
     }
     const std::size_t blank = line.find(' ');
     const std::string_view command = line.substr(0, blank);
-    const std::string_view rest =
-        blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
-    const bool hasArgument = blank != std::string_view::npos;
+    // What follows the first blank; none when the line has no blank.
+    const std::optional<std::string_view> argument =
+        blank == std::string_view::npos ? std::nullopt
+                                        : std::optional<std::string_view>(line.substr(blank + 1));
 
     if (command == "tick" || command == "tick1" || command == "tick2" || command == "show" ||
         command == "card") {
-        if (hasArgument) {
+        if (argument) {
             return quoted(command) + " takes no argument";
         }
-        if (command == "show") {
-            out << show() << '\n';
-        } else if (command == "card") {
-            out << settingsCard(m_window, m_lookup.state().WireType) << '\n';
-        } else if (command == "tick1") {
-            m_lookup.timer1Tick();
-        } else if (command == "tick2") {
-            m_lookup.timer2Tick();
-        } else {
-            m_lookup.timer1Tick();
-            m_lookup.timer2Tick();
-        }
+        runPlain(command, out);
         return {};
     }
     if (command == "wire") {
-        const int index = digitArgument(rest, 1, 2);
-        if (!hasArgument || index < 0) {
-            return "\"wire\" needs a wire type, 1 or 2";
-        }
-        m_lookup.switchWireType(index);
-        return {};
+        return runWire(argument);
     }
     if (command == "unit") {
-        const int unit = digitArgument(rest, 1, 3);
-        if (!hasArgument || unit < 0) {
-            return "\"unit\" needs a unit, 1 (I / M), 2 (CM / M) or 3 (MM / S)";
-        }
-        m_window.chooseUnit(static_cast<TravelUnit>(unit));
-        return {};
+        return runUnit(argument);
     }
     if (command == "set") {
-        // "set N TEXT": the text is everything after "set N ", blanks included.
-        const std::string_view number = rest.substr(0, rest.find(' '));
-        const int box = digitArgument(number, 1, 4);
-        if (!hasArgument || box < 0) {
-            return "\"set\" needs a box number, 1 to 4";
-        }
-        const std::string_view text = rest.size() > 2 ? rest.substr(2) : std::string_view{};
-        m_window.box(static_cast<Box>(box - 1)).setText(text);
-        return {};
+        return runSet(argument);
     }
     return "unknown command " + quoted(command);
+}
+
+void Script::runPlain(std::string_view command, std::ostream& out) {
+    if (command == "show") {
+        out << show() << '\n';
+    } else if (command == "card") {
+        out << settingsCard(m_window, m_lookup.state().WireType) << '\n';
+    } else if (command == "tick1") {
+        m_lookup.timer1Tick();
+    } else if (command == "tick2") {
+        m_lookup.timer2Tick();
+    } else {
+        m_lookup.timer1Tick();
+        m_lookup.timer2Tick();
+    }
+}
+
+std::string Script::runWire(std::optional<std::string_view> argument) {
+    const int index = argument ? digitArgument(*argument, solidWire, fluxCoredWire) : -1;
+    if (index < 0) {
+        return "\"wire\" needs a wire type, 1 or 2";
+    }
+    m_lookup.switchWireType(index);
+    return {};
+}
+
+std::string Script::runUnit(std::optional<std::string_view> argument) {
+    const int unit = argument ? digitArgument(*argument, 1, 3) : -1;
+    if (unit < 0) {
+        return "\"unit\" needs a unit, 1 (I / M), 2 (CM / M) or 3 (MM / S)";
+    }
+    m_window.chooseUnit(static_cast<TravelUnit>(unit));
+    return {};
+}
+
+std::string Script::runSet(std::optional<std::string_view> argument) {
+    // "set N TEXT": the text is everything after "set N ", blanks included.
+    const std::string_view rest = argument.value_or(std::string_view{});
+    const int box = argument ? digitArgument(rest.substr(0, rest.find(' ')), 1, 4) : -1;
+    if (box < 0) {
+        return "\"set\" needs a box number, 1 to 4";
+    }
+    const std::string_view text = rest.size() > 2 ? rest.substr(2) : std::string_view{};
+    m_window.box(static_cast<Box>(box - 1)).setText(text);
+    return {};
 }
 
 std::string Script::show() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,13 @@ public:
     // The whole state as one line of JSON.
     [[nodiscard]] std::string show() const;
 
-    [[nodiscard]] const MemoryWindow& window() const { return m_window; }
-    [[nodiscard]] const Lookup& lookup() const { return m_lookup; }
-
 private:
+    // The commands without an argument: tick, tick1, tick2, show and card.
+    void runPlain(std::string_view command, std::ostream& out);
+    [[nodiscard]] std::string runWire(std::optional<std::string_view> argument);
+    [[nodiscard]] std::string runUnit(std::optional<std::string_view> argument);
+    [[nodiscard]] std::string runSet(std::optional<std::string_view> argument);
+
     MemoryWindow m_window;
     Lookup m_lookup;
 };

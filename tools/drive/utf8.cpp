@@ -4,49 +4,61 @@
 
 namespace quorvane::drive {
 
+namespace {
+
+// What a lead byte starts: the length of its sequence, and the range its
+// second byte must lie in (no overlong forms, no surrogates, nothing above
+// U+10FFFF). Length 0 for a byte that starts nothing.
+struct Lead {
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+Lead leadOf(unsigned char byte) {
+    if (byte < 0x80) {
+        return {1};
+    }
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {2};
+    }
+    if (byte == 0xE0) {
+        return {3, 0xA0, 0xBF};  // no overlong forms
+    }
+    if (byte == 0xED) {
+        return {3, 0x80, 0x9F};  // no surrogates
+    }
+    if (byte >= 0xE1 && byte <= 0xEF) {
+        return {3};
+    }
+    if (byte == 0xF0) {
+        return {4, 0x90, 0xBF};  // no overlong forms
+    }
+    if (byte == 0xF4) {
+        return {4, 0x80, 0x8F};  // nothing above U+10FFFF
+    }
+    if (byte >= 0xF1 && byte <= 0xF3) {
+        return {4};
+    }
+    return {};
+}
+
+}  // namespace
+
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    while (i < n) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;  // allowed range of the second byte
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) {
-                low = 0xA0;  // no overlong forms
-            } else if (lead == 0xED) {
-                high = 0x9F;  // no surrogates
-            }
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) {
-                low = 0x90;
-            } else if (lead == 0xF4) {
-                high = 0x8F;  // nothing above U+10FFFF
-            }
-        } else {
+    while (i < bytes.size()) {
+        const Lead lead = leadOf(static_cast<unsigned char>(bytes[i]));
+        if (lead.length == 0 || bytes.size() - i < lead.length) {
             return false;
         }
-        if (n - i < length) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
+        for (std::size_t k = 1; k < lead.length; ++k) {
             const auto c = static_cast<unsigned char>(bytes[i + k]);
-            const unsigned char min = k == 1 ? low : 0x80;
-            const unsigned char max = k == 1 ? high : 0xBF;
-            if (c < min || c > max) {
+            if (c < (k == 1 ? lead.low : 0x80) || c > (k == 1 ? lead.high : 0xBF)) {
                 return false;
             }
         }
-        i += length;
+        i += lead.length;
     }
     return true;
 }

@@ -9,36 +9,51 @@
 #include <QApplication>
 #include <QColorSpace>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextStream>
-#include <QThread>
 #include <cstdio>
+#include <memory>
 
 #include "core/window_port.h"
+#include "tables/sections.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/form1_steps.h"
+#include "ui/tick_source.h"
 
 namespace {
 
 using quorvane::Box;
 using quorvane::ui::Form1;
 
-// Runs the event loop for a while, so that the timers tick and everything
-// is laid out and painted.
-void settle(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
+// Delivers every pending event, so that each window is laid out before it is
+// grabbed; grabbing paints it. The window's ticks are stepped by hand, so
+// nothing here waits on the clock.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
 }
+
+// Qt's own style, drawing no text caret: whether a blinking caret is on would
+// depend on the moment of the picture.
+class CaretlessStyle final : public QProxyStyle {
+public:
+    CaretlessStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TextCursorWidth) {
+            return 0;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 bool save(QWidget& window, const QDir& directory, const QString& name) {
     // Drop the colour profile and the text chunks that would make files of the
@@ -73,26 +88,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The same look on every machine: Qt's own style with its own palette.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new CaretlessStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     quorvane::ui::installFontSubstitutions();
 
-    Form1 form;
+    const quorvane::ParameterTable& table = quorvane::parameterTable();
+    Form1 form(table, std::make_unique<quorvane::ui::SteppedTicks>());
+    quorvane::ui::Form1Steps steps(form);
     form.show();
-    settle(250);
+    settle();
     // Solid wire on 1/8 steel plate with the argon mix and .035 wire: a dual
     // row, so both transfer modes show their settings.
-    form.choiceBox(Box::Combo1).setText("Steel");
-    settle(250);
-    form.choiceBox(Box::Combo2).setText("1/8");
-    form.choiceBox(Box::Combo3).setText("AR 2% / CO2 98%");
-    form.choiceBox(Box::Combo4).setText(".035");
-    settle(250);
+    steps.openSection(table.steel);
+    steps.type(Box::Combo2, "1/8");
+    steps.type(Box::Combo3, "AR 2% / CO2 98%");
+    steps.type(Box::Combo4, ".035");
+    steps.ticks();
+    settle();
 
     bool ok = save(form, directory, QStringLiteral("main-window.png"));
     QWidget* rate = quorvane::ui::DepositionRateWindow::open();
     QWidget* about = quorvane::ui::AboutWindow::open();
-    settle(100);
+    settle();
     ok = save(*rate, directory, QStringLiteral("deposition-rate-window.png")) && ok;
     ok = save(*about, directory, QStringLiteral("about-window.png")) && ok;
     rate->close();

@@ -3,14 +3,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 
+#include "tables/sections.h"
 #include "ui/form1.h"
+#include "ui/tick_source.h"
 
 namespace quorvane::ui::test {
 
@@ -59,7 +59,7 @@ QStringList items(const QComboBox& box) {
 }
 
 bool pickItem(QComboBox& box, const QString& item) {
-    const int row = items(box).indexOf(item);
+    const auto row = static_cast<int>(items(box).indexOf(item));
     if (row < 0) {
         return false;
     }
@@ -74,12 +74,10 @@ bool pickItem(QComboBox& box, const QString& item) {
     QTest::mouseMove(view->viewport(), centre);
     view->setCurrentIndex(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QElapsedTimer waited;
-    waited.start();
-    while (view->window()->isVisible() && waited.elapsed() < 2000) {
-        QTest::qWait(10);
-    }
-    return !view->window()->isVisible() && box.currentText() == item;
+    // The list closes once the click's events are delivered (the style may
+    // first flash the item); nothing here depends on how long that takes.
+    const bool closed = QTest::qWaitFor([view] { return !view->window()->isVisible(); });
+    return closed && box.currentText() == item;
 }
 
 void typeInto(QComboBox& box, const QString& text) {
@@ -88,32 +86,23 @@ void typeInto(QComboBox& box, const QString& text) {
     QTest::keyClicks(&box, text);
 }
 
-void fireTicks(const Form1& form, int ticks) {
-    auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
-    auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));
-    for (int i = 0; i < ticks; ++i) {
-        for (QTimer* timer : {timer1, timer2}) {
-            // The timer's own signal, so the window's connection to it is
-            // what runs the tick.
-            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-        }
+TestForm1::TestForm1() : Form1(parameterTable(), std::make_unique<SteppedTicks>()) {}
+
+std::unique_ptr<Form1> shownForm() {
+    auto form = std::make_unique<TestForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        return nullptr;
     }
+    return form;
 }
 
-bool waitForTicks(const Form1& form, int ticks) {
-    auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
-    auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));
-    if (timer1 == nullptr || timer2 == nullptr) {
-        return false;
+void fireTicks(const Form1& form, int pairs) {
+    auto* ticks = form.findChild<SteppedTicks*>();
+    if (ticks == nullptr) {
+        qFatal("fireTicks: the window does not tick on a stepped tick source");
     }
-    QSignalSpy ticks1(timer1, &QTimer::timeout);
-    QSignalSpy ticks2(timer2, &QTimer::timeout);
-    QElapsedTimer waited;
-    waited.start();
-    while ((ticks1.count() < ticks || ticks2.count() < ticks) && waited.elapsed() < 5000) {
-        QTest::qWait(10);
-    }
-    return ticks1.count() >= ticks && ticks2.count() >= ticks;
+    ticks->step(pairs);
 }
 
 }  // namespace quorvane::ui::test

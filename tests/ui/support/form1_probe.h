@@ -2,15 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QWidget;
 
-namespace quorvane::ui {
-class Form1;
-}
+#include "ui/form1.h"
 
 namespace quorvane::ui::test {
 
@@ -32,11 +31,18 @@ namespace quorvane::ui::test {
 // Replaces the box's text by typing: selects all, then types the keys.
 void typeInto(QComboBox& box, const QString& text);
 
-// Fires both timers `ticks` times, Timer1 then Timer2, without waiting: the
-// window ticks as it does every 100 ms.
-void fireTicks(const Form1& form, int ticks = 2);
+// The main window over the recommendation tables, ticking only when the test
+// steps it with fireTicks.
+class TestForm1 : public Form1 {
+public:
+    TestForm1();
+};
 
-// Waits until both timers have ticked at least `ticks` more times.
-[[nodiscard]] bool waitForTicks(const Form1& form, int ticks = 2);
+// A TestForm1, shown and active; none when the window does not become active.
+[[nodiscard]] std::unique_ptr<Form1> shownForm();
+
+// Steps the window's ticks `pairs` times, a Timer1 tick then a Timer2 tick,
+// as the program's timers fire every 100 ms; nothing waits.
+void fireTicks(const Form1& form, int pairs = 2);
 
 }  // namespace quorvane::ui::test

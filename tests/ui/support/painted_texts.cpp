@@ -81,7 +81,7 @@ public:
         m_texts << text;
     }
 
-    QList<PaintedText> texts() const { return m_texts; }
+    [[nodiscard]] QList<PaintedText> texts() const { return m_texts; }
 
 private:
     QWidget& m_window;
@@ -92,6 +92,71 @@ private:
 
 bool shown(const QWidget& widget, const QWidget& window) {
     return &widget == &window || widget.isVisibleTo(&window);
+}
+
+// What each kind of widget paints as text, sampled where it paints it.
+void sampleLabel(Sampler& sampler, const QLabel& label) {
+    if (!label.text().isEmpty() && !label.hasSelectedText()) {
+        const int flags =
+            static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+        sampler.sample(describe(label), label,
+                       textRect(label.font(), label.contentsRect(), flags, label.text()));
+    }
+}
+
+void sampleButton(Sampler& sampler, const QAbstractButton& button) {
+    const QString text = withoutAccessKeys(button.text());
+    if (!text.isEmpty()) {
+        sampler.sample(describe(button), button,
+                       textRect(button.font(), button.rect(), Qt::AlignCenter, text));
+    }
+}
+
+void sampleEdit(Sampler& sampler, const QLineEdit& edit) {
+    if (!edit.text().isEmpty() && !edit.hasSelectedText()) {
+        const QString name =
+            edit.parentWidget() != nullptr ? describe(*edit.parentWidget()) : describe(edit);
+        sampler.sample(name, edit,
+                       textRect(edit.font(), edit.contentsRect().adjusted(2, 0, -2, 0),
+                                Qt::AlignLeft | Qt::AlignVCenter, edit.text()));
+    }
+}
+
+void sampleMenuBar(Sampler& sampler, const QMenuBar& bar) {
+    for (QAction* action : bar.actions()) {
+        sampler.sample(QStringLiteral("menu bar ") + action->text(), bar,
+                       textRect(bar.font(), bar.actionGeometry(action), Qt::AlignCenter,
+                                withoutAccessKeys(action->text())));
+    }
+}
+
+void sampleMenu(Sampler& sampler, const QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || action == menu.activeAction()) {
+            continue;
+        }
+        const QRect row = menu.actionGeometry(action);
+        sampler.sample(QStringLiteral("menu item ") + action->text(), menu,
+                       row.adjusted(2, 1, -2, -1));
+    }
+}
+
+void sampleSheet(Sampler& sampler, const InchesPerPoundView& sheet) {
+    const QAbstractItemModel* model = sheet.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || sheet.selectionModel()->isSelected(index)) {
+                continue;
+            }
+            const auto alignment = index.data(Qt::TextAlignmentRole).toInt();
+            sampler.sample(QStringLiteral("sheet cell %1,%2").arg(row + 1).arg(column + 1),
+                           *sheet.viewport(),
+                           textRect(index.data(Qt::FontRole).value<QFont>(), sheet.textArea(index),
+                                    alignment | Qt::TextSingleLine, text));
+        }
+    }
 }
 
 }  // namespace
@@ -105,60 +170,17 @@ QList<PaintedText> paintedTexts(QWidget& window) {
             continue;
         }
         if (const auto* label = qobject_cast<QLabel*>(widget)) {
-            if (!label->text().isEmpty() && !label->hasSelectedText()) {
-                const int flags = static_cast<int>(label->alignment()) |
-                                  (label->wordWrap() ? Qt::TextWordWrap : 0);
-                sampler.sample(
-                    describe(*label), *label,
-                    textRect(label->font(), label->contentsRect(), flags, label->text()));
-            }
+            sampleLabel(sampler, *label);
         } else if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const QString text = withoutAccessKeys(button->text());
-            if (!text.isEmpty()) {
-                sampler.sample(describe(*button), *button,
-                               textRect(button->font(), button->rect(), Qt::AlignCenter, text));
-            }
+            sampleButton(sampler, *button);
         } else if (const auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (!edit->text().isEmpty() && !edit->hasSelectedText()) {
-                const QString name = edit->parentWidget() != nullptr
-                                         ? describe(*edit->parentWidget())
-                                         : describe(*edit);
-                sampler.sample(name, *edit,
-                               textRect(edit->font(), edit->contentsRect().adjusted(2, 0, -2, 0),
-                                        Qt::AlignLeft | Qt::AlignVCenter, edit->text()));
-            }
+            sampleEdit(sampler, *edit);
         } else if (const auto* bar = qobject_cast<QMenuBar*>(widget)) {
-            for (QAction* action : bar->actions()) {
-                sampler.sample(QStringLiteral("menu bar ") + action->text(), *bar,
-                               textRect(bar->font(), bar->actionGeometry(action), Qt::AlignCenter,
-                                        withoutAccessKeys(action->text())));
-            }
+            sampleMenuBar(sampler, *bar);
         } else if (const auto* menu = qobject_cast<QMenu*>(widget)) {
-            for (QAction* action : menu->actions()) {
-                if (action->isSeparator() || action == menu->activeAction()) {
-                    continue;
-                }
-                const QRect row = menu->actionGeometry(action);
-                sampler.sample(QStringLiteral("menu item ") + action->text(), *menu,
-                               row.adjusted(2, 1, -2, -1));
-            }
+            sampleMenu(sampler, *menu);
         } else if (const auto* sheet = qobject_cast<InchesPerPoundView*>(widget)) {
-            const QAbstractItemModel* model = sheet->model();
-            for (int row = 0; row < model->rowCount(); ++row) {
-                for (int column = 0; column < model->columnCount(); ++column) {
-                    const QModelIndex index = model->index(row, column);
-                    const QString text = index.data(Qt::DisplayRole).toString();
-                    if (text.isEmpty() || sheet->selectionModel()->isSelected(index)) {
-                        continue;
-                    }
-                    const auto alignment = index.data(Qt::TextAlignmentRole).toInt();
-                    sampler.sample(
-                        QStringLiteral("sheet cell %1,%2").arg(row + 1).arg(column + 1),
-                        *sheet->viewport(),
-                        textRect(index.data(Qt::FontRole).value<QFont>(), sheet->textArea(index),
-                                 alignment | Qt::TextSingleLine, text));
-                }
-            }
+            sampleSheet(sampler, *sheet);
         }
     }
     return sampler.texts();

@@ -4,7 +4,26 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "support/form1_probe.h"
+#include "ui/about_window.h"
+#include "ui/deposition_rate_window.h"
+
 namespace quorvane::ui::test {
+
+QWidget* openWindow(WindowKind kind) {
+    switch (kind) {
+        case WindowKind::DepositionRate:
+            return DepositionRateWindow::open();
+        case WindowKind::About:
+            return AboutWindow::open();
+        case WindowKind::Main:
+            break;
+    }
+    auto* form = new TestForm1;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return form;
+}
 
 void closeAllWindows() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -1,0 +1,25 @@
+#include "user_steps.h"
+
+#include "lookup_state.h"
+
+namespace quorvane {
+
+void UserSteps::openSection(const Section& section) {
+    // Only the flux-cored section is not selected by a material text.
+    const bool fluxCored = section.material.empty();
+    switchWireType(fluxCored ? fluxCoredWire : solidWire);
+    if (!fluxCored) {
+        type(Box::Combo1, section.material);
+    }
+    ticks();
+}
+
+void UserSteps::enterKey(const Section& section, const ParameterRow& row) {
+    type(Box::Combo2, row.thickness);
+    if (section.keyHasGas) {
+        type(Box::Combo3, row.gas);
+    }
+    type(Box::Combo4, row.electrode);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,34 @@
+#include "ui/tick_source.h"
+
+#include <QTimer>
+
+namespace quorvane::ui {
+
+TimerTicks::TimerTicks(QObject* parent)
+    : TickSource(parent), m_timer1(new QTimer(this)), m_timer2(new QTimer(this)) {
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer1->setInterval(intervalMilliseconds);
+    m_timer2->setInterval(intervalMilliseconds);
+    connect(m_timer1, &QTimer::timeout, this, &TickSource::timer1Ticked);
+    connect(m_timer2, &QTimer::timeout, this, &TickSource::timer2Ticked);
+}
+
+void TimerTicks::start() {
+    m_timer1->start();
+    m_timer2->start();
+}
+
+void TimerTicks::stop() {
+    m_timer1->stop();
+    m_timer2->stop();
+}
+
+void SteppedTicks::step(int pairs) {
+    for (int i = 0; i < pairs && m_running; ++i) {
+        emit timer1Ticked();
+        emit timer2Ticked();
+    }
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+class QTimer;
+
+namespace quorvane::ui {
+
+// Where the main window's two refresh ticks come from. The program ticks on
+// two 100 ms timers; tests and tools step the window themselves, so that
+// nothing they check depends on the wall clock.
+class TickSource : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // From when the window has started its lookup until it closes.
+    virtual void start() = 0;
+    virtual void stop() = 0;
+
+signals:
+    void timer1Ticked();
+    void timer2Ticked();
+};
+
+// The program's clock: two timers, "Timer1" and "Timer2", of 100 ms each.
+class TimerTicks final : public TickSource {
+    Q_OBJECT
+
+public:
+    static constexpr int intervalMilliseconds = 100;
+
+    explicit TimerTicks(QObject* parent = nullptr);
+
+    void start() override;
+    void stop() override;
+
+private:
+    QTimer* m_timer1;
+    QTimer* m_timer2;
+};
+
+// Ticks only when stepped, and only while started.
+class SteppedTicks final : public TickSource {
+    Q_OBJECT
+
+public:
+    using TickSource::TickSource;
+
+    void start() override { m_running = true; }
+    void stop() override { m_running = false; }
+    [[nodiscard]] bool running() const { return m_running; }
+
+    // `pairs` times a Timer1 tick then a Timer2 tick, as the timers fire.
+    void step(int pairs = 1);
+
+private:
+    bool m_running = false;
+};
+
+}  // namespace quorvane::ui

@@ -1,24 +1,11 @@
 #include "ui/form1_steps.h"
 
 #include <QAction>
-#include <QtGlobal>
 
 #include "ui/form1.h"
 #include "ui/tick_source.h"
 
 namespace quorvane::ui {
-
-namespace {
-
-SteppedTicks& steppedTicksOf(const Form1& form) {
-    auto* ticks = form.findChild<SteppedTicks*>();
-    if (ticks == nullptr) {
-        qFatal("Form1Steps: the window does not tick on a stepped tick source");
-    }
-    return *ticks;
-}
-
-}  // namespace
 
 Form1Steps::Form1Steps(Form1& form) : m_form(form), m_ticks(steppedTicksOf(form)) {}
 

@@ -24,6 +24,14 @@ void TimerTicks::stop() {
     m_timer2->stop();
 }
 
+SteppedTicks& steppedTicksOf(const QObject& window) {
+    auto* ticks = window.findChild<SteppedTicks*>();
+    if (ticks == nullptr) {
+        qFatal("%s does not tick on a stepped tick source", qPrintable(window.objectName()));
+    }
+    return *ticks;
+}
+
 void SteppedTicks::step(int pairs) {
     for (int i = 0; i < pairs && m_running; ++i) {
         emit timer1Ticked();

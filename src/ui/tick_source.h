@@ -59,4 +59,8 @@ private:
     bool m_running = false;
 };
 
+// The stepped tick source that a window ticks on; a fatal error when the
+// window ticks on any other, for the tools and tests that must step it.
+[[nodiscard]] SteppedTicks& steppedTicksOf(const QObject& window);
+
 }  // namespace quorvane::ui

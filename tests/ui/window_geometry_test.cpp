@@ -6,15 +6,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
+#include "ui/form1.h"
 
-using quorvane::ui::AboutWindow;
-using quorvane::ui::DepositionRateWindow;
-using quorvane::ui::test::TestForm1;
+using quorvane::ui::Form1;
 
 namespace {
 
@@ -40,16 +36,9 @@ private slots:
     }
     void controlsInsideAndApart() {
         QFETCH(Kind, kind);
-        TestForm1 form;
-        QWidget* surface = &form;
-        if (kind == Kind::Main) {
-            form.show();
-            surface = form.centralWidget();
-        } else {
-            surface = kind == Kind::DepositionRate
-                          ? static_cast<QWidget*>(DepositionRateWindow::open())
-                          : static_cast<QWidget*>(AboutWindow::open());
-        }
+        QWidget* window = quorvane::ui::test::openWindow(kind);
+        auto* form = qobject_cast<Form1*>(window);
+        QWidget* surface = form != nullptr ? form->centralWidget() : window;
         QVERIFY(QTest::qWaitForWindowExposed(surface->window()));
         QList<QWidget*> controls;
         for (QWidget* child :

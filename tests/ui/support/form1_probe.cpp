@@ -98,11 +98,7 @@ std::unique_ptr<Form1> shownForm() {
 }
 
 void fireTicks(const Form1& form, int pairs) {
-    auto* ticks = form.findChild<SteppedTicks*>();
-    if (ticks == nullptr) {
-        qFatal("fireTicks: the window does not tick on a stepped tick source");
-    }
-    ticks->step(pairs);
+    steppedTicksOf(form).step(pairs);
 }
 
 }  // namespace quorvane::ui::test

@@ -33,14 +33,14 @@ void tickPairs(benchmark::State& state, MemoryDesk& desk) {
     reportAllocations(state, before);
 }
 
-// Both ticks with solid wire, "Steel", "1/8", "AR 2% / CO2 98%", ".035" (a
+// Both ticks with solid wire, "Steel", "1/8", "AR 98% / CO2 2%", ".035" (a
 // dual row) standing, in the unit given as the argument (1 I / M, 2 CM / M,
 // 3 MM / S): what the window does every 100 ms.
 void steadyTickPair(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
     desk.openSection(parameterTable().steel);
     desk.type(Box::Combo2, "1/8");
-    desk.type(Box::Combo3, "AR 2% / CO2 98%");
+    desk.type(Box::Combo3, "AR 98% / CO2 2%");
     desk.type(Box::Combo4, ".035");
     desk.window().chooseUnit(static_cast<TravelUnit>(state.range(0)));
     desk.ticks();
@@ -61,7 +61,7 @@ void steadyTickPairWithoutRow(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
     desk.openSection(parameterTable().stainless);
     desk.type(Box::Combo2, "1/4");
-    desk.type(Box::Combo3, "AR 2% / CO2 98%");
+    desk.type(Box::Combo3, "AR 98% / CO2 2%");
     desk.type(Box::Combo4, ".035");
     desk.ticks();
     desk.type(Box::Combo2, "18 ga");

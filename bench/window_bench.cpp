@@ -52,7 +52,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 // Both ticks with a dual row standing: every output and tooltip in use.
 void steadyWindowTicks(benchmark::State& state) {
     WindowDesk desk;
-    desk.choose("Steel", "1/8", "AR 2% / CO2 98%", ".035");
+    desk.choose("Steel", "1/8", "AR 98% / CO2 2%", ".035");
     if (desk.form().port().outputText(OutputField::DepRateSPText) == notApplicable) {
         state.SkipWithError("the dual row does not stand");
         return;
@@ -68,7 +68,7 @@ BENCHMARK(steadyWindowTicks);
 // Both ticks while the choice has no row: every output reads "n/a".
 void steadyWindowTicksWithoutRow(benchmark::State& state) {
     WindowDesk desk;
-    desk.choose("Stainless", "18 ga", "AR 2% / CO2 98%", ".035");
+    desk.choose("Stainless", "18 ga", "AR 98% / CO2 2%", ".035");
     const std::uint64_t before = bench::mallocCount();
     for (auto _ : state) {
         desk.ticks();

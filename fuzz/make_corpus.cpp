@@ -98,7 +98,7 @@ std::vector<Seed> seeds() {
     });
     add("steel-plate-dual", [](InputBuilder& in) {
         open(in, steel);
-        choose(in, "1/8", "AR 2% / CO2 98%", ".035");
+        choose(in, "1/8", "AR 98% / CO2 2%", ".035");
         in.ticks();
         everyUnit(in);
     });
@@ -214,19 +214,19 @@ std::vector<Seed> seeds() {
     });
     add("material-typo-return", [](InputBuilder& in) {
         open(in, steel);
-        choose(in, "1/8", "AR 2% / CO2 98%", ".035");
+        choose(in, "1/8", "AR 98% / CO2 2%", ".035");
         in.ticks();
         in.typeWord(Box::Combo1, "Steel", NearMiss::ExtraChar, 'e').ticks();
         in.typeWord(Box::Combo1, "Steel").ticks();
         open(in, stainless);
-        choose(in, "3/16", "AR 2% / CO2 98%", ".035");
+        choose(in, "3/16", "AR 98% / CO2 2%", ".035");
         in.ticks();
         in.typeWord(Box::Combo1, "Stainless", NearMiss::DroppedLast).ticks();
         in.typeWord(Box::Combo1, "Stainless").ticks();
     });
     add("stainless-gauge-hole", [](InputBuilder& in) {
         open(in, stainless);
-        choose(in, "1/4", "AR 2% / CO2 98%", ".035");
+        choose(in, "1/4", "AR 98% / CO2 2%", ".035");
         in.ticks();
         in.pickItem(Box::Combo2, 0).ticks();  // "18 ga"
     });
@@ -237,7 +237,7 @@ std::vector<Seed> seeds() {
         choose(in, "22 ga", "CO2", ".030");
         in.ticks();
         in.typeWord(Box::Combo1, "Stainless").ticks();
-        in.enterKey(stainless, rowOf(stainless, "3/16", "AR 2% / CO2 98%", ".035")).ticks();
+        in.enterKey(stainless, rowOf(stainless, "3/16", "AR 98% / CO2 2%", ".035")).ticks();
         in.typeWord(Box::Combo1, "Steel").ticks().ticks();
     });
     add("aluminum-stainless", [](InputBuilder& in) {

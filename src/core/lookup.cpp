@@ -185,6 +185,12 @@ void Lookup::rateSC() {
 }
 
 void Lookup::showTravelSpeed() {
+    // No welder travels at 0: a travel speed of 0 (a choice without a row, or
+    // the few rows that give none) reads "n/a" in every unit.
+    if (m_state.TravelSpeed == 0) {
+        setOutput(OutputField::TravelSpeedText, notApplicable);
+        return;
+    }
     setOutput(OutputField::TravelSpeedText,
               travelSpeedText(m_state.TravelSpeed, m_window.chosenUnit()).view());
 }

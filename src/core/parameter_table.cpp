@@ -2,8 +2,18 @@
 
 namespace quorvane {
 
+std::string_view Section::offeredGas(std::string_view gas) const {
+    for (const AlternativeText& alternative : gasAlternatives) {
+        if (alternative.alternative == gas) {
+            return alternative.text;
+        }
+    }
+    return gas;
+}
+
 const ParameterRow* Section::find(std::string_view thickness, std::string_view gas,
                                   std::string_view electrode) const {
+    gas = offeredGas(gas);
     for (const ParameterRow& row : rows) {
         if (row.thickness == thickness && row.electrode == electrode &&
             (!keyHasGas || row.gas == gas)) {

@@ -77,6 +77,13 @@ inline constexpr RowKind dual = RowKind::Dual;
 
 }  // namespace rows
 
+// A text that a box accepts in place of the one its list offers: a former
+// wording that typed habits and scripts still use.
+struct AlternativeText {
+    std::string_view alternative;
+    std::string_view text;
+};
+
 // One section of the table, with the lists that its list rebuild installs.
 struct Section {
     std::string_view name;
@@ -93,9 +100,15 @@ struct Section {
     // Whether the gas text is part of the key.
     bool keyHasGas;
     std::span<const ParameterRow> rows;
+    // Gas texts taken as the offered text they stand for.
+    std::span<const AlternativeText> gasAlternatives;
 
+    // The offered gas text that a gas text stands for: itself, or the text
+    // that it is an accepted alternative of.
+    [[nodiscard]] std::string_view offeredGas(std::string_view gas) const;
     // The row whose key equals the texts, or nullptr. Keys are unique within a
-    // section, so at most one row matches.
+    // section, so at most one row matches; an accepted alternative gas text
+    // matches the rows of the text it stands for.
     [[nodiscard]] const ParameterRow* find(std::string_view thickness, std::string_view gas,
                                            std::string_view electrode) const;
 };

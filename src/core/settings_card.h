@@ -10,7 +10,7 @@ namespace quorvane {
 // A plain-text card of the choice on screen and its settings, to paste into a
 // weld record or a message:
 //
-//   Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035
+//   Solid Wire, Steel, 1/8, AR 98% / CO2 2%, .035
 //                         Short circuit  Spray
 //   Volts                 21 - 22        23 - 24
 //   ...

@@ -62,7 +62,7 @@ constexpr std::array<ParameterRow, 28> aluminumRows{{
 
 const Section& aluminumSection() {
     static constexpr Section section{
-        "solid wire on aluminum", "Aluminum", false, {}, thicknesses, gases, electrodes, false, aluminumRows};
+        "solid wire on aluminum", "Aluminum", false, {}, thicknesses, gases, electrodes, false, aluminumRows, {}};
     return section;
 }
 

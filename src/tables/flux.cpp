@@ -117,7 +117,7 @@ constexpr std::array<ParameterRow, 84> fluxRows{{
 
 const Section& fluxSection() {
     static constexpr Section section{
-        "flux-cored wire", "", true, materials, thicknesses, gases, electrodes, true, fluxRows};
+        "flux-cored wire", "", true, materials, thicknesses, gases, electrodes, true, fluxRows, {}};
     return section;
 }
 

@@ -1,5 +1,6 @@
 // clang-format off
 #include "tables/sections.h"
+#include "tables/gas_alternatives.h"
 
 #include <array>
 #include <string_view>
@@ -12,7 +13,7 @@ using namespace rows;
 
 // The lists that the stainless list rebuild installs, in order; the material box is left as it is.
 constexpr std::array<std::string_view, 9> thicknesses{"18 ga", "16 ga", "14 ga", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"};
-constexpr std::array<std::string_view, 2> gases{"HE + AR + CO2", "AR 2% / CO2 98%"};
+constexpr std::array<std::string_view, 2> gases{"HE + AR + CO2", "AR 98% / CO2 2%"};
 constexpr std::array<std::string_view, 4> electrodes{".030", ".035", ".045", ".063"};
 
 // Solid wire on stainless steel: 64 keys. The gauges have rows for "HE + AR + CO2" only, and
@@ -26,17 +27,17 @@ constexpr std::array<ParameterRow, 64> stainlessRows{{
     {"14 ga", "HE + AR + CO2", ".035", "20 - 21", "120 - 130", "230 - 275", na, na, na, 26, 3588, 0, {230, 275}, noFeed, shortCircuit},
     {"12 ga", "HE + AR + CO2", ".035", "20 - 21", "120 - 130", "300 - 325", na, na, na, 26, 3588, 0, {300, 325}, noFeed, shortCircuit},
     {"3/16", "HE + AR + CO2", ".035", "21 - 22", "140 - 150", "350 - 375", na, na, na, 26, 3588, 0, {350, 375}, noFeed, shortCircuit},
-    {"3/16", "AR 2% / CO2 98%", ".035", na, na, na, "23 - 24", "160 - 170", "400 - 425", 26, 3588, 0, noFeed, {400, 425}, spray},
+    {"3/16", "AR 98% / CO2 2%", ".035", na, na, na, "23 - 24", "160 - 170", "400 - 425", 26, 3588, 0, noFeed, {400, 425}, spray},
     {"1/4", "HE + AR + CO2", ".035", "21 - 22", "160 - 170", "400 - 425", na, na, na, 26, 3588, 0, {400, 425}, noFeed, shortCircuit},
-    {"1/4", "AR 2% / CO2 98%", ".035", na, na, na, "24 - 25", "180 - 190", "450 - 475", 26, 3588, 0, noFeed, {450, 475}, spray},
+    {"1/4", "AR 98% / CO2 2%", ".035", na, na, na, "24 - 25", "180 - 190", "450 - 475", 26, 3588, 0, noFeed, {450, 475}, spray},
     {"5/16", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0, {450, 475}, noFeed, shortCircuit},
     // The ".045" rows reckon 2160 inches per pound, where the Deposition Rate window's sheet
     // gives 2196 for stainless; their deposition rates are reckoned with 2160, as given.
-    {"5/16", "AR 2% / CO2 98%", ".045", na, na, na, "24 - 25", "200 - 210", "350 - 375", 26, 2160, 0, noFeed, {350, 375}, spray},
+    {"5/16", "AR 98% / CO2 2%", ".045", na, na, na, "24 - 25", "200 - 210", "350 - 375", 26, 2160, 0, noFeed, {350, 375}, spray},
     {"3/8", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0, {450, 475}, noFeed, shortCircuit},
-    {"3/8", "AR 2% / CO2 98%", ".045", na, na, na, "24 - 25", "200 - 210", "250 - 275", 26, 2160, 0, noFeed, {250, 275}, spray},
-    {"7/16", "AR 2% / CO2 98%", ".063", na, na, na, "26 - 27", "290 - 310", "250 - 275", 26, 1140, 0, noFeed, {250, 275}, spray},
-    {"1/2 up", "AR 2% / CO2 98%", ".063", na, na, na, "27 - 32", "300 - 350", "250 - 375", 26, 1140, 0, noFeed, {250, 375}, spray},
+    {"3/8", "AR 98% / CO2 2%", ".045", na, na, na, "24 - 25", "200 - 210", "250 - 275", 26, 2160, 0, noFeed, {250, 275}, spray},
+    {"7/16", "AR 98% / CO2 2%", ".063", na, na, na, "26 - 27", "290 - 310", "250 - 275", 26, 1140, 0, noFeed, {250, 275}, spray},
+    {"1/2 up", "AR 98% / CO2 2%", ".063", na, na, na, "27 - 32", "300 - 350", "250 - 375", 26, 1140, 0, noFeed, {250, 375}, spray},
     // Every other key.
     // "HE + AR + CO2" with "18 ga", "16 ga", "14 ga", "12 ga", "3/16", "1/4", "5/16", "3/8": ".030", ".045", ".063"
     naRow("18 ga", "HE + AR + CO2", ".030", 0),
@@ -72,34 +73,34 @@ constexpr std::array<ParameterRow, 64> stainlessRows{{
     naRow("1/2 up", "HE + AR + CO2", ".035", 0),
     naRow("1/2 up", "HE + AR + CO2", ".045", 0),
     naRow("1/2 up", "HE + AR + CO2", ".063", 0),
-    // "AR 2% / CO2 98%" with "3/16", "1/4": ".030", ".045", ".063"
-    naRow("3/16", "AR 2% / CO2 98%", ".030", 0),
-    naRow("3/16", "AR 2% / CO2 98%", ".045", 0),
-    naRow("3/16", "AR 2% / CO2 98%", ".063", 0),
-    naRow("1/4", "AR 2% / CO2 98%", ".030", 0),
-    naRow("1/4", "AR 2% / CO2 98%", ".045", 0),
-    naRow("1/4", "AR 2% / CO2 98%", ".063", 0),
-    // "AR 2% / CO2 98%" with "5/16", "3/8": ".030", ".035", ".063"
-    naRow("5/16", "AR 2% / CO2 98%", ".030", 0),
-    naRow("5/16", "AR 2% / CO2 98%", ".035", 0),
-    naRow("5/16", "AR 2% / CO2 98%", ".063", 0),
-    naRow("3/8", "AR 2% / CO2 98%", ".030", 0),
-    naRow("3/8", "AR 2% / CO2 98%", ".035", 0),
-    naRow("3/8", "AR 2% / CO2 98%", ".063", 0),
-    // "AR 2% / CO2 98%" with "7/16", "1/2 up": ".030", ".035", ".045"
-    naRow("7/16", "AR 2% / CO2 98%", ".030", 0),
-    naRow("7/16", "AR 2% / CO2 98%", ".035", 0),
-    naRow("7/16", "AR 2% / CO2 98%", ".045", 0),
-    naRow("1/2 up", "AR 2% / CO2 98%", ".030", 0),
-    naRow("1/2 up", "AR 2% / CO2 98%", ".035", 0),
-    naRow("1/2 up", "AR 2% / CO2 98%", ".045", 0),
+    // "AR 98% / CO2 2%" with "3/16", "1/4": ".030", ".045", ".063"
+    naRow("3/16", "AR 98% / CO2 2%", ".030", 0),
+    naRow("3/16", "AR 98% / CO2 2%", ".045", 0),
+    naRow("3/16", "AR 98% / CO2 2%", ".063", 0),
+    naRow("1/4", "AR 98% / CO2 2%", ".030", 0),
+    naRow("1/4", "AR 98% / CO2 2%", ".045", 0),
+    naRow("1/4", "AR 98% / CO2 2%", ".063", 0),
+    // "AR 98% / CO2 2%" with "5/16", "3/8": ".030", ".035", ".063"
+    naRow("5/16", "AR 98% / CO2 2%", ".030", 0),
+    naRow("5/16", "AR 98% / CO2 2%", ".035", 0),
+    naRow("5/16", "AR 98% / CO2 2%", ".063", 0),
+    naRow("3/8", "AR 98% / CO2 2%", ".030", 0),
+    naRow("3/8", "AR 98% / CO2 2%", ".035", 0),
+    naRow("3/8", "AR 98% / CO2 2%", ".063", 0),
+    // "AR 98% / CO2 2%" with "7/16", "1/2 up": ".030", ".035", ".045"
+    naRow("7/16", "AR 98% / CO2 2%", ".030", 0),
+    naRow("7/16", "AR 98% / CO2 2%", ".035", 0),
+    naRow("7/16", "AR 98% / CO2 2%", ".045", 0),
+    naRow("1/2 up", "AR 98% / CO2 2%", ".030", 0),
+    naRow("1/2 up", "AR 98% / CO2 2%", ".035", 0),
+    naRow("1/2 up", "AR 98% / CO2 2%", ".045", 0),
 }};
 
 }  // namespace
 
 const Section& stainlessSection() {
     static constexpr Section section{
-        "solid wire on stainless", "Stainless", false, {}, thicknesses, gases, electrodes, true, stainlessRows};
+        "solid wire on stainless", "Stainless", false, {}, thicknesses, gases, electrodes, true, stainlessRows, mixedGasAlternatives};
     return section;
 }
 

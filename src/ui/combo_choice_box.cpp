@@ -1,6 +1,7 @@
 #include "ui/combo_choice_box.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QString>
 #include <utility>
 
@@ -24,19 +25,43 @@ void makeChoiceCombo(QComboBox& combo) {
     combo.setInsertPolicy(QComboBox::NoInsert);
 }
 
-ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent)
-    : m_combo(combo), m_equivalent(equivalent) {
-    m_textChanged =
-        QObject::connect(&m_combo, &QComboBox::editTextChanged,
-                         [this](const QString& text) { textChanged(text.toStdString()); });
+ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent, UserInput userInput)
+    : m_combo(combo), m_equivalent(equivalent), m_userInput(std::move(userInput)) {
+    m_connections[0] =
+        QObject::connect(&m_combo, &QComboBox::editTextChanged, [this](const QString& text) {
+            textChanged(text.toStdString());
+            if (m_edited) {
+                m_edited = false;
+                reportUserInput();
+            }
+        });
+    if (QLineEdit* edit = m_combo.lineEdit(); edit != nullptr) {
+        m_connections[1] =
+            QObject::connect(edit, &QLineEdit::textEdited, [this] { m_edited = true; });
+    }
+    // A pick from the list, by mouse, arrow key or wheel: the box already shows
+    // the picked text.
+    m_connections[2] = QObject::connect(&m_combo, &QComboBox::activated, [this] {
+        refresh();
+        reportUserInput();
+    });
     refresh();
 }
 
 ComboChoiceBox::~ComboChoiceBox() {
-    QObject::disconnect(m_textChanged);
+    for (const QMetaObject::Connection& connection : m_connections) {
+        QObject::disconnect(connection);
+    }
+}
+
+void ComboChoiceBox::reportUserInput() {
+    if (m_userInput) {
+        m_userInput();
+    }
 }
 
 void ComboChoiceBox::setText(std::string_view text) {
+    m_edited = false;
     const QString wanted = fromUtf8(text);
     if (m_combo.currentIndex() != -1) {
         m_combo.setCurrentIndex(-1);
@@ -46,12 +71,14 @@ void ComboChoiceBox::setText(std::string_view text) {
 }
 
 void ComboChoiceBox::clearItems() {
+    m_edited = false;
     const QString text = m_combo.currentText();
     m_combo.clear();
     restoreText(text);
 }
 
 void ComboChoiceBox::appendItem(std::string_view item) {
+    m_edited = false;
     const QString text = m_combo.currentText();
     // The first item added to an empty box becomes current and replaces the
     // text; undo that.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMetaObject>
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +24,16 @@ void makeChoiceCombo(QComboBox& combo);
 //
 // With a metric equivalent, every item carries the equivalent of its text as
 // its tooltip, and the box shows that of its current text.
+//
+// The user's own input, an edit of the text or a pick of an item, is handed
+// to `userInput` once the box holds the new text. What the lookup writes
+// through the choice-box operations is never reported.
 class ComboChoiceBox final : public ChoiceBox {
 public:
-    explicit ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent = nullptr);
+    using UserInput = std::function<void()>;
+
+    explicit ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent = nullptr,
+                            UserInput userInput = {});
     ~ComboChoiceBox();
     ComboChoiceBox(const ComboChoiceBox&) = delete;
     ComboChoiceBox& operator=(const ComboChoiceBox&) = delete;
@@ -41,11 +50,16 @@ private:
     void restoreText(const QString& text);
     void refresh();
     void textChanged(std::string text);
+    void reportUserInput();
 
     QComboBox& m_combo;
     MetricEquivalent m_equivalent;
+    UserInput m_userInput;
     std::string m_text;
-    QMetaObject::Connection m_textChanged;
+    // Set by the line edit's textEdited, which comes before its textChanged
+    // and so before the box's editTextChanged that brings the new text here.
+    bool m_edited = false;
+    std::array<QMetaObject::Connection, 3> m_connections;
 };
 
 }  // namespace quorvane::ui

@@ -231,10 +231,18 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     placeWindow(*this);
 
-    m_lookup.startUp();
+    // Start-up and one tick pair before the first paint, so that the first
+    // frame shows every output, the travel speed included.
+    runLookup([this] {
+        m_lookup.startUp();
+        m_lookup.timer2Tick();
+        m_lookup.timer1Tick();
+    });
 
-    connect(m_ticks, &TickSource::timer1Ticked, this, [this] { m_lookup.timer1Tick(); });
-    connect(m_ticks, &TickSource::timer2Ticked, this, [this] { m_lookup.timer2Tick(); });
+    connect(m_ticks, &TickSource::timer1Ticked, this,
+            [this] { runLookup([this] { m_lookup.timer1Tick(); }); });
+    connect(m_ticks, &TickSource::timer2Ticked, this,
+            [this] { runLookup([this] { m_lookup.timer2Tick(); }); });
     m_ticks->start();
 
     // The material box has the focus, its whole text selected, so that what
@@ -290,7 +298,8 @@ void Form1::buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels
         caption->setBuddy(combo);
         combo->setAccessibleName(caption->text());
         m_combos[i] = combo;
-        m_boxes[i] = std::make_unique<ComboChoiceBox>(*combo, choiceControls[i].equivalent);
+        m_boxes[i] = std::make_unique<ComboChoiceBox>(*combo, choiceControls[i].equivalent,
+                                                      [this] { inputHappened(); });
     }
 }
 
@@ -329,6 +338,11 @@ void Form1::buildUnits(QWidget& client, const CaptionLabels& captionLabels) {
         place(*button, control.rect);
         captionLabels[unitCaptions[i]]->setBuddy(button);
         m_unitGroup->addButton(button, static_cast<int>(control.unit));
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                inputHappened();
+            }
+        });
         m_units[i] = button;
     }
     m_units[0]->setChecked(true);
@@ -437,7 +451,30 @@ void Form1::wireTypePicked(QAction* action) {
     for (std::size_t i = 0; i < m_wireTypes.size(); ++i) {
         m_wireTypes[i]->setChecked(m_wireTypeChecked[i]);
     }
-    m_lookup.switchWireType(action->property("index").toInt());
+    const int index = action->property("index").toInt();
+    runLookup([this, index] { m_lookup.switchWireType(index); });
+    inputHappened();
+}
+
+template <typename Step>
+void Form1::runLookup(Step step) {
+    m_lookupRunning = true;
+    step();
+    m_lookupRunning = false;
+}
+
+void Form1::inputHappened() {
+    if (m_lookupRunning) {
+        return;
+    }
+    // Timer2 first: a travel speed that a Timer2 section sets is shown by the
+    // travel-speed display that ends the Timer1 tick, so this order settles in
+    // one pair.
+    runLookup([this] {
+        m_lookup.timer2Tick();
+        m_lookup.timer1Tick();
+    });
+    emit inputSettled();
 }
 
 ChoiceBox& Form1::choiceBox(Box box) {

@@ -56,10 +56,23 @@ public:
     // A choice box as the user types into it or picks from it.
     [[nodiscard]] ChoiceBox& box(Box which) { return choiceBox(which); }
 
+    // Something the user did may have changed the choice: runs a Timer2 tick
+    // and then a Timer1 tick at once, which settles the outputs for the choice
+    // on screen, and then raises inputSettled(). The window calls it after
+    // every edit or pick in a box, wire-type pick and unit pick; other windows
+    // that put a choice into the boxes call it too. Ignored while the lookup
+    // runs, so that what the lookup writes never starts another lookup.
+    void inputHappened();
+
     // Puts the settings card of the choice on screen on the clipboard as
     // plain text: Ctrl+Shift+C, or "Copy Settings" on the window's context
     // menu.
     void copySettings() const;
+
+signals:
+    // After the tick pair of each input, with the outputs of the new choice on
+    // screen.
+    void inputSettled();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +102,10 @@ private:
     void buildCopySettings(QWidget& client) const;
     void orderTabs();
     void wireTypePicked(QAction* action);
+    // Runs one step of the lookup; the boxes' signals that its writes raise
+    // are not taken as input meanwhile.
+    template <typename Step>
+    void runLookup(Step step);
 
     std::array<QComboBox*, 4> m_combos{};
     std::array<std::unique_ptr<ComboChoiceBox>, 4> m_boxes;
@@ -101,6 +118,7 @@ private:
     std::array<bool, 2> m_wireTypeChecked{true, false};
     TickSource* m_ticks;
     Lookup m_lookup;
+    bool m_lookupRunning = false;
 };
 
 }  // namespace quorvane::ui

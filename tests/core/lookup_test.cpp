@@ -109,7 +109,7 @@ TEST_F(LookupTest, TheFirstSteelPickIsKept) {
     EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
     EXPECT_EQ(items(Box::Combo1), materials);
     EXPECT_EQ(items(Box::Combo2), steelThicknesses);
-    EXPECT_EQ(items(Box::Combo3), (Items{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}));
+    EXPECT_EQ(items(Box::Combo3), (Items{"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"}));
     EXPECT_EQ(items(Box::Combo4), (Items{".030", ".035", ".045", ".063"}));
     for (const Box box : {Box::Combo2, Box::Combo3, Box::Combo4}) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
@@ -163,16 +163,16 @@ TEST_F(LookupTest, AChoiceWithoutARowShowsNoSettings) {
         const char* text;
     } cases[] = {
         // A hole that the lists reach: no stainless gauge row has this gas.
-        {"Stainless", "1/4", "AR 2% / CO2 98%", ".035", Box::Combo2, "18 ga"},
-        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo2, "1/8 "},
-        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo2, " 1/8"},
-        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo2, "22 GA"},
+        {"Stainless", "1/4", "AR 98% / CO2 2%", ".035", Box::Combo2, "18 ga"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo2, "1/8 "},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo2, " 1/8"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo2, "22 GA"},
         {"Steel", "22 ga", "CO2", ".030", Box::Combo2, "22ga"},
         {"Steel", "3/8", "CO2", ".035", Box::Combo2, "3/8 "},
-        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo3, "co2"},
-        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo4, ".35"},
-        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo4, "035"},
-        {"Steel", "1/8", "AR 2% / CO2 98%", ".035", Box::Combo4, ""},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo3, "co2"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo4, ".35"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo4, "035"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo4, ""},
         // A partial choice: the gas back at "Please Specify".
         {"Steel", "20 ga", "CO2", ".030", Box::Combo3, "Please Specify"},
         {"Aluminum", "1/8", "ARGON", ".035", Box::Combo2, "Please Specify"},
@@ -201,7 +201,7 @@ TEST_F(LookupTest, AChoiceWithoutARowShowsNoSettings) {
 
 TEST_F(LookupTest, NoSettingsAlsoOnBothTicksThatFindNothing) {
     enter("Stainless");
-    choose("1/4", "AR 2% / CO2 98%", ".035");
+    choose("1/4", "AR 98% / CO2 2%", ".035");
     tick();
     ASSERT_EQ(out(OutputField::VoltsSP), "24 - 25");
     const LookupState before = lookup.state();
@@ -214,12 +214,12 @@ TEST_F(LookupTest, NoSettingsAlsoOnBothTicksThatFindNothing) {
     EXPECT_EQ(lookup.state().TravelSpeed, 0);
     EXPECT_EQ(out(OutputField::TravelSpeedText), "26");
     lookup.timer1Tick();
-    expectNoSettings(before, "stainless 18 ga with AR 2% / CO2 98%");
+    expectNoSettings(before, "stainless 18 ga with AR 98% / CO2 2%");
 }
 
 TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     enter("Steel");
-    choose("1/8", "AR 2% / CO2 98%", ".035");
+    choose("1/8", "AR 98% / CO2 2%", ".035");
     tick();
     ASSERT_NE(out(OutputField::VoltsSC), "n/a");
 
@@ -230,7 +230,7 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     EXPECT_EQ(window.box(Box::Combo1).text(), "Stainless") << "no second pick needed";
     EXPECT_EQ(items(Box::Combo1), materials);
     EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
-    EXPECT_EQ(items(Box::Combo3), (Items{"HE + AR + CO2", "AR 2% / CO2 98%"}));
+    EXPECT_EQ(items(Box::Combo3), (Items{"HE + AR + CO2", "AR 98% / CO2 2%"}));
     EXPECT_EQ(lookup.state().TravelSpeed, 0);
     for (const OutputField field : allOutputFields) {
         EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "0" : "n/a");
@@ -262,7 +262,7 @@ TEST_F(LookupTest, AMaterialTypoShowsNoSettingsAndItsReturnRunsNoRebuild) {
     };
     for (const auto& c : cases) {
         enter(c.material);
-        choose(c.thickness, "AR 2% / CO2 98%", ".035");
+        choose(c.thickness, "AR 98% / CO2 2%", ".035");
         tick();
         const auto shown = outputs();
         ASSERT_NE(out(OutputField::DepRateSCText) + out(OutputField::DepRateSPText), "n/an/a")
@@ -401,7 +401,7 @@ TEST_F(LookupTest, BackToSolidWireOnSteelRebuildsAndTheNextFluxSwitchRebuildsToo
 TEST_F(LookupTest, StaleFeedValuesNeverShow) {
     enter("Steel");
     // A dual row stores both feed pairs.
-    choose("3/8", "AR 2% / CO2 98%", ".045");
+    choose("3/8", "AR 98% / CO2 2%", ".045");
     tick();
     ASSERT_EQ(out(OutputField::DepRateSPText), "10.45-10.99  lbs/hr");
     const auto dual = outputs();
@@ -425,7 +425,7 @@ TEST_F(LookupTest, StaleFeedValuesNeverShow) {
     EXPECT_EQ(out(OutputField::DepRateSCText), "n/a");
 
     // Coming back shows the first row's outputs again.
-    choose("3/8", "AR 2% / CO2 98%", ".045");
+    choose("3/8", "AR 98% / CO2 2%", ".045");
     tick();
     EXPECT_EQ(outputs(), dual);
 }
@@ -485,11 +485,11 @@ TEST(LookupTickOrder, BothOrdersGiveTheSameState) {
         const char* electrode;
     };
     const Step steps[] = {
-        {1, "Steel", "", "", ""},     {1, "Steel", "1/8", "AR 2% / CO2 98%", ".035"},
+        {1, "Steel", "", "", ""},     {1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"},
         {1, "Stainless", "", "", ""}, {1, "Stainless", "12 ga", "HE + AR + CO2", ".035"},
         {1, "Aluminum", "", "", ""},  {1, "Aluminum", "7/16", "x", ".035"},
         {2, "Aluminum", "", "", ""},  {2, "Aluminum", "1/4", "None", ".063"},
-        {1, "Steel", "", "", ""},     {1, "Steel", "16 ga", "AR 2% / CO2 98%", ".045"},
+        {1, "Steel", "", "", ""},     {1, "Steel", "16 ga", "AR 98% / CO2 2%", ".045"},
     };
     MemoryWindow first;
     MemoryWindow second;

@@ -45,7 +45,7 @@ private:
 };
 
 TEST(SettingsCard, DualRow) {
-    const Desk desk(solidWire, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+    const Desk desk(solidWire, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
     EXPECT_EQ(desk.card(), test::dualRowCard);
 }
 

@@ -37,7 +37,7 @@ protected:
 TEST_F(OperationDecoderTest, VocabularyHoldsEveryBoxTextOnceInFewerThan256Words) {
     ASSERT_LE(vocabulary.size(), 256U);
     for (const std::string_view word : {"Please Specify", "Steel", "Stainless", "Aluminum", "22 ga",
-                                        "12 ga", "AR 2% / CO2 98%", "ARGON", ".094"}) {
+                                        "12 ga", "AR 98% / CO2 2%", "ARGON", ".094"}) {
         const auto index = vocabulary.indexOf(word);
         ASSERT_TRUE(index.has_value()) << word;
         EXPECT_EQ(vocabulary.word(*index), word);

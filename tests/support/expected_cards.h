@@ -4,11 +4,11 @@
 
 namespace quorvane::test {
 
-// The settings card of solid wire on 1/8 steel plate with "AR 2% / CO2 98%"
+// The settings card of solid wire on 1/8 steel plate with "AR 98% / CO2 2%"
 // and ".035" wire, a dual row, in inches per minute: what the core, the driver
 // and the window must all give for it.
 inline constexpr std::string_view dualRowCard =
-    "Solid Wire, Steel, 1/8, AR 2% / CO2 98%, .035\n"
+    "Solid Wire, Steel, 1/8, AR 98% / CO2 2%, .035\n"
     "                      Short circuit  Spray\n"
     "Volts                 21 - 22        23 - 24\n"
     "Amps                  160 - 170      160 - 170\n"

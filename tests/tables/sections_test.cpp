@@ -54,14 +54,14 @@ std::set<Key> stainlessGaugesWithoutArgonMix() {
     std::set<Key> keys;
     for (const char* gauge : {"18 ga", "16 ga", "14 ga", "12 ga"}) {
         for (const char* electrode : {".030", ".035", ".045", ".063"}) {
-            keys.emplace(gauge, "AR 2% / CO2 98%", electrode);
+            keys.emplace(gauge, "AR 98% / CO2 2%", electrode);
         }
     }
     return keys;
 }
 
 double steelRateAdd(std::string_view gas, std::string_view electrode) {
-    if (gas == "AR 2% / CO2 98%") {
+    if (gas == "AR 98% / CO2 2%") {
         return 0.2;
     }
     if (gas == "AR 75% / CO2 25%") {
@@ -75,8 +75,8 @@ double noRateAdd(std::string_view /*gas*/, std::string_view /*electrode*/) {
 }
 
 const std::vector<Expectation>& expectations() {
-    const Texts steelGases{"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"};
-    const Texts stainlessGases{"HE + AR + CO2", "AR 2% / CO2 98%"};
+    const Texts steelGases{"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"};
+    const Texts stainlessGases{"HE + AR + CO2", "AR 98% / CO2 2%"};
     const Texts fluxGases{"None", "CO2", "AR 75% / CO2 25%"};
     const Texts fourElectrodes{".030", ".035", ".045", ".063"};
     static const std::vector<Expectation> all{
@@ -100,13 +100,13 @@ const std::vector<Expectation>& expectations() {
          .rateAdd = steelRateAdd,
          .liveTravel = 26,
          .naTravel = 0,
-         .otherTravel = {{{"16 ga", "AR 2% / CO2 98%", ".045"}, 0},
+         .otherTravel = {{{"16 ga", "AR 98% / CO2 2%", ".045"}, 0},
                          {{"1/4", "AR 75% / CO2 25%", ".035"}, 0},
                          {{"22 ga", "AR 75% / CO2 25%", ".045"}, 26},
                          {{"22 ga", "AR 75% / CO2 25%", ".063"}, 26},
                          {{"20 ga", "AR 75% / CO2 25%", ".045"}, 26},
                          {{"20 ga", "AR 75% / CO2 25%", ".063"}, 26},
-                         {{"20 ga", "AR 2% / CO2 98%", ".045"}, 26},
+                         {{"20 ga", "AR 98% / CO2 2%", ".045"}, 26},
                          {{"5/16", "AR 75% / CO2 25%", ".063"}, 26},
                          {{"1/2 up", "AR 75% / CO2 25%", ".063"}, 26}}},
         {.name = "stainless",

@@ -138,7 +138,7 @@ TEST(Drive, ExampleScript) {
 // it, between what other commands print.
 TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
     const DriverRun run = drive(
-        "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 2% / CO2 98%\nset 4 .035\ntick\n"
+        "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 98% / CO2 2%\nset 4 .035\ntick\n"
         "card\nwire 2\ntick\nset 2 3/8\nset 3 CO2\nset 4 .094\nunit 2\ntick\ntick\ncard\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, std::string(test::dualRowCard) +

@@ -103,7 +103,7 @@ private slots:
             QVERIFY2(label(*form, name)->toolTip().isEmpty(), name);
         }
 
-        choose(*form, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+        choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
         QCOMPARE(label(*form, "Label4")->toolTip(), QStringLiteral("7.1 - 7.6 m/min"));
         QCOMPARE(label(*form, "Label8")->toolTip(), QStringLiteral("8.1 - 8.6 m/min"));
         QCOMPARE(label(*form, "Label15")->toolTip(), QStringLiteral("2.18-2.33 kg/h"));
@@ -181,7 +181,7 @@ private slots:
     void shortcutPutsTheCardOnTheClipboard() {
         const auto form = shownForm();
         QVERIFY(form);
-        choose(*form, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+        choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data != nullptr);
@@ -198,14 +198,14 @@ private slots:
         QTest::keyClick(combo(*form, 2), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString card = QGuiApplication::clipboard()->text();
         QVERIFY(
-            card.startsWith(QStringLiteral("Solid Wire, Steel, 18 ga, AR 2% / CO2 98%, .035\n")));
+            card.startsWith(QStringLiteral("Solid Wire, Steel, 18 ga, AR 98% / CO2 2%, .035\n")));
         QVERIFY(card.endsWith(QStringLiteral("Travel speed (MM / S)  11.01\n")));
     }
 
     void contextMenuOutsideTheBoxesCopiesTheCard() {
         const auto form = shownForm();
         QVERIFY(form);
-        choose(*form, "Steel", "1/8", "AR 2% / CO2 98%", ".035");
+        choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
 
         // A right-click on an output label or on the window's background.
         QLabel* volts = label(*form, "Label2");

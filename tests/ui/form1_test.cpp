@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
         QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
         QCOMPARE(items(*combo(*form, 3)),
-                 QStringList({"CO2", "AR 75% / CO2 25%", "AR 2% / CO2 98%"}));
+                 QStringList({"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"}));
         QCOMPARE(items(*combo(*form, 4)), QStringList({".030", ".035", ".045", ".063"}));
         QCOMPARE(outputs(*form),
                  QStringList({"n/a", "n/a", "n/a", "0", "n/a", "n/a", "n/a", "n/a", "n/a"}));
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Stainless"));
         QCOMPARE(combo(*form, 2)->count(), 9);
         QVERIFY(pickItem(*combo(*form, 2), "3/16"));
-        QVERIFY(pickItem(*combo(*form, 3), "AR 2% / CO2 98%"));
+        QVERIFY(pickItem(*combo(*form, 3), "AR 98% / CO2 2%"));
         QVERIFY(pickItem(*combo(*form, 4), ".035"));
         fireTicks(*form);
         QCOMPARE(outputs(*form), QStringList({"n/a", "n/a", "n/a", "26", "23 - 24", "160 - 170",

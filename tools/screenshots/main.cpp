@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
     // row, so both transfer modes show their settings.
     steps.openSection(table.steel);
     steps.type(Box::Combo2, "1/8");
-    steps.type(Box::Combo3, "AR 2% / CO2 98%");
+    steps.type(Box::Combo3, "AR 98% / CO2 2%");
     steps.type(Box::Combo4, ".035");
     steps.ticks();
     settle();

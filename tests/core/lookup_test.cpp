@@ -45,7 +45,7 @@ protected:
     // "n/a" and a travel speed of 0, the stored live values untouched.
     void expectNoSettings(const LookupState& before, std::string_view context) const {
         for (const OutputField field : allOutputFields) {
-            EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "0" : "n/a")
+            EXPECT_EQ(out(field), "n/a")
                 << context << ": " << outputFieldName(field);
         }
         const LookupState& s = lookup.state();
@@ -91,7 +91,7 @@ TEST_F(LookupTest, StartUp) {
     lookup.timer2Tick();
     EXPECT_EQ(out(OutputField::TravelSpeedText), "") << "only the Timer1 tick shows the speed";
     lookup.timer1Tick();
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
 }
 
 TEST_F(LookupTest, StartUpChoosesInchesPerMinute) {
@@ -114,7 +114,7 @@ TEST_F(LookupTest, TheFirstSteelPickIsKept) {
     for (const Box box : {Box::Combo2, Box::Combo3, Box::Combo4}) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
     }
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
 
     // One pick is enough: the next ticks look the row up.
     choose("22 ga", "CO2", ".030");
@@ -233,7 +233,7 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     EXPECT_EQ(items(Box::Combo3), (Items{"HE + AR + CO2", "AR 98% / CO2 2%"}));
     EXPECT_EQ(lookup.state().TravelSpeed, 0);
     for (const OutputField field : allOutputFields) {
-        EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "0" : "n/a");
+        EXPECT_EQ(out(field), "n/a");
     }
     choose("16 ga", "HE + AR + CO2", ".035");
     tick();
@@ -247,7 +247,7 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     EXPECT_EQ(items(Box::Combo1), materials);
     EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
     EXPECT_EQ(out(OutputField::DepRateSCText), "n/a");
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
 }
 
 TEST_F(LookupTest, AMaterialTypoShowsNoSettingsAndItsReturnRunsNoRebuild) {
@@ -436,7 +436,7 @@ TEST_F(LookupTest, TheUnitChangesOnlyTheTravelSpeedAtTheNextTimer1Tick) {
                                   TravelUnit::MillimetresPerSecond, TravelUnit::InchesPerMinute}) {
         window.chooseUnit(unit);
         lookup.timer1Tick();
-        EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+        EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
     }
 
     enter("Steel");
@@ -470,7 +470,7 @@ TEST_F(LookupTest, ATravelSpeedSetOnTimer2ShowsAtTheNextTimer1Tick) {
     choose("16 ga", "HE + AR + CO2", ".035");
     lookup.timer2Tick();
     EXPECT_EQ(lookup.state().TravelSpeed, 26);
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
     lookup.timer1Tick();
     EXPECT_EQ(out(OutputField::TravelSpeedText), "26");
 }

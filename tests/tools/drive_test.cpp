@@ -130,7 +130,7 @@ TEST(Drive, ExampleScript) {
         EXPECT_EQ(back[field], "n/a") << field;
     }
     EXPECT_EQ(back["TravelSpeed"], 0);
-    EXPECT_EQ(back["TravelSpeedText"], "0");
+    EXPECT_EQ(back["TravelSpeedText"], "n/a");
     EXPECT_EQ(back["DepRateCon"], 4956) << "the stored live values stay";
 }
 
@@ -168,7 +168,7 @@ TEST(Drive, StartsWithStartUpDone) {
     EXPECT_EQ(shows[0]["VoltsSC"], "n/a");
     EXPECT_EQ(shows[0]["TravelSpeedText"], "");
     EXPECT_EQ(shows[1]["TravelSpeedText"], "");
-    EXPECT_EQ(shows[2]["TravelSpeedText"], "0");
+    EXPECT_EQ(shows[2]["TravelSpeedText"], "n/a");
 }
 
 TEST(Drive, SetKeepsTheTextExactly) {
@@ -412,9 +412,15 @@ TEST(Drive, EveryKeyInEveryUnit) {
                                      : "n/a")
             << key;
         EXPECT_EQ(show["TravelSpeed"], row.travel) << key;
-        EXPECT_EQ(shows[3 * i]["TravelSpeedText"], std::to_string(row.travel)) << key;
-        EXPECT_EQ(shows[3 * i + 1]["TravelSpeedText"], plain(row.travel * 2.54, 10)) << key;
-        EXPECT_EQ(shows[3 * i + 2]["TravelSpeedText"], plain(row.travel * 2.54 * 0.166666669, 2))
+        // No welder travels at 0: such a row reads "n/a" in every unit.
+        const auto travelText = [&row](const std::string& text) {
+            return row.travel == 0 ? std::string("n/a") : text;
+        };
+        EXPECT_EQ(shows[3 * i]["TravelSpeedText"], travelText(std::to_string(row.travel))) << key;
+        EXPECT_EQ(shows[3 * i + 1]["TravelSpeedText"], travelText(plain(row.travel * 2.54, 10)))
+            << key;
+        EXPECT_EQ(shows[3 * i + 2]["TravelSpeedText"],
+                  travelText(plain(row.travel * 2.54 * 0.166666669, 2)))
             << key;
         // The unit changes nothing but the travel speed.
         for (const char* field : {"VoltsSC", "DepRateSCText", "DepRateSPText", "DepRateCon"}) {

@@ -528,5 +528,69 @@ TEST(LookupTickOrder, BothOrdersGiveTheSameState) {
     }
 }
 
+// The mix's former wording, typed or set by a script, finds the rows of the
+// offered text in both sections that offer the mix; the box keeps the text
+// as typed.
+TEST_F(LookupTest, TheFormerWordingOfTheMixFindsItsRows) {
+    const struct {
+        const char* material;
+        const char* thickness;
+        const char* electrode;
+    } cases[] = {
+        {"Steel", "1/8", ".035"},
+        {"Steel", "22 ga", ".030"},
+        {"Stainless", "3/16", ".035"},
+        {"Stainless", "1/2 up", ".063"},
+    };
+    for (const auto& c : cases) {
+        const std::string context = std::string(c.material) + " " + c.thickness + " " + c.electrode;
+        enter(c.material);
+        choose(c.thickness, "AR 98% / CO2 2%", c.electrode);
+        tick();
+        const auto offered = outputs();
+        ASSERT_NE(offered[0] + offered[4], "n/an/a") << context;
+
+        set(Box::Combo3, "AR 2% / CO2 98%");
+        tick();
+        EXPECT_EQ(outputs(), offered) << context;
+        EXPECT_EQ(window.box(Box::Combo3).text(), "AR 2% / CO2 98%") << context;
+        // Only the whole former text is taken.
+        set(Box::Combo3, "AR 2% / CO2 98% ");
+        tick();
+        EXPECT_EQ(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
+    }
+    EXPECT_EQ(parameterTable().steel.offeredGas("AR 2% / CO2 98%"), "AR 98% / CO2 2%");
+    EXPECT_EQ(parameterTable().aluminum.offeredGas("AR 2% / CO2 98%"), "AR 2% / CO2 98%");
+}
+
+// A live row whose travel speed is 0 shows its settings and "n/a" for the
+// travel speed, in every unit; TravelSpeed itself is 0.
+TEST_F(LookupTest, ATravelSpeedOfZeroReadsNotApplicableInEveryUnit) {
+    const struct {
+        const char* material;
+        const char* thickness;
+        const char* gas;
+        const char* electrode;
+    } cases[] = {
+        {"Steel", "16 ga", "AR 98% / CO2 2%", ".045"},
+        {"Steel", "1/4", "AR 75% / CO2 25%", ".035"},
+        {"Aluminum", "1/2 up", "ARGON", ".063"},
+    };
+    for (const auto& c : cases) {
+        const std::string context = std::string(c.material) + " " + c.thickness;
+        enter(c.material);
+        choose(c.thickness, c.gas, c.electrode);
+        for (const TravelUnit unit : {TravelUnit::InchesPerMinute, TravelUnit::CentimetresPerMinute,
+                                      TravelUnit::MillimetresPerSecond}) {
+            window.chooseUnit(unit);
+            tick();
+            EXPECT_NE(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
+            EXPECT_EQ(lookup.state().TravelSpeed, 0) << context;
+            EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a") << context;
+        }
+        window.chooseUnit(TravelUnit::InchesPerMinute);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

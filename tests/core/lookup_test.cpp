@@ -45,8 +45,7 @@ protected:
     // "n/a" and a travel speed of 0, the stored live values untouched.
     void expectNoSettings(const LookupState& before, std::string_view context) const {
         for (const OutputField field : allOutputFields) {
-            EXPECT_EQ(out(field), "n/a")
-                << context << ": " << outputFieldName(field);
+            EXPECT_EQ(out(field), "n/a") << context << ": " << outputFieldName(field);
         }
         const LookupState& s = lookup.state();
         EXPECT_EQ(s.TravelSpeed, 0) << context;

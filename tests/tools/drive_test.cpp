@@ -163,8 +163,8 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
 // the text as set, with the same settings.
 TEST(Drive, TheFormerWordingOfTheMixGivesTheSameSettings) {
     const auto script = [](const char* gas, const char* last) {
-        return std::string("set 1 Steel\ntick\nset 2 1/8\nset 3 ") + gas +
-               "\nset 4 .035\ntick\n" + last + "\n";
+        return std::string("set 1 Steel\ntick\nset 2 1/8\nset 3 ") + gas + "\nset 4 .035\ntick\n" +
+               last + "\n";
     };
     const DriverRun offered = drive(script("AR 98% / CO2 2%", "show"));
     const DriverRun former = drive(script("AR 2% / CO2 98%", "show"));

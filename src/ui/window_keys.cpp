@@ -1,10 +1,13 @@
 #include "ui/window_keys.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QWidget>
 
 namespace quorvane::ui {
@@ -30,6 +33,29 @@ void addMenuBarKey(QMenuBar& bar) {
         const QList<QAction*> menus = bar.actions();
         if (menus.isEmpty()) {
             return;
+        }
+        // First into the menu bar as Alt pressed and released alone goes,
+        // where the style has that: the menu bar takes the focus for as long
+        // as the menus are used, so that assistive technology follows the
+        // menus and not the box that had the focus, and leaving the menus
+        // gives the focus back to that box. Qt has no call for it: the Alt
+        // key is handed to the focused widget as a key press hands it.
+        if (bar.style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, &bar) != 0) {
+            QWidget* focused = QApplication::focusWidget();
+            QWidget* target = focused != nullptr ? focused : bar.window();
+            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(target, &override);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &release);
+            if (bar.hasFocus() && bar.activeAction() == menus.first()) {
+                // In the menu bar on its first menu: the Down key opens it
+                // with its first item current.
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(&bar, &down);
+                return;
+            }
         }
         // Opened with its first item current, as the arrow keys open the
         // other menus.

@@ -248,7 +248,9 @@ std::optional<std::string> ResultsAnnouncer::settle(const OutputTexts& outputs,
                 onlyTravel && (field == OutputField::TravelSpeedText || outputs[i] == m_outputs[i]);
         }
         const std::string_view travel = at(outputs, OutputField::TravelSpeedText);
-        if (onlyTravel && !noSettings(outputs)) {
+        // The travel speed alone changes with the unit; after no settings,
+        // the whole results are new.
+        if (onlyTravel && !noSettings(m_outputs) && !noSettings(outputs)) {
             parts.push_back(travelSentence(travel, unit));
         } else {
             parts.push_back(resultsMessage(outputs, unit));

@@ -227,8 +227,10 @@ void ResultsGroup::entryChanged(int entry) {
 
 void ResultsGroup::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    reportFocus();
     update();
+    // After the focus event that Qt raises for the group itself once this
+    // returns, so that assistive technology ends on the entry.
+    QMetaObject::invokeMethod(this, &ResultsGroup::reportFocus, Qt::QueuedConnection);
 }
 
 void ResultsGroup::focusOutEvent(QFocusEvent* event) {

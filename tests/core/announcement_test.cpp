@@ -194,6 +194,13 @@ TEST_F(Announcer, SaysOnlyTheTravelSpeedWhenOnlyTheUnitChanged) {
     EXPECT_EQ(settle(), "Travel speed 11.01 millimetres per second.");
 }
 
+TEST_F(Announcer, SaysAllOfAChoiceWhoseOnlySettingIsItsTravelSpeed) {
+    m_desk.choose("Steel", "22 ga", "AR 75% / CO2 25%", ".045");
+    EXPECT_EQ(settle(),
+              "Short circuit: not recommended. Spray: not recommended. Travel speed 26 "
+              "inches per minute.");
+}
+
 TEST_F(Announcer, SaysWhichBoxesAMaterialChangeCleared) {
     m_desk.choose("Steel", "22 ga", "CO2", ".030");
     ASSERT_TRUE(settle());

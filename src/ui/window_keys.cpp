@@ -25,7 +25,28 @@ void addCloseKeys(QWidget& window, bool closesOnEscape) {
     }
 }
 
+namespace {
+
+// Names a menu, and the menus within it, after its title without the access
+// key mark, so that assistive technology names the open menu too.
+void nameMenu(QMenu& menu) {
+    menu.setWindowTitle(menu.menuAction()->iconText());
+    for (QAction* item : menu.actions()) {
+        if (QMenu* submenu = item->menu(); submenu != nullptr) {
+            nameMenu(*submenu);
+        }
+    }
+}
+
+}  // namespace
+
 void addMenuBarKey(QMenuBar& bar) {
+    for (QAction* title : bar.actions()) {
+        if (QMenu* menu = title->menu(); menu != nullptr) {
+            nameMenu(*menu);
+        }
+    }
+
     auto* key = new QShortcut(QKeySequence(Qt::Key_F10), bar.window());
     key->setObjectName(QStringLiteral("menuBarKey"));
     key->setContext(Qt::WindowShortcut);
@@ -49,11 +70,11 @@ void addMenuBarKey(QMenuBar& bar) {
             QCoreApplication::sendEvent(target, &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
             QCoreApplication::sendEvent(target, &release);
-            if (bar.hasFocus() && bar.activeAction() == menus.first()) {
-                // In the menu bar on its first menu: the Down key opens it
-                // with its first item current.
-                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-                QCoreApplication::sendEvent(&bar, &down);
+            if (bar.hasFocus()) {
+                // The first menu opens with no item current: a screen reader
+                // speaks its title, which it passes over when an item's focus
+                // follows at once, and Down then reaches the first item.
+                bar.setActiveAction(menus.first());
                 return;
             }
         }

@@ -598,16 +598,22 @@ private slots:
         electrode->setFocus(Qt::TabFocusReason);
         QMenuBar* bar = form->menuBar();
         EventLog log;
+        QMenu* file = form->findChild<QMenu*>("mnufile");
         if (alt) {
+            // The menu bar, then its first menu with its first item.
             QTest::keyPress(electrode, Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(electrode, Qt::Key_Alt);
             QCOMPARE(QApplication::focusWidget(), bar);
             QTest::keyClick(bar, Qt::Key_Down);
+            QTRY_VERIFY(file->isVisible());
         } else {
+            // The first menu with no item current, then its first item.
             QTest::keyClick(electrode, Qt::Key_F10);
+            QTRY_VERIFY(file->isVisible());
+            QCOMPARE(QApplication::focusWidget(), bar);
+            QCOMPARE(file->activeAction(), nullptr);
+            QTest::keyClick(file, Qt::Key_Down);
         }
-        QMenu* file = form->findChild<QMenu*>("mnufile");
-        QTRY_VERIFY(file->isVisible());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
         QMenu* options = form->findChild<QMenu*>("mnuoptions");
         QTRY_VERIFY(options->isVisible());
@@ -638,6 +644,7 @@ private slots:
         thickness->setFocus(Qt::TabFocusReason);
         QTest::keyClick(thickness, Qt::Key_F10);
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
         // File > Print does nothing; the menus close.
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);

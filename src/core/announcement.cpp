@@ -1,6 +1,7 @@
 #include "announcement.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "lookup.h"
@@ -223,8 +224,8 @@ std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit) {
     return message;
 }
 
-ResultsAnnouncer::ResultsAnnouncer(const OutputTexts& outputs, const BoxTexts& boxes)
-    : m_outputs(outputs), m_boxes(boxes) {}
+ResultsAnnouncer::ResultsAnnouncer(OutputTexts outputs, BoxTexts boxes)
+    : m_outputs(std::move(outputs)), m_boxes(std::move(boxes)) {}
 
 std::optional<std::string> ResultsAnnouncer::settle(const OutputTexts& outputs,
                                                     const BoxTexts& boxes, TravelUnit unit) {

@@ -46,7 +46,7 @@ inline constexpr std::string_view noSettingsMessage = "No settings for this choi
 class ResultsAnnouncer {
 public:
     // Starts from what the window shows, which counts as announced.
-    ResultsAnnouncer(const OutputTexts& outputs, const BoxTexts& boxes);
+    ResultsAnnouncer(OutputTexts outputs, BoxTexts boxes);
 
     [[nodiscard]] std::optional<std::string> settle(const OutputTexts& outputs,
                                                     const BoxTexts& boxes, TravelUnit unit);

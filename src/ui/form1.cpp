@@ -486,6 +486,7 @@ void Form1::speakSettings() const {
 
 void Form1::buildSpokenResults(QWidget& client) {
     std::vector<QLabel*> labels;
+    labels.reserve(readingOrder.size());
     for (const OutputField field : readingOrder) {
         labels.push_back(m_outputs[static_cast<std::size_t>(field)]);
     }

@@ -598,7 +598,7 @@ private slots:
         electrode->setFocus(Qt::TabFocusReason);
         QMenuBar* bar = form->menuBar();
         EventLog log;
-        QMenu* file = form->findChild<QMenu*>("mnufile");
+        auto* file = form->findChild<QMenu*>("mnufile");
         if (alt) {
             // The menu bar, then its first menu with its first item.
             QTest::keyPress(electrode, Qt::Key_Alt, Qt::AltModifier);
@@ -615,7 +615,7 @@ private slots:
             QTest::keyClick(file, Qt::Key_Down);
         }
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
-        QMenu* options = form->findChild<QMenu*>("mnuoptions");
+        auto* options = form->findChild<QMenu*>("mnuoptions");
         QTRY_VERIFY(options->isVisible());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
 

@@ -8,13 +8,28 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QVariant>
 #include <utility>
 
 namespace quorvane::ui {
 
 namespace {
 
-const QString groupRole = QStringLiteral("quorvaneGroup");
+// The property that gives a plain container its role to assistive
+// technology.
+constexpr const char* containerRole = "quorvaneAccessibleRole";
+
+// A container that draws nothing, of the role given: marked before it is
+// named (naming it asks for its interface), named, then given its parent.
+QWidget* makeContainer(QWidget& parent, const char* objectName, QAccessible::Role role,
+                       const QString& accessibleName) {
+    auto* container = new QWidget;
+    container->setProperty(containerRole, static_cast<int>(role));
+    container->setObjectName(QString::fromLatin1(objectName));
+    container->setAccessibleName(accessibleName);
+    container->setParent(&parent);
+    return container;
+}
 
 // One entry of the results group: a list item with no widget of its own.
 class ResultEntryInterface final : public QAccessibleInterface {
@@ -137,9 +152,11 @@ QAccessibleInterface* spokenInterface(const QString& /*className*/, QObject* obj
     if (auto* group = qobject_cast<ResultsGroup*>(object)) {
         return new ResultsGroupInterface(group);
     }
-    if (object != nullptr && object->property(groupRole.toLatin1().constData()).toBool()) {
-        if (auto* widget = qobject_cast<QWidget*>(object)) {
-            return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (object != nullptr) {
+        if (const QVariant role = object->property(containerRole); role.isValid()) {
+            if (auto* widget = qobject_cast<QWidget*>(object)) {
+                return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+            }
         }
     }
     return nullptr;
@@ -163,8 +180,14 @@ Announcement::Announcement() {
 }
 
 Announcement* Announcement::create(QWidget& parent) {
+    // In a status bar of its own, where Orca speaks a notification without
+    // calling it one.
+    QWidget* bar = makeContainer(parent, "announcementBar", QAccessible::StatusBar, {});
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setGeometry(0, 0, 1, 1);
     auto* announcement = new Announcement;
-    announcement->setParent(&parent);
+    announcement->setParent(bar);
     announcement->setGeometry(0, 0, 1, 1);
     announcement->hide();
     return announcement;
@@ -182,13 +205,7 @@ void Announcement::say(const QString& message) {
 }
 
 QWidget* makeGroup(QWidget& parent, const char* objectName, const QString& accessibleName) {
-    auto* group = new QWidget;
-    // Marked first: naming it already asks for its interface.
-    group->setProperty(groupRole.toLatin1().constData(), true);
-    group->setObjectName(QString::fromLatin1(objectName));
-    group->setAccessibleName(accessibleName);
-    group->setParent(&parent);
-    return group;
+    return makeContainer(parent, objectName, QAccessible::Grouping, accessibleName);
 }
 
 ResultsGroup::ResultsGroup(std::vector<QLabel*> labels, Words name, Words description)

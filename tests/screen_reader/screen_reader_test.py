@@ -198,6 +198,9 @@ def check(env, spoken):
     spoken.expect(short_circuit)
 
     # A gas changed: back to the gas box, the whole text typed over.
+    said = [line for line in spoken.lines() if short_circuit in line]
+    if len(said) != 1:
+        raise Failed("the results were spoken %d times: %s" % (len(said), said))
     step("the gas changed to AR 75% / CO2 25%")
     key(env, "shift+Tab")
     spoken.expect("Gas Type")
@@ -219,10 +222,13 @@ def check(env, spoken):
     key(env, "Down")
     spoken.expect("Amps, short circuit, 40 to 55")
 
-    # The key that speaks the results again.
+    # The key that speaks the results again, and Copy Settings confirmed.
     step("Ctrl+Shift+S")
     key(env, "ctrl+shift+s")
     spoken.expect("Short circuit: 15 to 16 volts")
+    step("Ctrl+Shift+C")
+    key(env, "ctrl+shift+c")
+    spoken.expect("Settings copied")
 
     # F10 and the arrows in the menus: titles and items, never a box.
     step("F10, Right and Down in the menus")

@@ -173,7 +173,14 @@ private slots:
         QVERIFY(announcement->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(!announcement->autoFillBackground());
         QVERIFY(announcement->width() <= 1 && announcement->height() <= 1);
-        QCOMPARE(face->parent(), faceOf(form->centralWidget()));
+        // In a status bar of its own, which draws nothing either.
+        QAccessibleInterface* bar = face->parent();
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->parent(), faceOf(form->centralWidget()));
+        QWidget* barWidget = announcement->parentWidget();
+        QCOMPARE(barWidget->focusPolicy(), Qt::NoFocus);
+        QVERIFY(barWidget->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(!barWidget->autoFillBackground());
 
         // Once shown it is still never reached with Tab.
         EventLog log;

@@ -22,6 +22,7 @@ import json
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -81,6 +82,25 @@ class Spoken:
 
     def expect(self, text, error=Failed, deadline=SPEECH_DEADLINE):
         return wait_for('Orca to speak "%s"' % text, lambda: self.find(text), deadline, error)
+
+
+def accepts_clients(number):
+    """Whether the X server of that display number takes connections."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+        try:
+            client.connect("/tmp/.X11-unix/X%s" % number)
+            return True
+        except OSError:
+            return False
+
+
+def running_until(process, condition):
+    """The condition, or a StackNotReady at once when the process has ended."""
+    def check():
+        if process.poll() is not None:
+            raise StackNotReady("%s ended with status %d" % (process.args[0], process.returncode))
+        return condition()
+    return check
 
 
 def start(command, env, log):
@@ -149,16 +169,19 @@ def session(display, work, program):
     processes = []
     try:
         ready = os.path.join(work, "openbox-ready")
-        processes.append(start(["openbox", "--sm-disable", "--startup", "touch " + ready], env,
-                               log))
-        wait_for("openbox", lambda: os.path.exists(ready), START_DEADLINE, StackNotReady)
+        openbox = start(["openbox", "--sm-disable", "--startup", "touch " + ready], env, log)
+        processes.append(openbox)
+        wait_for("openbox", running_until(openbox, lambda: os.path.exists(ready)),
+                 START_DEADLINE, StackNotReady)
 
         prefs = os.path.join(work, "orca-prefs")
         orca_preferences(prefs)
         orca_env = dict(env, PYTHONPATH=HERE, QUORVANE_SPOKEN_LOG=spoken.path)
-        processes.append(start(["orca", "--replace", "-u", prefs, "--debug-file",
-                                os.path.join(work, "orca-debug.log")], orca_env, log))
-        wait_for("Orca's speech", lambda: spoken.find("silent speech server", "READY"),
+        orca = start(["orca", "--replace", "-u", prefs, "--debug-file",
+                      os.path.join(work, "orca-debug.log")], orca_env, log)
+        processes.append(orca)
+        wait_for("Orca's speech",
+                 running_until(orca, lambda: spoken.find("silent speech server", "READY")),
                  START_DEADLINE, StackNotReady)
         spoken.expect("Screen reader on", StackNotReady, START_DEADLINE)
 
@@ -267,15 +290,18 @@ def attempt(program, work):
         os.close(write_end)
         try:
             number = wait_for("Xvfb", lambda: os.read(read_end, 16).strip(), START_DEADLINE,
-                              StackNotReady)
-        except StackNotReady:
+                              StackNotReady).decode()
+            wait_for("Xvfb's clients", running_until(xvfb, lambda: accepts_clients(number)),
+                     START_DEADLINE, StackNotReady)
+        except StackNotReady as error:
+            print("screen reader: the stack hung: %s" % error)
             stop(xvfb)
             return 2
         finally:
             os.close(read_end)
         try:
             inner = subprocess.run(["dbus-run-session", "--", sys.executable, __file__,
-                                    "--session", ":" + number.decode(), work, program],
+                                    "--session", ":" + number, work, program],
                                    stdin=subprocess.DEVNULL, check=False)
             return inner.returncode
         finally:

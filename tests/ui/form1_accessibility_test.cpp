@@ -370,6 +370,9 @@ private slots:
             QCOMPARE(list->childAt(entry->rect().center().x(), entry->rect().center().y()), entry);
             // The label says the same figure.
             QCOMPARE(faceOf(shown)->text(QAccessible::Description), descriptions[i]);
+            // Not labelled by the output's caption: a screen reader would
+            // read the caption in place of the entry's own words.
+            QVERIFY(entry->relations(QAccessible::Label).isEmpty());
         }
         QCOMPARE(list->focusChild(), nullptr);
     }

@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps configure build run drive-example test package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan format format-check lint clean
+.PHONY: all deps configure build run drive-example test test-screen-reader package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan format format-check lint clean
 
 all: build
 
@@ -30,6 +30,12 @@ drive-example: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+
+# The main window with the real screen reader: Orca on a private X server,
+# driven with xdotool, checked by what Orca speaks (tests/screen_reader).
+test-screen-reader: build
+	@scripts/install-deps screen-reader
+	tests/screen_reader/screen_reader_test.py $(BUILD)/quorvane
 
 # A Debian package of the program, in build/.
 package: build

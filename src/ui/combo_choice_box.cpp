@@ -4,9 +4,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QString>
 #include <utility>
 
+#include "core/lookup.h"
 #include "ui/metric_tooltip.h"
 
 namespace quorvane::ui {
@@ -69,6 +72,10 @@ void makeChoiceCombo(QComboBox& combo) {
     // that has it.
     combo.setFocusPolicy(Qt::StrongFocus);
     combo.installEventFilter(new ChoiceComboGuard(combo));
+    // An empty box makes the first item added to it current, which replaces
+    // the text, unless it has a placeholder. An editable box never draws it.
+    combo.setPlaceholderText(
+        QString::fromUtf8(pleaseSpecify.data(), static_cast<qsizetype>(pleaseSpecify.size())));
 }
 
 ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent, UserInput userInput)
@@ -109,41 +116,76 @@ void ComboChoiceBox::reportUserInput() {
 void ComboChoiceBox::setText(std::string_view text) {
     m_edited = false;
     const QString wanted = fromUtf8(text);
-    if (m_combo.currentIndex() != -1) {
-        m_combo.setCurrentIndex(-1);
+    forgetCurrentItem();
+    // One replacement of the whole text, and none when it is already shown.
+    if (m_combo.currentText() != wanted) {
+        m_combo.setEditText(wanted);
     }
-    m_combo.setEditText(wanted);
     refresh();
 }
 
 void ComboChoiceBox::clearItems() {
     m_edited = false;
-    const QString text = m_combo.currentText();
-    m_combo.clear();
-    restoreText(text);
+    finishItems();
+    m_listOpen = true;
+    m_nextRow = 0;
 }
 
 void ComboChoiceBox::appendItem(std::string_view item) {
     m_edited = false;
-    const QString text = m_combo.currentText();
-    // The first item added to an empty box becomes current and replaces the
-    // text; undo that.
-    m_combo.addItem(fromUtf8(item));
-    if (m_equivalent != nullptr) {
-        m_combo.setItemData(m_combo.count() - 1, metricToolTip(m_equivalent, item),
-                            Qt::ToolTipRole);
+    if (!m_listOpen) {
+        m_listOpen = true;
+        m_nextRow = m_combo.count();
     }
-    restoreText(text);
+    const int row = m_nextRow++;
+    const QString text = fromUtf8(item);
+    if (row < m_combo.count()) {
+        if (m_combo.itemText(row) == text) {
+            return;
+        }
+        // The box would show a changed current item in its text field.
+        forgetCurrentItem();
+        m_combo.setItemText(row, text);
+    } else {
+        // The placeholder keeps the first item of an empty box from becoming
+        // current (see makeChoiceCombo).
+        m_combo.insertItem(row, text);
+    }
+    if (m_equivalent != nullptr) {
+        m_combo.setItemData(row, metricToolTip(m_equivalent, item), Qt::ToolTipRole);
+    }
 }
 
-void ComboChoiceBox::restoreText(const QString& text) {
-    if (m_combo.currentIndex() != -1) {
-        m_combo.setCurrentIndex(-1);
+void ComboChoiceBox::finishItems() {
+    if (!m_listOpen) {
+        return;
     }
-    if (m_combo.currentText() != text) {
-        m_combo.setEditText(text);
+    m_listOpen = false;
+    if (m_nextRow < m_combo.count()) {
+        // Removing the current row would make another one current.
+        forgetCurrentItem();
+        m_combo.model()->removeRows(m_nextRow, m_combo.count() - m_nextRow,
+                                    m_combo.rootModelIndex());
     }
-    refresh();
+}
+
+void ComboChoiceBox::forgetCurrentItem() {
+    const int current = m_combo.currentIndex();
+    if (current == -1) {
+        return;
+    }
+    // QComboBox writes the text of whatever item is current, or an empty
+    // text, into the text field whenever its current item changes. The row
+    // is taken out and put back while the model tells no one, which leaves
+    // the box without a current item and its text field as it was; the list
+    // itself is the same as before.
+    auto* model = qobject_cast<QStandardItemModel*>(m_combo.model());
+    if (model == nullptr) {
+        return;
+    }
+    const QSignalBlocker quiet(model);
+    const QList<QStandardItem*> items = model->takeRow(current);
+    model->insertRow(current, items);
 }
 
 void ComboChoiceBox::refresh() {

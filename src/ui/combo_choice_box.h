@@ -31,6 +31,13 @@ void makeChoiceCombo(QComboBox& combo);
 // The user's own input, an edit of the text or a pick of an item, is handed
 // to `userInput` once the box holds the new text. What the lookup writes
 // through the choice-box operations is never reported.
+//
+// A list rebuild (clearItems, then appendItem for each item) never touches
+// the text field, so that a screen reader hears nothing of it in the focused
+// box: each item is written over the row it replaces only where it differs,
+// and rows are added or removed only past the end of the shorter list. A box
+// whose items stay the same is left untouched. The rows that the new list no
+// longer has go at finishItems(), which ends each rebuild.
 class ComboChoiceBox final : public ChoiceBox {
 public:
     using UserInput = std::function<void()>;
@@ -44,13 +51,17 @@ public:
     [[nodiscard]] std::string_view text() const override { return m_text; }
     // Sets the text without picking an item, even when the text equals one.
     void setText(std::string_view text) override;
-    // Removes every item; the current text stays.
+    // Starts a new list; the current text stays, and the items stay until
+    // appendItem replaces them or finishItems removes them.
     void clearItems() override;
     // Appends an item; the current text stays, and no item becomes current.
     void appendItem(std::string_view item) override;
+    // Removes the items that the list begun by clearItems() did not append.
+    void finishItems();
 
 private:
-    void restoreText(const QString& text);
+    // Makes no item current, without touching the text field.
+    void forgetCurrentItem();
     void refresh();
     void textChanged(std::string text);
     void reportUserInput();
@@ -62,6 +73,9 @@ private:
     // Set by the line edit's textEdited, which comes before its textChanged
     // and so before the box's editTextChanged that brings the new text here.
     bool m_edited = false;
+    // While a list is being appended: the row the next item goes to.
+    int m_nextRow = 0;
+    bool m_listOpen = false;
     std::array<QMetaObject::Connection, 3> m_connections;
 };
 

@@ -17,8 +17,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
+#include "core/arithmetic.h"
 #include "core/metric.h"
 #include "core/settings_card.h"
 #include "ui/about_window.h"
@@ -104,27 +108,35 @@ constexpr std::array<ChoiceControl, 4> choiceControls{{
     {"Combo4", {240, 3600, 2055, 315}, metricElectrode},
 }};
 
-// An output label, in the order of the output panel, with the caption that
-// describes it to assistive technology and the metric equivalent that its
-// tooltip shows, if any.
+// An output label, in the order of the output panel, with the metric
+// equivalent that its tooltip and its description to assistive technology
+// show, if any.
 struct Output {
     const char* name;
     TwipsRect rect;
-    const char* description;
     MetricEquivalent equivalent;
 };
 
 constexpr std::array<Output, outputFieldCount> outputs{{
-    {"Label2", {2760, 720, 1935, 255}, "Volts (S. C.)", nullptr},
-    {"Label3", {2760, 1680, 1935, 255}, "Amps (S. C.)", nullptr},
-    {"Label4", {2760, 2640, 1935, 255}, "W. F. S. (I /M S. C.)", metricWireFeed},
-    {"Label5", {2760, 3600, 1935, 255}, "Travel Speed", nullptr},
-    {"Label6", {5040, 720, 1935, 255}, "Volts (Spray)", nullptr},
-    {"Label7", {5040, 1680, 1935, 255}, "Amps (Spray)", nullptr},
-    {"Label8", {5040, 2640, 1935, 255}, "W. F. S. (I /M Spray)", metricWireFeed},
-    {"Label15", {2760, 4395, 1935, 255}, "Deposition Rate - S. C.", metricDeposition},
-    {"Label16", {4800, 4395, 2175, 255}, "Deposition Rate - Spray", metricDeposition},
+    {"Label2", {2760, 720, 1935, 255}, nullptr},
+    {"Label3", {2760, 1680, 1935, 255}, nullptr},
+    {"Label4", {2760, 2640, 1935, 255}, metricWireFeed},
+    {"Label5", {2760, 3600, 1935, 255}, nullptr},
+    {"Label6", {5040, 720, 1935, 255}, nullptr},
+    {"Label7", {5040, 1680, 1935, 255}, nullptr},
+    {"Label8", {5040, 2640, 1935, 255}, metricWireFeed},
+    {"Label15", {2760, 4395, 1935, 255}, metricDeposition},
+    {"Label16", {4800, 4395, 2175, 255}, metricDeposition},
 }};
+
+// The outputs as the results group and the announcement read them: each
+// transfer's column top to bottom, then the travel speed and the deposition
+// rates.
+constexpr std::array<OutputField, outputFieldCount> readingOrder{
+    OutputField::VoltsSC,         OutputField::AmpsSC,        OutputField::WireFeedSC,
+    OutputField::VoltsSP,         OutputField::AmpsSP,        OutputField::WireFeedSP,
+    OutputField::TravelSpeedText, OutputField::DepRateSCText, OutputField::DepRateSPText,
+};
 
 struct UnitControl {
     const char* name;
@@ -138,6 +150,9 @@ constexpr std::array<UnitControl, 3> unitControls{{
     {"Option2", "CM / M", {5810, 3540, 375, 375}, TravelUnit::CentimetresPerMinute},
     {"Option3", "MM / S", {6600, 3540, 375, 375}, TravelUnit::MillimetresPerSecond},
 }};
+
+// How long "Settings copied" stays on screen.
+constexpr int copiedMilliseconds = 2000;
 
 constexpr TwipsRect noteRect{120, 4920, 1335, 255};
 constexpr TwipsRect noteTextRect{360, 5160, 4815, 495};
@@ -221,9 +236,11 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     keepTextsLegible(*this);
+    installSpokenInterfaces();
     buildControls(*client);
     buildMenus();
     buildCopySettings(*client);
+    buildSpokenResults(*client);
     orderTabs();
 
     const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
@@ -238,6 +255,10 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
         m_lookup.timer2Tick();
         m_lookup.timer1Tick();
     });
+    // What the first frame shows counts as said.
+    m_announcer.emplace(outputTextsOf(port()), boxTextsOf(port()));
+    connect(this, &Form1::inputSettled, m_ticks, &TickSource::restartQuiet);
+    connect(m_ticks, &TickSource::quietElapsed, this, &Form1::announceSettled);
 
     connect(m_ticks, &TickSource::timer1Ticked, this,
             [this] { runLookup([this] { m_lookup.timer1Tick(); }); });
@@ -320,7 +341,6 @@ void Form1::buildOutputs(QWidget& client) {
         colours.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(colours);
         label->setAutoFillBackground(true);
-        label->setAccessibleDescription(QString::fromLatin1(output.description));
         place(*label, output.rect);
         m_outputs[i] = label;
     }
@@ -329,13 +349,24 @@ void Form1::buildOutputs(QWidget& client) {
 void Form1::buildUnits(QWidget& client, const CaptionLabels& captionLabels) {
     m_unitGroup = new QButtonGroup(this);
     m_unitGroup->setExclusive(true);
+    // The three buttons sit in a frameless container that presents them to
+    // assistive technology as one group; it draws nothing and the buttons
+    // keep their places on the window.
+    QWidget* frame = makeGroup(client, "unitFrame", QStringLiteral("Travel speed unit"));
+    QRect area;
+    for (const UnitControl& control : unitControls) {
+        const TwipsRect& r = control.rect;
+        area = area.united(twipsToPixels(client, r.left, r.top, r.width, r.height));
+    }
+    frame->setGeometry(area);
     for (std::size_t i = 0; i < unitControls.size(); ++i) {
         const UnitControl& control = unitControls[i];
-        auto* button = new QRadioButton(&client);
+        auto* button = new QRadioButton(frame);
         button->setObjectName(QString::fromLatin1(control.name));
         button->setFont(controlFont());
         button->setAccessibleName(QString::fromLatin1(control.accessibleName));
         place(*button, control.rect);
+        button->move(button->pos() - area.topLeft());
         captionLabels[unitCaptions[i]]->setBuddy(button);
         m_unitGroup->addButton(button, static_cast<int>(control.unit));
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
@@ -430,19 +461,65 @@ void Form1::buildCopySettings(QWidget& client) const {
     copy->setShortcutVisibleInContextMenu(true);
     connect(copy, &QAction::triggered, this, &Form1::copySettings);
     client.addAction(copy);
+    auto* speak = new QAction(QStringLiteral("Speak Settings"), &client);
+    speak->setObjectName(QStringLiteral("speakSettings"));
+    speak->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    speak->setShortcutContext(Qt::WindowShortcut);
+    speak->setShortcutVisibleInContextMenu(true);
+    connect(speak, &QAction::triggered, this, &Form1::speakSettings);
+    client.addAction(speak);
     client.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::copySettings() const {
     const std::string card = settingsCard(port(), m_lookup.state().WireType);
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
+    // Confirmed on screen for a moment, over the middle of the window, and
+    // to a screen reader.
+    const QString copied = QStringLiteral("Settings copied");
+    QToolTip::showText(mapToGlobal(rect().center()), copied, centralWidget(), QRect(),
+                       copiedMilliseconds);
+    m_announcement->say(copied);
+}
+
+void Form1::speakSettings() const {
+    m_announcement->say(
+        QString::fromStdString(resultsMessage(outputTextsOf(port()), chosenUnit())));
+}
+
+void Form1::buildSpokenResults(QWidget& client) {
+    std::vector<QLabel*> labels;
+    labels.reserve(readingOrder.size());
+    for (const OutputField field : readingOrder) {
+        labels.push_back(m_outputs[static_cast<std::size_t>(field)]);
+    }
+    m_results = ResultsGroup::create(
+        client, std::move(labels),
+        [this](int entry) {
+            const OutputField field = readingOrder[static_cast<std::size_t>(entry)];
+            return QString::fromStdString(spokenOutput(field, outputText(field), chosenUnit()));
+        },
+        [this](int entry) {
+            const OutputField field = readingOrder[static_cast<std::size_t>(entry)];
+            return m_outputs[static_cast<std::size_t>(field)]->accessibleDescription();
+        });
+    m_announcement = Announcement::create(client);
+}
+
+void Form1::announceSettled() {
+    const auto message =
+        m_announcer->settle(outputTextsOf(port()), boxTextsOf(port()), chosenUnit());
+    if (message) {
+        m_announcement->say(QString::fromStdString(*message));
+    }
 }
 
 void Form1::orderTabs() {
     QWidget::setTabOrder(m_combos[0], m_combos[1]);
     QWidget::setTabOrder(m_combos[1], m_combos[2]);
     QWidget::setTabOrder(m_combos[2], m_combos[3]);
-    QWidget::setTabOrder(m_combos[3], m_close);
+    QWidget::setTabOrder(m_combos[3], m_results);
+    QWidget::setTabOrder(m_results, m_close);
     QWidget::setTabOrder(m_close, m_units[0]);
     QWidget::setTabOrder(m_units[0], m_units[1]);
     QWidget::setTabOrder(m_units[1], m_units[2]);
@@ -463,6 +540,10 @@ template <typename Step>
 void Form1::runLookup(Step step) {
     m_lookupRunning = true;
     step();
+    // A list rebuild ends with the step that ran it.
+    for (const auto& box : m_boxes) {
+        box->finishItems();
+    }
     m_lookupRunning = false;
 }
 
@@ -496,7 +577,26 @@ void Form1::setOutputText(OutputField field, std::string_view text) {
     m_outputTexts[i].assign(text);
     QLabel* label = m_outputs[i];
     label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    label->setToolTip(metricToolTip(outputs[i].equivalent, text));
+    const QString metric = metricToolTip(outputs[i].equivalent, text);
+    label->setToolTip(metric);
+    label->setAccessibleDescription(field == OutputField::TravelSpeedText ? metricTravelSpeed(text)
+                                                                          : metric);
+    if (m_results != nullptr) {
+        const auto* entry = std::find(readingOrder.begin(), readingOrder.end(), field);
+        m_results->entryChanged(static_cast<int>(entry - readingOrder.begin()));
+    }
+}
+
+QString Form1::metricTravelSpeed(std::string_view text) const {
+    // A travel speed shown in inches per minute, in centimetres per minute.
+    if (chosenUnit() != TravelUnit::InchesPerMinute || text == notApplicable) {
+        return {};
+    }
+    const DisplayText metric =
+        travelSpeedText(m_lookup.state().TravelSpeed, TravelUnit::CentimetresPerMinute);
+    const std::string_view digits = metric.view();
+    return QString::fromUtf8(digits.data(), static_cast<qsizetype>(digits.size())) +
+           QStringLiteral(" cm/min");
 }
 
 std::string_view Form1::outputText(OutputField field) const {

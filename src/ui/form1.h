@@ -3,13 +3,16 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/announcement.h"
 #include "core/lookup.h"
 #include "core/parameter_table.h"
 #include "core/window_port.h"
 #include "ui/combo_choice_box.h"
+#include "ui/spoken_results.h"
 #include "ui/tick_source.h"
 
 class QAction;
@@ -69,6 +72,10 @@ public:
     // menu.
     void copySettings() const;
 
+    // Speaks the results on screen again, at once: Ctrl+Shift+S, or "Speak
+    // Settings" on the window's context menu.
+    void speakSettings() const;
+
 signals:
     // After the tick pair of each input, with the outputs of the new choice on
     // screen.
@@ -85,6 +92,9 @@ private:
     // nothing (the ticks set every output every 100 ms).
     void setOutputText(OutputField field, std::string_view text) override;
     [[nodiscard]] std::string_view outputText(OutputField field) const override;
+    // The metric equivalent of a travel speed text in the unit chosen, if
+    // that unit is not metric.
+    [[nodiscard]] QString metricTravelSpeed(std::string_view text) const;
     [[nodiscard]] TravelUnit chosenUnit() const override;
     void chooseInchesPerMinute() override;
     void setWireTypeChecked(int index, bool checked) override;
@@ -100,6 +110,9 @@ private:
     void buildNote(QWidget& client);
     void buildMenus();
     void buildCopySettings(QWidget& client) const;
+    void buildSpokenResults(QWidget& client);
+    // Once input has settled for the quiet interval: announces what changed.
+    void announceSettled();
     void orderTabs();
     void wireTypePicked(QAction* action);
     // Runs one step of the lookup; the boxes' signals that its writes raise
@@ -111,6 +124,9 @@ private:
     std::array<std::unique_ptr<ComboChoiceBox>, 4> m_boxes;
     std::array<QLabel*, outputFieldCount> m_outputs{};
     std::array<std::string, outputFieldCount> m_outputTexts;
+    ResultsGroup* m_results = nullptr;
+    Announcement* m_announcement = nullptr;
+    std::optional<ResultsAnnouncer> m_announcer;
     std::array<QRadioButton*, 3> m_units{};
     QButtonGroup* m_unitGroup = nullptr;
     QPushButton* m_close = nullptr;

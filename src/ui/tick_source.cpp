@@ -5,13 +5,20 @@
 namespace quorvane::ui {
 
 TimerTicks::TimerTicks(QObject* parent)
-    : TickSource(parent), m_timer1(new QTimer(this)), m_timer2(new QTimer(this)) {
+    : TickSource(parent),
+      m_timer1(new QTimer(this)),
+      m_timer2(new QTimer(this)),
+      m_quiet(new QTimer(this)) {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer1->setInterval(intervalMilliseconds);
     m_timer2->setInterval(intervalMilliseconds);
     connect(m_timer1, &QTimer::timeout, this, &TickSource::timer1Ticked);
     connect(m_timer2, &QTimer::timeout, this, &TickSource::timer2Ticked);
+    m_quiet->setObjectName(QStringLiteral("quietInterval"));
+    m_quiet->setSingleShot(true);
+    m_quiet->setInterval(quietMilliseconds);
+    connect(m_quiet, &QTimer::timeout, this, &TickSource::quietElapsed);
 }
 
 void TimerTicks::start() {
@@ -22,6 +29,13 @@ void TimerTicks::start() {
 void TimerTicks::stop() {
     m_timer1->stop();
     m_timer2->stop();
+    m_quiet->stop();
+}
+
+void TimerTicks::restartQuiet() {
+    if (m_timer1->isActive()) {
+        m_quiet->start();
+    }
 }
 
 SteppedTicks& steppedTicksOf(const QObject& window) {
@@ -36,6 +50,13 @@ void SteppedTicks::step(int pairs) {
     for (int i = 0; i < pairs && m_running; ++i) {
         emit timer1Ticked();
         emit timer2Ticked();
+    }
+}
+
+void SteppedTicks::endQuiet() {
+    if (m_quietRunning) {
+        m_quietRunning = false;
+        emit quietElapsed();
     }
 }
 

@@ -10,9 +10,13 @@ namespace quorvane::ui {
 // window, and add nothing to its menus.
 void addCloseKeys(QWidget& window, bool closesOnEscape);
 
-// F10 opens the first menu of the menu bar with its first item current, as
-// on GNOME and KDE; from there the arrow keys move through the menus and
-// Escape leaves them.
+// F10 opens the first menu of the menu bar; from there the arrow keys move
+// through the menus and Escape leaves them, giving the focus back. Where the
+// style lets Alt enter the menu bar, F10 enters it the same way, so that the
+// menu bar has the focus while the menus are used, and opens the first menu
+// with no item current, so that a screen reader speaks the menu's title; Down
+// reaches the first item. Otherwise the first item is current. Each menu is
+// named after its title for assistive technology.
 void addMenuBarKey(QMenuBar& bar);
 
 }  // namespace quorvane::ui

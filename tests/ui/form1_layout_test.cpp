@@ -136,8 +136,12 @@ private slots:
         QFETCH(bool, underline);
         QWidget* widget = find(*m_form, name, index);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), m_form->centralWidget());
-        QCOMPARE(widget->geometry(), quorvane::ui::twipsToPixels(twips, 96.0));
+        // On the client area, or in a frameless group on it (the unit
+        // buttons); placed in the client area's coordinates either way.
+        QWidget* client = m_form->centralWidget();
+        QVERIFY(client->isAncestorOf(widget));
+        QCOMPARE(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()),
+                 quorvane::ui::twipsToPixels(twips, 96.0));
         QString shown;
         if (const auto* label = qobject_cast<QLabel*>(widget)) {
             shown = label->text();
@@ -388,15 +392,12 @@ private slots:
             QCOMPARE(label(*m_form, QStringLiteral("Label%1").arg(10 + number))->buddy(), button);
         }
 
-        const QStringList descriptions{"Volts (S. C.)",          "Amps (S. C.)",
-                                       "W. F. S. (I /M S. C.)",  "Travel Speed",
-                                       "Volts (Spray)",          "Amps (Spray)",
-                                       "W. F. S. (I /M Spray)",  "Deposition Rate - S. C.",
-                                       "Deposition Rate - Spray"};
-        for (qsizetype i = 0; i < outputNames.size(); ++i) {
-            QLabel* output = label(*m_form, outputNames[i]);
+        // The outputs are described by their metric equivalents, where they
+        // have one: none before a choice.
+        for (const QString& name : outputNames) {
+            QLabel* output = label(*m_form, name);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(output);
-            QCOMPARE(face->text(QAccessible::Description), descriptions[i]);
+            QCOMPARE(face->text(QAccessible::Description), QString());
             QCOMPARE(face->text(QAccessible::Name), output->text());
         }
     }

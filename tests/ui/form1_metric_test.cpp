@@ -131,11 +131,16 @@ private slots:
         QVERIFY(label(*form, "Label8")->toolTip().isEmpty());
         QVERIFY(label(*form, "Label16")->toolTip().isEmpty());
 
-        // What assistive technology reads stays as designed.
+        // Assistive technology reads the same equivalents as descriptions,
+        // and the travel speed's in centimetres per minute.
         QCOMPARE(label(*form, "Label4")->accessibleDescription(),
-                 QStringLiteral("W. F. S. (I /M S. C.)"));
-        QCOMPARE(label(*form, "Label16")->accessibleDescription(),
-                 QStringLiteral("Deposition Rate - Spray"));
+                 QStringLiteral("2.3 - 2.5 m/min"));
+        QCOMPARE(label(*form, "Label15")->accessibleDescription(),
+                 QStringLiteral("0.49-0.55 kg/h"));
+        QVERIFY(label(*form, "Label16")->accessibleDescription().isEmpty());
+        QCOMPARE(label(*form, "Label5")->accessibleDescription(), QStringLiteral("66.04 cm/min"));
+        QTest::mouseClick(form->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
+        QVERIFY(label(*form, "Label5")->accessibleDescription().isEmpty());
         QCOMPARE(combo(*form, 2)->accessibleName(), QStringLiteral("Material Thickness"));
         QCOMPARE(combo(*form, 4)->accessibleName(), QStringLiteral("Electrode size"));
     }
@@ -209,15 +214,17 @@ private slots:
 
         // A right-click on an output label or on the window's background.
         QLabel* volts = label(*form, "Label2");
+        const QStringList offered{QStringLiteral("Copy Settings"),
+                                  QStringLiteral("Speak Settings")};
         QCOMPARE(contextMenuAt(*volts, volts->rect().center(), QStringLiteral("Copy Settings")),
-                 QStringList({QStringLiteral("Copy Settings")}));
+                 offered);
         QCOMPARE(QGuiApplication::clipboard()->text(), dualRowCard);
 
         QGuiApplication::clipboard()->clear();
         QWidget* client = form->centralWidget();
         const QStringList items = contextMenuAt(*client, QPoint(5, client->height() - 5),
                                                 QStringLiteral("Copy Settings"));
-        QCOMPARE(items, QStringList({QStringLiteral("Copy Settings")}));
+        QCOMPARE(items, offered);
         QCOMPARE(QGuiApplication::clipboard()->text(), dualRowCard);
 
         // The boxes keep their own editing menu.

@@ -170,11 +170,12 @@ private slots:
         QComboBox* material = combo(*form, 1);
         QVERIFY(pickItem(*material, "Steel"));
         fireTicks(*form);
-        // The steel list rebuild empties and refills the material box's
-        // items; the pick stays in its text and its line edit.
+        // The steel list rebuild offers the same materials, so it leaves the
+        // material box as the pick left it: its text, its line edit and its
+        // current item.
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
         QCOMPARE(material->lineEdit()->text(), QStringLiteral("Steel"));
-        QCOMPARE(material->currentIndex(), -1);
+        QCOMPARE(material->currentIndex(), 0);
         QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
         QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
         QCOMPARE(items(*combo(*form, 3)),
@@ -490,8 +491,12 @@ private slots:
         const auto form = shownForm();
         QVERIFY(form);
         QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
-        const QList<QWidget*> expected{combo(*form, 2), combo(*form, 3), combo(*form, 4),
-                                       control(*form, "Command1"), control(*form, "Option1")};
+        const QList<QWidget*> expected{combo(*form, 2),
+                                       combo(*form, 3),
+                                       combo(*form, 4),
+                                       control(*form, "results"),
+                                       control(*form, "Command1"),
+                                       control(*form, "Option1")};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -70,8 +70,9 @@ class KeyboardTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    // F10 opens File; the arrow keys go from menu to menu and into the Wire
-    // Type submenu, Return picks the item.
+    // F10 opens File with no item current, so that a screen reader speaks
+    // its title; the arrow keys go from menu to menu and into the Wire Type
+    // submenu, Return picks the item.
     void menusFromF10_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("outcome");
@@ -84,7 +85,8 @@ private slots:
             << QList<int>{Qt::Key_Left, Qt::Key_Return} << "Form3";
         QTest::newRow("Help > About by its access key")
             << QList<int>{Qt::Key_Left, Qt::Key_A} << "Form3";
-        QTest::newRow("File > Exit") << QList<int>{Qt::Key_Down, Qt::Key_Return} << "no windows";
+        QTest::newRow("File > Exit")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "no windows";
         QTest::newRow("File > Exit by its access key") << QList<int>{Qt::Key_E} << "no windows";
     }
     void menusFromF10() {
@@ -97,7 +99,8 @@ private slots:
         auto* file = form->findChild<QMenu*>(QStringLiteral("mnufile"));
         QCOMPARE(openMenu(), file);
         QCOMPARE(main->menuBar()->activeAction(), file->menuAction());
-        QCOMPARE(file->activeAction(), form->findChild<QAction*>(QStringLiteral("mnuprint")));
+        QCOMPARE(file->activeAction(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), main->menuBar());
         for (const int key : keys) {
             QVERIFY(QApplication::activePopupWidget() != nullptr);
             press(*form, key);

@@ -43,7 +43,11 @@ private slots:
         QList<QWidget*> controls;
         for (QWidget* child :
              surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (child->isVisibleTo(surface) && !child->isWindow()) {
+            // A widget that the mouse passes through lies over controls on
+            // purpose and draws no control of its own: the main window's
+            // results group (a focus frame) and its announcement.
+            const bool overlay = child->testAttribute(Qt::WA_TransparentForMouseEvents);
+            if (child->isVisibleTo(surface) && !child->isWindow() && !overlay) {
                 controls << child;
             }
         }

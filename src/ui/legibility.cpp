@@ -111,8 +111,12 @@ double contrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor legibleColour(const QColor& designed, const QColor& background) {
+    return contrastingColour(designed, background, legibleContrast);
+}
+
+QColor contrastingColour(const QColor& designed, const QColor& background, double minimum) {
     const QColor start = painted(designed);
-    if (contrastRatio(start, background) >= legibleContrast) {
+    if (contrastRatio(start, background) >= minimum) {
         return start;
     }
     const QColor hsl = start.toHsl();
@@ -125,8 +129,9 @@ QColor legibleColour(const QColor& designed, const QColor& background) {
             QColor::fromHslF(hue, saturation, static_cast<float>(lightness) / lightnessSteps));
     };
     // Outwards from the designed lightness, a step at a time both ways; of two
-    // legible variants equally near, the one of higher contrast. Black or
-    // white, at the ends, always reaches 4.58 : 1 on one side.
+    // variants equally near that reach the minimum, the one of higher
+    // contrast. Black or white, at the ends, always reaches 4.58 : 1 on one
+    // side.
     for (int step = 1; step <= lightnessSteps; ++step) {
         QColor best;
         double bestRatio = 0.0;
@@ -136,7 +141,7 @@ QColor legibleColour(const QColor& designed, const QColor& background) {
             }
             const QColor candidate = variant(lightness);
             const double ratio = contrastRatio(candidate, background);
-            if (ratio >= legibleContrast && ratio > bestRatio) {
+            if (ratio >= minimum && ratio > bestRatio) {
                 best = candidate;
                 bestRatio = ratio;
             }

@@ -1,7 +1,10 @@
 #include "ui/secondary_window.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "ui/legibility.h"
 #include "ui/twips.h"
@@ -9,8 +12,38 @@
 
 namespace quorvane::ui {
 
+namespace {
+
+// A label that frames its text while it has the focus, as the style frames
+// a focused control: a selectable text takes the focus, and shows it
+// otherwise only by a thin caret.
+class TextLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = fontMetrics().boundingRect(contentsRect(), flags, this->text());
+        constexpr int across = 3;
+        constexpr int down = 2;
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = text.adjusted(-across, -down, across, down).intersected(rect());
+        frame.backgroundColor = palette().color(QPalette::Window);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+};
+
+}  // namespace
+
 QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
-    auto* label = new QLabel(&window);
+    auto* label = new TextLabel(&window);
     label->setObjectName(design.name);
     label->setTextFormat(Qt::PlainText);
     label->setText(design.text);

@@ -8,6 +8,7 @@
 #include "ui/about_build_settings.h"
 #include "ui/fonts.h"
 #include "ui/legibility.h"
+#include "ui/scrolling.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
 #include "version.h"
@@ -49,12 +50,13 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     setWindowIcon(calculatorIcon());
     keepTextsLegible(*this);
     resize(twipsToPixels(*this, 5970), twipsToPixels(*this, 7680));
+    QWidget& content = addScrolledContent(*this, size());
 
     const QFont bold = layoutFont(12.0, true);
-    const auto label = [this](const char* name, QRect twips, const QString& text, const QFont& font,
-                              std::optional<QColor> colour = std::nullopt,
-                              Qt::Alignment alignment = Qt::AlignLeft) {
-        addTextLabel(*this,
+    const auto label = [&content](const char* name, QRect twips, const QString& text,
+                                  const QFont& font, std::optional<QColor> colour = std::nullopt,
+                                  Qt::Alignment alignment = Qt::AlignLeft) {
+        addTextLabel(content,
                      {QString::fromLatin1(name), twips, text, font, colour, alignment, true, true});
     };
 
@@ -84,7 +86,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
 
     // The texts can be selected and copied, so they take the focus too, in
     // reading order; the window opens with the focus on its Close button.
-    QPushButton* close = addCloseButton(*this, {2160, 6840, 1575, 495});
+    QPushButton* close = addCloseButton(content, {2160, 6840, 1575, 495});
     close->setFocus(Qt::OtherFocusReason);
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QWidget>
 
 #include "core/metric.h"
@@ -28,6 +29,7 @@
 #include "ui/metric_tooltip.h"
 #include "ui/placement.h"
 #include "ui/program_icon.h"
+#include "ui/scrolling.h"
 #include "ui/twips.h"
 #include "ui/window_keys.h"
 
@@ -217,17 +219,18 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    auto* client = new ClientArea(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    // The client area at its design size, scrolled where the window is
+    // smaller.
+    const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
+                           twipsToPixels(*this, clientHeightTwips));
+    auto* client = new ClientArea;
+    setCentralWidget(makeScrollArea(*client, clientSize));
     keepTextsLegible(*this);
     buildControls(*client);
     buildMenus();
     buildCopySettings(*client);
     orderTabs();
 
-    const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
-                           twipsToPixels(*this, clientHeightTwips));
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     placeWindow(*this);
 

@@ -35,17 +35,27 @@ constexpr const char* designedRoleProperty = "quorvaneDesignedRole";
 // The name of the object through which a window keeps its texts legible.
 const QString keeperName = QStringLiteral("quorvaneTextLegibility");
 
+// Whether a widget fills itself with a colour of its own, rather than the
+// one its window shows anyway (as the surface of a scrolled content does).
+bool fillsWithItsOwnColour(const QWidget& widget) {
+    return widget.autoFillBackground() &&
+           widget.palette().isBrushSet(QPalette::Active, widget.backgroundRole());
+}
+
 // The colour of the surface that a widget's role is drawn on: the widget's
 // own background where it fills itself with another role, otherwise the
-// background of the nearest ancestor that is painted: a window, or a widget
-// that fills itself.
+// background of the nearest ancestor that is painted in a colour of its own:
+// a window, or a widget that fills itself with a colour it was given. (A
+// widget that fills itself with the colour its window has shows the same
+// colour, and may not have heard of a palette change yet when the window
+// has.)
 QColor surfaceBehind(const QWidget& widget, QPalette::ColorRole role, QPalette::ColorGroup group) {
     if (widget.autoFillBackground() && widget.backgroundRole() != role) {
         return widget.palette().color(group, widget.backgroundRole());
     }
     for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr;
          ancestor = ancestor->parentWidget()) {
-        if (ancestor->isWindow() || ancestor->autoFillBackground()) {
+        if (ancestor->isWindow() || fillsWithItsOwnColour(*ancestor)) {
             return ancestor->palette().color(group, ancestor->backgroundRole());
         }
     }

@@ -42,8 +42,8 @@ protected:
 
 }  // namespace
 
-QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
-    auto* label = new TextLabel(&window);
+QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design) {
+    auto* label = new TextLabel(&content);
     label->setObjectName(design.name);
     label->setTextFormat(Qt::PlainText);
     label->setText(design.text);
@@ -61,15 +61,16 @@ QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
         // Only the text colour is the label's own; the rest follows the window.
         setDesignedColour(*label, QPalette::WindowText, *design.colour);
     }
-    label->setGeometry(twipsToPixels(window, design.twips.x(), design.twips.y(),
+    label->setGeometry(twipsToPixels(content, design.twips.x(), design.twips.y(),
                                      design.twips.width(), design.twips.height()));
     return label;
 }
 
-QPushButton* addCloseButton(QWidget& window, const QRect& twips) {
-    auto* close = new QPushButton(QStringLiteral("&Close"), &window);
+QPushButton* addCloseButton(QWidget& content, const QRect& twips) {
+    auto* close = new QPushButton(QStringLiteral("&Close"), &content);
     close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(twipsToPixels(window, twips.x(), twips.y(), twips.width(), twips.height()));
+    close->setGeometry(twipsToPixels(content, twips.x(), twips.y(), twips.width(), twips.height()));
+    QWidget& window = *content.window();
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
     // Escape and Ctrl+W do what the button does.
     addCloseKeys(window, true);

@@ -45,6 +45,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
+    presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(calculatorIcon());
@@ -56,12 +57,12 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     const auto label = [&content](const char* name, QRect twips, const QString& text,
                                   const QFont& font, std::optional<QColor> colour = std::nullopt,
                                   Qt::Alignment alignment = Qt::AlignLeft) {
-        addTextLabel(content,
-                     {QString::fromLatin1(name), twips, text, font, colour, alignment, true, true});
+        return addTextLabel(
+            content, {QString::fromLatin1(name), twips, text, font, colour, alignment, true, true});
     };
 
-    label("Label8", {360, 120, 5295, 375},
-          QStringLiteral("Quorvane Version " QUORVANE_SHORT_VERSION), bold);
+    const QLabel* version = label("Label8", {360, 120, 5295, 375},
+                                  QStringLiteral("Quorvane Version " QUORVANE_SHORT_VERSION), bold);
     label("Label1", {120, 840, 5775, 1695},
           QStringLiteral("All settings are approximate. This calculator is designed to give a "
                          "starting point only. Depending on joint type and part fit-up, welds "
@@ -83,6 +84,8 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     // Drawn like a link, but it is only text: clicking it does nothing.
     label("Label7", {960, 6000, 3855, 615}, settings.contactEmail, layoutFont(12.0, false, true),
           QColor(0, 0, 192), Qt::AlignHCenter);
+
+    describeWindow(*this, *version);
 
     // The texts can be selected and copied, so they take the focus too, in
     // reading order; the window opens with the focus on its Close button.

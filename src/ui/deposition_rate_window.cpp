@@ -34,14 +34,15 @@ DepositionRateWindow::DepositionRateWindow()
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form2"));
+    presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Deposition Rate"));
     keepTextsLegible(*this);
     resize(twipsToPixels(*this, 9855), twipsToPixels(*this, 6690));
     QWidget& content = addScrolledContent(*this, size());
 
-    addTextLabel(content,
-                 {QStringLiteral("Label1"),
+    const QLabel* explanation = addTextLabel(
+        content, {QStringLiteral("Label1"),
                   {840, 240, 8175, 855},
                   QStringLiteral("The deposition rate describes how much usable weld metal "
                                  "will be deposited in one hour of actual Arc-On time. "
@@ -87,6 +88,8 @@ DepositionRateWindow::DepositionRateWindow()
     auto* sheet = new InchesPerPoundView(&content);
     sheet->setObjectName(QStringLiteral("OLE1"));
     sheet->setGeometry(twipsToPixels(*this, 225, 2625, 9430, 3120));
+
+    describeWindow(*this, *explanation);
 
     QPushButton* close = addCloseButton(content, {3960, 6000, 1935, 495});
     setTabOrder(sheet, close);

@@ -1,5 +1,7 @@
 #include "ui/secondary_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -40,7 +42,31 @@ protected:
     }
 };
 
+// The property that marks a window presented as a dialog.
+constexpr const char* dialogProperty = "quorvaneDialog";
+
+QAccessibleInterface* dialogFactory(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->isWindow() || !widget->property(dialogProperty).toBool()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Dialog);
+}
+
 }  // namespace
+
+void presentAsDialog(QWidget& window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(dialogFactory);
+        return true;
+    }();
+    (void)installed;
+    window.setProperty(dialogProperty, true);
+}
+
+void describeWindow(QWidget& window, const QLabel& firstText) {
+    window.setAccessibleDescription(firstText.text());
+}
 
 QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design) {
     auto* label = new TextLabel(&content);

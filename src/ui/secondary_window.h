@@ -36,6 +36,17 @@ struct TextLabelDesign {
 // text, and frames its text while it has the focus.
 QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design);
 
+// Presents the window to assistive technology as a dialog, named by its
+// title: screen readers then read its title and its texts as it opens, where
+// a plain window is a mere filler. Call it first in the window's
+// constructor, before anything asks for the window's interface; the
+// description (describeWindow) follows once its first text exists.
+void presentAsDialog(QWidget& window);
+
+// Gives the window its first text as its description to assistive
+// technology.
+void describeWindow(QWidget& window, const QLabel& firstText);
+
 // The window's "&Close" button (Command1) at its place on the window's
 // content surface, closing the window; Escape and Ctrl+W close it too.
 QPushButton* addCloseButton(QWidget& content, const QRect& twips);

@@ -222,7 +222,7 @@ private slots:
         QTest::addColumn<Palette>("palette");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("name");
-        const auto rows = [](Kind kind, const char* window, QStringList names) {
+        const auto rows = [](Kind kind, const char* window, const QStringList& names) {
             for (const Palette palette : palettes) {
                 for (const QString& name : names) {
                     QTest::addRow("%s, %s %s", paletteName(palette), window, qPrintable(name))
@@ -304,7 +304,7 @@ private slots:
     }
 
 private:
-    QPalette paletteOf(Palette palette) const {
+    [[nodiscard]] QPalette paletteOf(Palette palette) const {
         switch (palette) {
             case Palette::Light:
                 return desktopPalette();

@@ -35,7 +35,7 @@ private slots:
         QFETCH(Kind, kind);
         QWidget* window = quorvane::ui::test::openWindow(kind);
         // The surface the controls sit on, inside the window's scroll area.
-        QWidget* surface = window->findChild<QWidget*>(QStringLiteral("client"));
+        auto* surface = window->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(surface != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QList<QWidget*> controls;

@@ -94,9 +94,10 @@ public:
     }
 
 private:
-    // Fusion's ring and dot, in its geometry: the ring in the edge colour, or
-    // two pixels wide in the focus colour while the button has the focus; the
-    // dot in the text colour, opaque, standing out on the button's fill.
+    // Fusion's ring and dot, about where Fusion draws them: the ring in the
+    // edge colour, or two pixels wide in the focus colour while the button
+    // has the focus; the dot in the text colour, opaque, standing out on the
+    // button's fill.
     static void drawRadioIndicator(const QStyleOption& option, QPainter& painter) {
         const QPalette& palette = option.palette;
         const QColor window = palette.color(QPalette::Window);
@@ -112,8 +113,7 @@ private:
                 static_cast<float>(kept * base.greenF() + (1 - kept) * text.greenF()),
                 static_cast<float>(kept * base.blueF() + (1 - kept) * text.blueF()));
         }
-        // The ring centred on a pixel, so that its one-pixel line covers whole
-        // pixels at the top, bottom and sides, and the focus ring's two.
+        // Centred on a pixel.
         const int side = std::min(option.rect.width(), option.rect.height());
         const int middle = (side - 1) / 2;
         const QPointF centre = QPointF(option.rect.topLeft()) + QPointF(middle + 0.5, middle + 0.5);

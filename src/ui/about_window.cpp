@@ -8,6 +8,7 @@
 #include "ui/about_build_settings.h"
 #include "ui/fonts.h"
 #include "ui/legibility.h"
+#include "ui/scrolling.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
 #include "version.h"
@@ -44,22 +45,24 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
+    presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(calculatorIcon());
     keepTextsLegible(*this);
     resize(twipsToPixels(*this, 5970), twipsToPixels(*this, 7680));
+    QWidget& content = addScrolledContent(*this, size());
 
     const QFont bold = layoutFont(12.0, true);
-    const auto label = [this](const char* name, QRect twips, const QString& text, const QFont& font,
-                              std::optional<QColor> colour = std::nullopt,
-                              Qt::Alignment alignment = Qt::AlignLeft) {
-        addTextLabel(*this,
-                     {QString::fromLatin1(name), twips, text, font, colour, alignment, true, true});
+    const auto label = [&content](const char* name, QRect twips, const QString& text,
+                                  const QFont& font, std::optional<QColor> colour = std::nullopt,
+                                  Qt::Alignment alignment = Qt::AlignLeft) {
+        return addTextLabel(
+            content, {QString::fromLatin1(name), twips, text, font, colour, alignment, true, true});
     };
 
-    label("Label8", {360, 120, 5295, 375},
-          QStringLiteral("Quorvane Version " QUORVANE_SHORT_VERSION), bold);
+    const QLabel* version = label("Label8", {360, 120, 5295, 375},
+                                  QStringLiteral("Quorvane Version " QUORVANE_SHORT_VERSION), bold);
     label("Label1", {120, 840, 5775, 1695},
           QStringLiteral("All settings are approximate. This calculator is designed to give a "
                          "starting point only. Depending on joint type and part fit-up, welds "
@@ -82,9 +85,11 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     label("Label7", {960, 6000, 3855, 615}, settings.contactEmail, layoutFont(12.0, false, true),
           QColor(0, 0, 192), Qt::AlignHCenter);
 
+    describeWindow(*this, *version);
+
     // The texts can be selected and copied, so they take the focus too, in
     // reading order; the window opens with the focus on its Close button.
-    QPushButton* close = addCloseButton(*this, {2160, 6840, 1575, 495});
+    QPushButton* close = addCloseButton(content, {2160, 6840, 1575, 495});
     close->setFocus(Qt::OtherFocusReason);
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "ui/metric_tooltip.h"
 #include "ui/placement.h"
 #include "ui/program_icon.h"
+#include "ui/scrolling.h"
 #include "ui/twips.h"
 #include "ui/window_keys.h"
 
@@ -232,9 +234,12 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    auto* client = new ClientArea(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    // The client area at its design size, scrolled where the window is
+    // smaller.
+    const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
+                           twipsToPixels(*this, clientHeightTwips));
+    auto* client = new ClientArea;
+    setCentralWidget(makeScrollArea(*client, clientSize));
     keepTextsLegible(*this);
     installSpokenInterfaces();
     buildControls(*client);
@@ -243,8 +248,6 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     buildSpokenResults(*client);
     orderTabs();
 
-    const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
-                           twipsToPixels(*this, clientHeightTwips));
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     placeWindow(*this);
 

@@ -1,5 +1,6 @@
 #include "ui/inches_per_pound_view.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBrush>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "ui/sheet_accessibility.h"
 #include "ui/twips.h"
 
 namespace quorvane::ui {
@@ -124,6 +126,7 @@ Qt::ItemFlags InchesPerPoundModel::flags(const QModelIndex& index) const {
 }
 
 InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
+    installSheetAccessibility();
     setModel(new InchesPerPoundModel(this));
     setItemDelegate(new SheetCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -236,6 +239,36 @@ void InchesPerPoundView::copySelection() const {
         lines << cells.join(QLatin1Char('\t'));
     }
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void InchesPerPoundView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Not the table view's: it names the cell by a child of a table with
+    // header rows and columns, which the sheet's interface does not have.
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(sheetChildIndex(current.row(), current.column(), sheetColumnCount));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void InchesPerPoundView::selectionChanged(const QItemSelection& selected,
+                                          const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
+                                        deselected);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (const auto& [indexes, change] :
+         {std::pair{selected.indexes(), QAccessible::SelectionAdd},
+          std::pair{deselected.indexes(), QAccessible::SelectionRemove}}) {
+        if (!indexes.isEmpty()) {
+            QAccessibleEvent event(this, change);
+            event.setChild(
+                sheetChildIndex(indexes.first().row(), indexes.first().column(), sheetColumnCount));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void InchesPerPoundView::paintEvent(QPaintEvent* event) {

@@ -45,6 +45,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The current cell and the selection as assistive technology hears of
+    // them: the cell of the sheet's own table interface.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void layOutCells();

@@ -35,17 +35,27 @@ constexpr const char* designedRoleProperty = "quorvaneDesignedRole";
 // The name of the object through which a window keeps its texts legible.
 const QString keeperName = QStringLiteral("quorvaneTextLegibility");
 
+// Whether a widget fills itself with a colour of its own, rather than the
+// one its window shows anyway (as the surface of a scrolled content does).
+bool fillsWithItsOwnColour(const QWidget& widget) {
+    return widget.autoFillBackground() &&
+           widget.palette().isBrushSet(QPalette::Active, widget.backgroundRole());
+}
+
 // The colour of the surface that a widget's role is drawn on: the widget's
 // own background where it fills itself with another role, otherwise the
-// background of the nearest ancestor that is painted: a window, or a widget
-// that fills itself.
+// background of the nearest ancestor that is painted in a colour of its own:
+// a window, or a widget that fills itself with a colour it was given. (A
+// widget that fills itself with the colour its window has shows the same
+// colour, and may not have heard of a palette change yet when the window
+// has.)
 QColor surfaceBehind(const QWidget& widget, QPalette::ColorRole role, QPalette::ColorGroup group) {
     if (widget.autoFillBackground() && widget.backgroundRole() != role) {
         return widget.palette().color(group, widget.backgroundRole());
     }
     for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr;
          ancestor = ancestor->parentWidget()) {
-        if (ancestor->isWindow() || ancestor->autoFillBackground()) {
+        if (ancestor->isWindow() || fillsWithItsOwnColour(*ancestor)) {
             return ancestor->palette().color(group, ancestor->backgroundRole());
         }
     }
@@ -111,8 +121,12 @@ double contrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor legibleColour(const QColor& designed, const QColor& background) {
+    return contrastingColour(designed, background, legibleContrast);
+}
+
+QColor contrastingColour(const QColor& designed, const QColor& background, double minimum) {
     const QColor start = painted(designed);
-    if (contrastRatio(start, background) >= legibleContrast) {
+    if (contrastRatio(start, background) >= minimum) {
         return start;
     }
     const QColor hsl = start.toHsl();
@@ -125,8 +139,9 @@ QColor legibleColour(const QColor& designed, const QColor& background) {
             QColor::fromHslF(hue, saturation, static_cast<float>(lightness) / lightnessSteps));
     };
     // Outwards from the designed lightness, a step at a time both ways; of two
-    // legible variants equally near, the one of higher contrast. Black or
-    // white, at the ends, always reaches 4.58 : 1 on one side.
+    // variants equally near that reach the minimum, the one of higher
+    // contrast. Black or white, at the ends, always reaches 4.58 : 1 on one
+    // side.
     for (int step = 1; step <= lightnessSteps; ++step) {
         QColor best;
         double bestRatio = 0.0;
@@ -136,7 +151,7 @@ QColor legibleColour(const QColor& designed, const QColor& background) {
             }
             const QColor candidate = variant(lightness);
             const double ratio = contrastRatio(candidate, background);
-            if (ratio >= legibleContrast && ratio > bestRatio) {
+            if (ratio >= minimum && ratio > bestRatio) {
                 best = candidate;
                 bestRatio = ratio;
             }

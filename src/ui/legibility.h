@@ -27,6 +27,18 @@ inline constexpr double legibleContrast = 4.5;
 // 8-bit channels, as it will be painted.
 [[nodiscard]] QColor legibleColour(const QColor& designed, const QColor& background);
 
+// The smallest contrast at which what identifies a control, its edges, its
+// state marks and the focus frame, stays plain to see against what it is
+// drawn on.
+inline constexpr double visibleContrast = 3.0;
+
+// The rule of legibleColour for any smallest contrast: the designed colour
+// where it keeps `minimum` against the background, otherwise the variant of
+// the same hue and saturation of nearest lightness that does (or black or
+// white, whichever contrasts more, where none does).
+[[nodiscard]] QColor contrastingColour(const QColor& designed, const QColor& background,
+                                       double minimum);
+
 // Keeps the designed colours of a window (see setDesignedColour) legible
 // from now on: they are worked out again whenever the window's palette
 // changes. Everything else in the window is drawn in the desktop's palette as

@@ -1,5 +1,6 @@
 #include "ui/placement.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -8,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+
+#include "ui/scrolling.h"
 
 namespace quorvane::ui {
 
@@ -78,6 +81,28 @@ private:
     bool m_windowWatched = false;
 };
 
+// A window whose content scrolls (see makeScrollArea) and that its screen
+// cuts in one direction takes, across the other, the room of the scroll bar
+// it now shows, as far as its maximum size allows, so that it scrolls one
+// way only where it can.
+void makeRoomForScrollBar(QWidget& window, QSize designed) {
+    if (window.findChild<QAbstractScrollArea*>(QString::fromLatin1(scrollAreaName)) == nullptr) {
+        return;
+    }
+    const QSize now = window.size();
+    const int extent = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    QSize wanted = now;
+    if (now.height() < designed.height()) {
+        wanted.setWidth(std::max(now.width(), designed.width() + extent));
+    }
+    if (now.width() < designed.width()) {
+        wanted.setHeight(std::max(now.height(), designed.height() + extent));
+    }
+    if (wanted != now) {
+        window.resize(wanted.boundedTo(window.maximumSize()));
+    }
+}
+
 }  // namespace
 
 QPoint placementFor(QSize outerSize, const QRect& screenArea) {
@@ -108,9 +133,11 @@ void placeWindow(QWidget& window) {
     if (screen == nullptr) {
         return;
     }
+    const QSize designed = window.size();
     if (window.findChild<QObject*>(screenSizeLimitName, Qt::FindDirectChildrenOnly) == nullptr) {
         new ScreenSizeLimit(window);
     }
+    makeRoomForScrollBar(window, designed);
     const QRect area = screen->availableGeometry();
     const QSize outer = outerSizeOf(window);
     window.move(keptInside(QRect(placementFor(outer, area), outer), area));

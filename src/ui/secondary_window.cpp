@@ -1,7 +1,12 @@
 #include "ui/secondary_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "ui/legibility.h"
 #include "ui/twips.h"
@@ -9,8 +14,62 @@
 
 namespace quorvane::ui {
 
-QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
-    auto* label = new QLabel(&window);
+namespace {
+
+// A label that frames its text while it has the focus, as the style frames
+// a focused control: a selectable text takes the focus, and shows it
+// otherwise only by a thin caret.
+class TextLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = fontMetrics().boundingRect(contentsRect(), flags, this->text());
+        constexpr int across = 3;
+        constexpr int down = 2;
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = text.adjusted(-across, -down, across, down).intersected(rect());
+        frame.backgroundColor = palette().color(QPalette::Window);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+};
+
+// The property that marks a window presented as a dialog.
+constexpr const char* dialogProperty = "quorvaneDialog";
+
+QAccessibleInterface* dialogFactory(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->isWindow() || !widget->property(dialogProperty).toBool()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Dialog);
+}
+
+}  // namespace
+
+void presentAsDialog(QWidget& window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(dialogFactory);
+        return true;
+    }();
+    (void)installed;
+    window.setProperty(dialogProperty, true);
+}
+
+void describeWindow(QWidget& window, const QLabel& firstText) {
+    window.setAccessibleDescription(firstText.text());
+}
+
+QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design) {
+    auto* label = new TextLabel(&content);
     label->setObjectName(design.name);
     label->setTextFormat(Qt::PlainText);
     label->setText(design.text);
@@ -28,15 +87,16 @@ QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design) {
         // Only the text colour is the label's own; the rest follows the window.
         setDesignedColour(*label, QPalette::WindowText, *design.colour);
     }
-    label->setGeometry(twipsToPixels(window, design.twips.x(), design.twips.y(),
+    label->setGeometry(twipsToPixels(content, design.twips.x(), design.twips.y(),
                                      design.twips.width(), design.twips.height()));
     return label;
 }
 
-QPushButton* addCloseButton(QWidget& window, const QRect& twips) {
-    auto* close = new QPushButton(QStringLiteral("&Close"), &window);
+QPushButton* addCloseButton(QWidget& content, const QRect& twips) {
+    auto* close = new QPushButton(QStringLiteral("&Close"), &content);
     close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(twipsToPixels(window, twips.x(), twips.y(), twips.width(), twips.height()));
+    close->setGeometry(twipsToPixels(content, twips.x(), twips.y(), twips.width(), twips.height()));
+    QWidget& window = *content.window();
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
     // Escape and Ctrl+W do what the button does.
     addCloseKeys(window, true);

@@ -30,14 +30,26 @@ struct TextLabelDesign {
     bool selectable = false;
 };
 
-// A plain-text label at its place in the window, its text at the top of its
-// box. Unless it is selectable, it takes no focus and does nothing when
-// clicked; a selectable one does nothing beyond selecting its text.
-QLabel* addTextLabel(QWidget& window, const TextLabelDesign& design);
+// A plain-text label at its place on the window's content surface, its text
+// at the top of its box. Unless it is selectable, it takes no focus and does
+// nothing when clicked; a selectable one does nothing beyond selecting its
+// text, and frames its text while it has the focus.
+QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design);
 
-// The window's "&Close" button (Command1) at its place, closing the window;
-// Escape and Ctrl+W close it too.
-QPushButton* addCloseButton(QWidget& window, const QRect& twips);
+// Presents the window to assistive technology as a dialog, named by its
+// title: screen readers then read its title and its texts as it opens, where
+// a plain window is a mere filler. Call it first in the window's
+// constructor, before anything asks for the window's interface; the
+// description (describeWindow) follows once its first text exists.
+void presentAsDialog(QWidget& window);
+
+// Gives the window its first text as its description to assistive
+// technology.
+void describeWindow(QWidget& window, const QLabel& firstText);
+
+// The window's "&Close" button (Command1) at its place on the window's
+// content surface, closing the window; Escape and Ctrl+W close it too.
+QPushButton* addCloseButton(QWidget& content, const QRect& twips);
 
 // The one window of a kind: shows the open one in front, where it is, or
 // makes, places and shows a new one when none is open. A window that was

@@ -176,7 +176,7 @@ private slots:
         // In a status bar of its own, which draws nothing either.
         QAccessibleInterface* bar = face->parent();
         QCOMPARE(bar->role(), QAccessible::StatusBar);
-        QCOMPARE(bar->parent(), faceOf(form->centralWidget()));
+        QCOMPARE(bar->parent(), faceOf(client(*form)));
         QWidget* barWidget = announcement->parentWidget();
         QCOMPARE(barWidget->focusPolicy(), Qt::NoFocus);
         QVERIFY(barWidget->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(speak);
         QCOMPARE(speak->text(), QStringLiteral("Speak Settings"));
         QCOMPARE(speak->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-        QVERIFY(form->centralWidget()->actions().contains(speak));
+        QVERIFY(client(*form)->actions().contains(speak));
 
         choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
         ticksOf(*form).endQuiet();
@@ -440,7 +440,7 @@ private slots:
         QWidget* results = control(*form, "results");
         QVERIFY(results->testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(results->focusPolicy(), Qt::TabFocus);
-        QWidget* client = form->centralWidget();
+        QWidget* client = quorvane::ui::test::client(*form);
         const QImage unfocused = client->grab().toImage();
         results->hide();
         const QImage without = client->grab().toImage();
@@ -486,7 +486,7 @@ private slots:
             QCOMPARE(face->role(), QAccessible::RadioButton);
             QCOMPARE(face->text(QAccessible::Name), units[i]);
         }
-        QCOMPARE(group->parent(), faceOf(form->centralWidget()));
+        QCOMPARE(group->parent(), faceOf(client(*form)));
     }
 
     // Qt's own clear() of an editable box empties its text when an item is

@@ -138,7 +138,7 @@ private slots:
         QVERIFY(widget);
         // On the client area, or in a frameless group on it (the unit
         // buttons); placed in the client area's coordinates either way.
-        QWidget* client = m_form->centralWidget();
+        QWidget* client = ::client(*m_form);
         QVERIFY(client->isAncestorOf(widget));
         QCOMPARE(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()),
                  quorvane::ui::twipsToPixels(twips, 96.0));
@@ -177,7 +177,7 @@ private slots:
     }
 
     void captionLabels() {
-        const auto labels = m_form->centralWidget()->findChildren<QLabel*>();
+        const auto labels = client(*m_form)->findChildren<QLabel*>();
         int captions = 0;
         for (QLabel* caption : labels) {
             if (outputNames.contains(caption->objectName())) {
@@ -198,7 +198,7 @@ private slots:
 
     void captionsFit() {
         QList<QWidget*> widgets;
-        for (QLabel* caption : m_form->centralWidget()->findChildren<QLabel*>()) {
+        for (QLabel* caption : client(*m_form)->findChildren<QLabel*>()) {
             if (!outputNames.contains(caption->objectName())) {
                 widgets << caption;
             }
@@ -339,26 +339,26 @@ private slots:
         TestForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QImage client = form.centralWidget()->grab().toImage();
-        const QPalette& colours = form.centralWidget()->palette();
+        const QImage picture = client(form)->grab().toImage();
+        const QPalette& colours = client(form)->palette();
         const QString dark = colours.color(QPalette::Dark).name();
         const QString light = colours.color(QPalette::Light).name();
         QVERIFY(dark != light);
         // Line1 under the menu bar.
-        QCOMPARE(colourAt(client, 10, 0), colours.color(QPalette::Mid).name());
-        QCOMPARE(colourAt(client, 470, 0), colours.color(QPalette::Mid).name());
+        QCOMPARE(colourAt(picture, 10, 0), colours.color(QPalette::Mid).name());
+        QCOMPARE(colourAt(picture, 470, 0), colours.color(QPalette::Mid).name());
         // Line3/Line4 between the choices and the outputs, 2510 and 2520 twips.
-        QCOMPARE(colourAt(client, 167, 100), dark);
-        QCOMPARE(colourAt(client, 168, 100), light);
-        QCOMPARE(colourAt(client, 169, 100), colours.color(QPalette::Window).name());
+        QCOMPARE(colourAt(picture, 167, 100), dark);
+        QCOMPARE(colourAt(picture, 168, 100), light);
+        QCOMPARE(colourAt(picture, 169, 100), colours.color(QPalette::Window).name());
         // Line7/Line8 above the deposition rates, 4200 and 4210 twips.
-        QCOMPARE(colourAt(client, 10, 280), dark);
-        QCOMPARE(colourAt(client, 10, 281), light);
-        QCOMPARE(colourAt(client, 470, 280), dark);
+        QCOMPARE(colourAt(picture, 10, 280), dark);
+        QCOMPARE(colourAt(picture, 10, 281), light);
+        QCOMPARE(colourAt(picture, 470, 280), dark);
         // Line5/Line6 above the note, 4790 and 4800 twips.
-        QCOMPARE(colourAt(client, 10, 319), dark);
-        QCOMPARE(colourAt(client, 10, 320), light);
-        QCOMPARE(colourAt(client, 10, 321), colours.color(QPalette::Window).name());
+        QCOMPARE(colourAt(picture, 10, 319), dark);
+        QCOMPARE(colourAt(picture, 10, 320), light);
+        QCOMPARE(colourAt(picture, 10, 321), colours.color(QPalette::Window).name());
     }
 
     void accessibleNames() {

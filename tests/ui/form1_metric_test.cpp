@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), dualRowCard);
 
         QGuiApplication::clipboard()->clear();
-        QWidget* client = form->centralWidget();
+        QWidget* client = quorvane::ui::test::client(*form);
         const QStringList items = contextMenuAt(*client, QPoint(5, client->height() - 5),
                                                 QStringLiteral("Copy Settings"));
         QCOMPARE(items, offered);

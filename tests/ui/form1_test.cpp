@@ -129,17 +129,21 @@ private slots:
     void clientAreaIsBelowTheMenuBar() {
         const auto form = shownForm();
         QVERIFY(form);
-        QWidget* client = form->centralWidget();
+        QWidget* client = quorvane::ui::test::client(*form);
         QCOMPARE(client->size(), QSize(quorvane::ui::twipsToPixels(7215, 96.0),
                                        quorvane::ui::twipsToPixels(5850, 96.0)));
-        QCOMPARE(client->y(), form->menuBar()->geometry().bottom() + 1);
+        QCOMPARE(client->mapTo(form.get(), QPoint(0, 0)),
+                 QPoint(0, form->menuBar()->geometry().bottom() + 1));
+        // The window fits it whole: the scroll area that holds it shows no
+        // scroll bars.
+        QCOMPARE(form->centralWidget()->size(), client->size());
     }
 
     void resizingMovesNothing() {
         const auto form = shownForm();
         QVERIFY(form);
-        const auto widgets =
-            form->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto widgets = quorvane::ui::test::client(*form)->findChildren<QWidget*>(
+            QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(widgets.size() >= 30);
         QList<QRect> before;
         for (QWidget* widget : widgets) {

@@ -273,7 +273,20 @@ private slots:
             QVERIFY2(index.data(Qt::DisplayRole).toString() == text, qPrintable(where));
             QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
             QVERIFY2(cell != nullptr, qPrintable(where));
-            QCOMPARE(cell->text(QAccessible::Name), text);
+            // A figure is read with its unit, a blank or "_" as no figure
+            // (see sheet_accessibility_test), a material by its whole name,
+            // every other cell as it shows.
+            const QString name = cell->text(QAccessible::Name);
+            if (row >= 2 && column >= 1) {
+                const QString figure = text.section(QLatin1Char(' '), 0, 0);
+                QVERIFY2(text.isEmpty() || text == u"_" ? name == u"no figure"
+                                                        : name.startsWith(figure + u' '),
+                         qPrintable(where + ": " + name));
+            } else if (row >= 2) {
+                QVERIFY2(name.contains(text), qPrintable(where + ": " + name));
+            } else {
+                QCOMPARE(name, text);
+            }
             QCOMPARE(index.data(InchesPerPoundModel::EdgesRole).toUInt(),
                      edgesFrom(expected.edges.at(column)));
 

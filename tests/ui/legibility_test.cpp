@@ -6,10 +6,12 @@
 
 #include "ui/legibility.h"
 
+using quorvane::ui::contrastingColour;
 using quorvane::ui::contrastRatio;
 using quorvane::ui::legibleColour;
 using quorvane::ui::legibleContrast;
 using quorvane::ui::relativeLuminance;
+using quorvane::ui::visibleContrast;
 
 class LegibilityTest : public QObject {
     Q_OBJECT
@@ -26,6 +28,7 @@ private slots:
         QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << 1.0;
         QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
         QTest::newRow("#0000ff on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
+        QTest::newRow("#949494 on white") << QColor(0x94, 0x94, 0x94) << QColor(Qt::white) << 3.03;
     }
     void contrastRatio() {
         QFETCH(QColor, a);
@@ -106,6 +109,43 @@ private slots:
     // is #767676, the darkest grey that reaches 4.5 : 1 on white.
     void whiteOnWhiteBecomesThePublishedGrey() {
         QCOMPARE(legibleColour(Qt::white, Qt::white), QColor(0x76, 0x76, 0x76));
+        // And for a control's marks: #949494, the lightest grey that reaches
+        // 3 : 1 on white (#959595 gives 2.99 : 1).
+        QCOMPARE(contrastingColour(Qt::white, Qt::white, visibleContrast),
+                 QColor(0x94, 0x94, 0x94));
+        QVERIFY(::contrastRatio(QColor(0x95, 0x95, 0x95), Qt::white) < visibleContrast);
+    }
+
+    // The marks of a control by the same rule at 3 : 1: Fusion's edge kept
+    // where it reaches it, otherwise the nearest shade that does, which the
+    // one rule for texts would not have taken.
+    void marksReachTheirOwnContrast_data() {
+        QTest::addColumn<QColor>("designed");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("black on light grey") << QColor(Qt::black) << QColor(239, 239, 239) << true;
+        QTest::newRow("mid grey on white") << QColor(0x80, 0x80, 0x80) << QColor(Qt::white) << true;
+        QTest::newRow("Fusion's edge on light grey")
+            << QColor(239, 239, 239).darker(140) << QColor(239, 239, 239) << false;
+        QTest::newRow("Fusion's ring on dark grey")
+            << QColor(0x32, 0x32, 0x32).darker(150) << QColor(0x32, 0x32, 0x32) << false;
+        QTest::newRow("black on black") << QColor(Qt::black) << QColor(Qt::black) << false;
+    }
+    void marksReachTheirOwnContrast() {
+        QFETCH(QColor, designed);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        const QColor mark = contrastingColour(designed, background, visibleContrast);
+        QCOMPARE(mark == designed, kept);
+        QVERIFY2(::contrastRatio(mark, background) >= visibleContrast, qPrintable(mark.name()));
+        if (!kept) {
+            // One 8-bit step of lightness back no longer reaches it.
+            const float towards = mark.lightnessF() > designed.lightnessF() ? -1.0F : 1.0F;
+            const QColor nearer =
+                QColor::fromHslF(0.0F, 0.0F, mark.lightnessF() + towards / 255.0F);
+            QVERIFY2(::contrastRatio(nearer, background) < visibleContrast,
+                     qPrintable(mark.name() + " " + nearer.name()));
+        }
     }
 };
 

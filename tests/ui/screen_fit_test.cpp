@@ -6,9 +6,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtMath>
 #include <memory>
 
@@ -58,6 +63,77 @@ QRect availableArea() {
 
 bool fits(QSize size, const QRect& area) {
     return size.width() <= area.width() && size.height() <= area.height();
+}
+
+QScrollArea* scrollAreaOf(const QWidget& window) {
+    return window.findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+}
+
+QString nameOf(const QWidget* widget) {
+    return widget == nullptr ? QStringLiteral("nothing") : widget->objectName();
+}
+
+// Whether a widget of the content shows in the scroll area as much as it
+// can: whole, or as much of it as the area has room for (of the part that
+// lies on the content).
+bool inView(const QScrollArea& area, const QWidget& widget) {
+    const QWidget* content = area.widget();
+    const QRect onContent =
+        QRect(widget.mapTo(content, QPoint(0, 0)), widget.size()).intersected(content->rect());
+    const QRect place(content->mapTo(area.viewport(), onContent.topLeft()), onContent.size());
+    const QRect viewport = area.viewport()->rect();
+    return place.intersected(viewport).size() == place.size().boundedTo(viewport.size());
+}
+
+// Tabs once round the window: every control that Tab reaches is scrolled
+// wholly into view as it takes the focus. Returns the names of the controls
+// reached, in order, or of the first one not in view, as "NAME out of view".
+QStringList tabRound(QWidget& window) {
+    QScrollArea* area = scrollAreaOf(window);
+    QStringList reached;
+    QWidget* first = QApplication::focusWidget();
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || area == nullptr) {
+            return {QStringLiteral("no focus")};
+        }
+        // A box's text field has the focus for its box.
+        QWidget* control = qobject_cast<QComboBox*>(focused->parentWidget()) != nullptr
+                               ? focused->parentWidget()
+                               : focused;
+        if (!inView(*area, *control)) {
+            const QPoint at = control->mapTo(area->viewport(), QPoint(0, 0));
+            return {QStringLiteral("%1 out of view at %2,%3 %4x%5 in %6x%7")
+                        .arg(nameOf(control))
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(control->width())
+                        .arg(control->height())
+                        .arg(area->viewport()->width())
+                        .arg(area->viewport()->height())};
+        }
+        reached << nameOf(control);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) {
+            break;
+        }
+    }
+    return reached;
+}
+
+// The controls that Tab reaches in each window, from the one with the focus
+// as the window opens.
+QStringList tabStops(Kind kind) {
+    switch (kind) {
+        case Kind::Main:
+            return {"Combo1", "Combo2", "Combo3", "Combo4", "results", "Command1", "Option1"};
+        case Kind::DepositionRate:
+            return {"OLE1", "Command1"};
+        case Kind::About:
+            break;
+    }
+    return {"Command1", "Label8", "Label1", "Label2", "Label3",
+            "Label4",   "Label5", "Label6", "Label7"};
 }
 
 }  // namespace
@@ -153,6 +229,99 @@ private slots:
         const QImage picture = window->grab().toImage();
         QVERIFY(picture.width() <= qCeil(area.width() * window->devicePixelRatioF()));
         QVERIFY(picture.height() <= qCeil(area.height() * window->devicePixelRatioF()));
+    }
+
+    // Where the window shows its whole content it has no scroll bars; where
+    // the screen cuts it, its scroll range reaches every part of the content
+    // (the main window's note and Close button included), and it scrolls one
+    // way only where the screen has room for the scroll bar.
+    void scrollsWhereCut_data() { addKinds(); }
+    void scrollsWhereCut() {
+        QFETCH(Kind, kind);
+        QPointer<QWidget> window = openWindow(kind);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QScrollArea* area = scrollAreaOf(*window);
+        QVERIFY(area != nullptr);
+        QWidget* content = area->widget();
+        QCOMPARE(content->objectName(), QStringLiteral("client"));
+        const QSize viewport = area->viewport()->size();
+        const QScrollBar* across = area->horizontalScrollBar();
+        const QScrollBar* down = area->verticalScrollBar();
+        const bool cut =
+            viewport.width() < content->width() || viewport.height() < content->height();
+        QCOMPARE(across->isVisible(), viewport.width() < content->width());
+        QCOMPARE(down->isVisible(), viewport.height() < content->height());
+        QCOMPARE(viewport.width() + across->maximum(), content->width());
+        QCOMPARE(viewport.height() + down->maximum(), content->height());
+        // Where the screen has the room, the window is its design size.
+        const QRect screenArea = availableArea();
+        if (!cut) {
+            QCOMPARE(viewport, content->size());
+        } else if (down->isVisible()) {
+            QVERIFY(across->isHidden() ||
+                    window->width() ==
+                        std::min(window->maximumWidth(), content->width() + down->width()));
+        }
+        QVERIFY(window->width() <= screenArea.width() && window->height() <= screenArea.height());
+        // At 1366 x 768 and 200 % nothing fits whole, and everything is
+        // reached by scrolling.
+        if (qEnvironmentVariable("QUORVANE_TEST_SCREEN") == u"1366x768" &&
+            window->devicePixelRatioF() == 2.0) {
+            QVERIFY(cut);
+        }
+        if (kind == Kind::Main) {
+            auto* note = window->findChild<QLabel*>(QStringLiteral("Label10"));
+            area->ensureWidgetVisible(note, 0, 0);
+            QVERIFY(inView(*area, *note));
+        }
+    }
+
+    // Tab reaches every control and brings it wholly into view, on any
+    // screen, and in a window the user made smaller than its content.
+    void tabBringsEachControlIntoView_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("madeSmaller");
+        for (const bool smaller : {false, true}) {
+            QTest::addRow("main%s", smaller ? ", made smaller" : "") << Kind::Main << smaller;
+            QTest::addRow("deposition rate%s", smaller ? ", made smaller" : "")
+                << Kind::DepositionRate << smaller;
+            QTest::addRow("about%s", smaller ? ", made smaller" : "") << Kind::About << smaller;
+        }
+    }
+    void tabBringsEachControlIntoView() {
+        QFETCH(Kind, kind);
+        QFETCH(bool, madeSmaller);
+        QPointer<QWidget> window = openWindow(kind);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (madeSmaller) {
+            window->resize(window->size() / 2);
+            QTRY_VERIFY(scrollAreaOf(*window)->verticalScrollBar()->isVisible());
+        }
+        const QStringList reached = tabRound(*window);
+        QVERIFY2(reached == tabStops(kind), qPrintable(reached.join(u", ")));
+    }
+
+    // The wheel over the content, where nothing there takes it, scrolls the
+    // window's content.
+    void wheelScrollsTheContent_data() { addKinds(); }
+    void wheelScrollsTheContent() {
+        QFETCH(Kind, kind);
+        QPointer<QWidget> window = openWindow(kind);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(window->size() / 2);
+        QScrollArea* area = scrollAreaOf(*window);
+        QScrollBar* down = area->verticalScrollBar();
+        QTRY_VERIFY(down->maximum() > 0);
+        down->setValue(0);
+        QWidget* content = area->widget();
+        const QPoint at(4, 4);
+        // As the mouse sends it: only such a wheel event goes on to the
+        // parents of a widget that does not take it.
+        QWheelEvent wheel(at, content->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(content, &wheel);
+        QVERIFY(down->value() > 0);
     }
 
     // The layout is in logical pixels, whatever the scale: the material box

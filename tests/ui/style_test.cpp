@@ -4,6 +4,7 @@
 // the style each run must end with.
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -13,6 +14,24 @@
 
 using quorvane::ui::styleChosenByUser;
 using quorvane::ui::useProgramStyle;
+
+namespace {
+
+// The name of the style that draws: the program's own style draws through
+// Fusion, its base.
+QString drawingStyle() {
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) {
+        return proxy->baseStyle()->name().toLower();
+    }
+    return style->name().toLower();
+}
+
+bool programStyle() {
+    return QApplication::style()->objectName() == u"quorvaneProgramStyle";
+}
+
+}  // namespace
 
 class StyleTest : public QObject {
     Q_OBJECT
@@ -24,19 +43,26 @@ private slots:
     void endsWithTheExpectedStyle() const {
         const QString expected = qEnvironmentVariable("QUORVANE_EXPECTED_STYLE");
         QVERIFY2(!expected.isEmpty(), "QUORVANE_EXPECTED_STYLE names the style to end with");
-        QCOMPARE(QApplication::style()->name().toLower(), expected.toLower());
+        QCOMPARE(drawingStyle(), expected.toLower());
         QCOMPARE(m_chosenAtStart, expected.toLower() != u"fusion");
+        // The program's own style only where the user chose none.
+        QCOMPARE(programStyle(), !m_chosenAtStart);
     }
 
-    // Not chosen, the program sets Fusion over whatever the desktop's default
-    // is; chosen, it leaves the style alone.
+    // Not chosen, the program sets its own style over Fusion, whatever the
+    // desktop's default is; chosen, it leaves the style alone, Fusion
+    // included.
     void fusionUnlessChosen() {
-        const QString before = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-        useProgramStyle(true);
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("windows"));
+        const QString before = drawingStyle();
+        for (const QString& chosen : {QStringLiteral("Windows"), QStringLiteral("Fusion")}) {
+            QApplication::setStyle(QStyleFactory::create(chosen));
+            useProgramStyle(true);
+            QCOMPARE(drawingStyle(), chosen.toLower());
+            QVERIFY(!programStyle());
+        }
         useProgramStyle(false);
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(drawingStyle(), QStringLiteral("fusion"));
+        QVERIFY(programStyle());
         QApplication::setStyle(QStyleFactory::create(before));
     }
 

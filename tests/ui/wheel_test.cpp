@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), focused);
         QComboBox* wheeled = combo(*form, box);
         QSignalSpy activated(wheeled, &QComboBox::activated);
-        const WheelCounter parent(*form->centralWidget());
+        const WheelCounter parent(*client(*form));
         const Boxes before = boxesOf(*form);
         QCOMPARE(before.texts.at(0), QStringLiteral("Steel"));
         QCOMPARE(before.texts.at(1), QStringLiteral("22 ga"));
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(pickItem(*wheeled, picked));
         wheeled->setFocus(Qt::TabFocusReason);
         QSignalSpy activated(wheeled, &QComboBox::activated);
-        const WheelCounter parent(*form->centralWidget());
+        const WheelCounter parent(*client(*form));
         for (qsizetype i = 0; i < notches.size(); ++i) {
             turnWheel(*wheeled, notches.at(i));
             QCOMPARE(wheeled->currentText(), texts.at(i));

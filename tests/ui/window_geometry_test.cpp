@@ -8,9 +8,6 @@
 
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/form1.h"
-
-using quorvane::ui::Form1;
 
 namespace {
 
@@ -37,9 +34,10 @@ private slots:
     void controlsInsideAndApart() {
         QFETCH(Kind, kind);
         QWidget* window = quorvane::ui::test::openWindow(kind);
-        auto* form = qobject_cast<Form1*>(window);
-        QWidget* surface = form != nullptr ? form->centralWidget() : window;
-        QVERIFY(QTest::qWaitForWindowExposed(surface->window()));
+        // The surface the controls sit on, inside the window's scroll area.
+        auto* surface = window->findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(surface != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         QList<QWidget*> controls;
         for (QWidget* child :
              surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/form1_steps.h"
+#include "ui/style.h"
 #include "ui/tick_source.h"
 
 namespace {
@@ -40,11 +40,11 @@ void settle() {
     QApplication::processEvents();
 }
 
-// Qt's own style, drawing no text caret: whether a blinking caret is on would
-// depend on the moment of the picture.
+// The program's own style, drawing no text caret: whether a blinking caret is
+// on would depend on the moment of the picture.
 class CaretlessStyle final : public QProxyStyle {
 public:
-    CaretlessStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    CaretlessStyle() : QProxyStyle(quorvane::ui::makeProgramStyle()) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "quorvane-screenshots: cannot make %s\n", argv[1]);
         return 1;
     }
-    // The same look on every machine: Qt's own style with its own palette.
+    // The same look on every machine: the program's style with Fusion's own
+    // palette.
     QApplication::setStyle(new CaretlessStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     quorvane::ui::installFontSubstitutions();

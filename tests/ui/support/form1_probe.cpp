@@ -18,6 +18,10 @@ QWidget* control(const Form1& form, const QString& name) {
     return form.findChild<QWidget*>(name);
 }
 
+QWidget* client(const Form1& form) {
+    return form.findChild<QWidget*>(QStringLiteral("client"));
+}
+
 QComboBox* combo(const Form1& form, int number) {
     return form.findChild<QComboBox*>(QStringLiteral("Combo%1").arg(number));
 }

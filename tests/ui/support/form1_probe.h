@@ -16,6 +16,8 @@ namespace quorvane::ui::test {
 // Finds the main window's controls by their design names. Members of a
 // control array ("Label1", "mnumig") are found by name and index.
 [[nodiscard]] QWidget* control(const Form1& form, const QString& name);
+// The client area that the controls sit on, inside the window's scroll area.
+[[nodiscard]] QWidget* client(const Form1& form);
 [[nodiscard]] QComboBox* combo(const Form1& form, int number);  // Combo1..Combo4
 [[nodiscard]] QLabel* label(const Form1& form, const QString& name);
 [[nodiscard]] QLabel* label1(const Form1& form, int index);

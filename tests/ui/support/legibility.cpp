@@ -32,6 +32,55 @@ QPalette darkPalette() {
     return palette;
 }
 
+QPalette greyPalette() {
+    QPalette palette = darkPalette();
+    const QColor window(0x32, 0x32, 0x32);
+    const QColor base(0x24, 0x24, 0x24);
+    const QColor text(0xdc, 0xdc, 0xdc);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::Button, window);
+        palette.setColor(group, QPalette::AlternateBase, window);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::ToolTipBase, base);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Light, QColor(0x48, 0x48, 0x48));
+        palette.setColor(group, QPalette::Midlight, QColor(0x3c, 0x3c, 0x3c));
+        palette.setColor(group, QPalette::Mid, QColor(0x2a, 0x2a, 0x2a));
+        palette.setColor(group, QPalette::Dark, QColor(0x1e, 0x1e, 0x1e));
+    }
+    return palette;
+}
+
+QPalette highContrastPalette() {
+    QPalette palette;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, black);
+        palette.setColor(group, QPalette::WindowText, white);
+        palette.setColor(group, QPalette::Base, black);
+        palette.setColor(group, QPalette::AlternateBase, black);
+        palette.setColor(group, QPalette::Text, white);
+        palette.setColor(group, QPalette::Button, black);
+        palette.setColor(group, QPalette::ButtonText, white);
+        palette.setColor(group, QPalette::ToolTipBase, black);
+        palette.setColor(group, QPalette::ToolTipText, white);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(192, 192, 192));
+        palette.setColor(group, QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+        palette.setColor(group, QPalette::HighlightedText, black);
+        palette.setColor(group, QPalette::Link, QColor(0xff, 0xff, 0x00));
+        palette.setColor(group, QPalette::Light, white);
+        palette.setColor(group, QPalette::Midlight, QColor(192, 192, 192));
+        palette.setColor(group, QPalette::Mid, QColor(128, 128, 128));
+        palette.setColor(group, QPalette::Dark, QColor(192, 192, 192));
+        palette.setColor(group, QPalette::Shadow, white);
+    }
+    return palette;
+}
+
 QColor textColour(const QWidget& widget) {
     return widget.palette().color(widget.foregroundRole());
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane::ui {
+
+// What assistive technology reads of the inches-per-pound sheet: a table of
+// its 12 rows and 7 columns, each cell with its row and column. A figure's
+// cell is read as the figure with its unit, inches per pound in a material's
+// first row and metres per kilogram in its second ("4956 inches per pound"),
+// or as "no figure" where the sheet has "_" or nothing; its row header is
+// the material's name ("Mild Steel") and its column header the wire
+// diameter (".030 (.76 mm)").
+//
+// The name that a cell is read with.
+[[nodiscard]] QString sheetCellName(int row, int column);
+
+// The child of the sheet's table interface that a cell is: row by row, a
+// column at a time.
+[[nodiscard]] inline constexpr int sheetChildIndex(int row, int column, int columns) {
+    return row * columns + column;
+}
+
+// Gives every InchesPerPoundView its table and cell interfaces, from now on.
+// Called by each view as it is made, before anything asks for its interface;
+// installs the factory once.
+void installSheetAccessibility();
+
+}  // namespace quorvane::ui

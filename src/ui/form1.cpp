@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "core/metric.h"
+#include "core/printed_page.h"
 #include "core/settings_card.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
@@ -27,7 +28,9 @@
 #include "ui/legibility.h"
 #include "ui/metric_tooltip.h"
 #include "ui/placement.h"
+#include "ui/printing.h"
 #include "ui/program_icon.h"
+#include "ui/settings_chart_window.h"
 #include "ui/twips.h"
 #include "ui/window_keys.h"
 
@@ -376,7 +379,8 @@ void Form1::buildMenus() {
     file->setObjectName(QStringLiteral("mnufile"));
     QAction* print = file->addAction(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("mnuprint"));
-    // Printing is not offered: the item can be picked and does nothing.
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &Form1::printSettings);
     QAction* exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuexit"));
     // Exit ends the program: every open window closes, this one included.
@@ -405,6 +409,9 @@ void Form1::buildMenus() {
     QAction* rate = options->addAction(QStringLiteral("Deposition Rate"));
     rate->setObjectName(QStringLiteral("mnurate"));
     connect(rate, &QAction::triggered, this, [] { DepositionRateWindow::open(); });
+    QAction* chart = options->addAction(QStringLiteral("Settings &Chart"));
+    chart->setObjectName(QStringLiteral("mnuchart"));
+    connect(chart, &QAction::triggered, this, [this] { SettingsChartWindow::open(*this); });
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuhelp"));
@@ -433,6 +440,10 @@ void Form1::buildCopySettings(QWidget& client) const {
 void Form1::copySettings() const {
     const std::string card = settingsCard(port(), m_lookup.state().WireType);
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
+}
+
+void Form1::printSettings() {
+    printPage(this, settingsPage(port(), m_lookup.state().WireType, programLine(), todayText()));
 }
 
 void Form1::orderTabs() {

@@ -69,6 +69,11 @@ public:
     // menu.
     void copySettings() const;
 
+    // Prints the settings of the choice on screen, as the card has them, on
+    // one page: File > Print, or Ctrl+P. The print dialog comes first; Cancel
+    // prints nothing.
+    void printSettings();
+
 signals:
     // After the tick pair of each input, with the outputs of the new choice on
     // screen.

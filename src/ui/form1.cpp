@@ -443,7 +443,8 @@ void Form1::copySettings() const {
 }
 
 void Form1::printSettings() {
-    printPage(this, settingsPage(port(), m_lookup.state().WireType, programLine(), todayText()));
+    printPage(this, settingsPage(port(), m_lookup.state().WireType, programLine(), todayText()),
+              PageTurn::Upright);
 }
 
 void Form1::orderTabs() {

@@ -238,18 +238,24 @@ void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page) {
     painter.restore();
 }
 
-QPageLayout::Orientation betterOrientation(const PrintedPage& page, const QPageSize& size) {
+QPageLayout::Orientation betterOrientation(const PrintedPage& page, const QPageLayout& layout) {
     // Measured at 72 dots per inch, the page's points.
     QImage measure(1, 1, QImage::Format_RGB32);
     constexpr int dotsPerMetreAt72 = 2835;
     measure.setDotsPerMeterX(dotsPerMetreAt72);
     measure.setDotsPerMeterY(dotsPerMetreAt72);
-    const PageLayout layout(page, &measure);
-    const QSizeF portrait = size.size(QPageSize::Point);
-    const QSizeF landscape = portrait.transposed();
-    return fitOf(layout, landscape).scale > fitOf(layout, portrait).scale * 1.01
-               ? QPageLayout::Landscape
-               : QPageLayout::Portrait;
+    const PageLayout content(page, &measure);
+    QPageLayout upright = layout;
+    upright.setOrientation(QPageLayout::Portrait);
+    const QSizeF portrait = upright.paintRect(QPageLayout::Point).size();
+    upright.setOrientation(QPageLayout::Landscape);
+    const QSizeF landscape = upright.paintRect(QPageLayout::Point).size();
+    // How large the content could be drawn on each, not only whether it fits.
+    const auto room = [&content](const QSizeF& area) {
+        return std::min(area.width() / content.width(),
+                        area.height() / content.height(area.width()));
+    };
+    return room(landscape) > room(portrait) * 1.01 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 }  // namespace quorvane::ui

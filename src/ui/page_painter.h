@@ -17,9 +17,10 @@ namespace quorvane::ui {
 // sheet, whatever its size and orientation.
 void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page);
 
-// The orientation in which the page's content is shown the larger on a sheet
-// of the size: landscape only where it fits better than portrait.
+// The orientation in which the page's content could be shown the larger
+// inside the layout's margins: landscape only where it fits better than
+// portrait, as a table wider than it is high does.
 [[nodiscard]] QPageLayout::Orientation betterOrientation(const PrintedPage& page,
-                                                         const QPageSize& size);
+                                                         const QPageLayout& layout);
 
 }  // namespace quorvane::ui

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "ui/page_painter.h"
 #include "version.h"
@@ -108,10 +109,21 @@ std::string todayText() {
     return printDesk().today().toString(Qt::ISODate).toStdString();
 }
 
-void printPage(QWidget* parent, const PrintedPage& page) {
+void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
-    printer->setPageOrientation(betterOrientation(page, printer->pageLayout().pageSize()));
+    // Half an inch all round at least, so that a page printed from the PDF
+    // file keeps its edges too; a printer that needs more keeps its own.
+    constexpr qreal leastMarginMillimetres = 12.7;
+    const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
+    printer->setPageMargins(QMarginsF(std::max(margins.left(), leastMarginMillimetres),
+                                      std::max(margins.top(), leastMarginMillimetres),
+                                      std::max(margins.right(), leastMarginMillimetres),
+                                      std::max(margins.bottom(), leastMarginMillimetres)),
+                            QPageLayout::Millimeter);
+    printer->setPageOrientation(turn == PageTurn::WhereBetter
+                                    ? betterOrientation(page, printer->pageLayout())
+                                    : QPageLayout::Portrait);
     QPointer<QWidget> owner(parent);
     printDesk().askToPrint(*printer, parent, [printer, page, owner](bool chosen) {
         if (!chosen) {
@@ -129,7 +141,9 @@ QString printOn(QPrinter& printer, const PrintedPage& page) {
         return pdfFailure(printer, page);
     }
     const QString refused =
-        QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());
+        printer.printerName().isEmpty()
+            ? QStringLiteral("The printer did not accept the job.")
+            : QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());
     QPainter painter;
     if (!painter.begin(&printer)) {
         return refused;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -54,10 +55,14 @@ std::unique_ptr<PrintDesk> replacePrintDesk(std::unique_ptr<PrintDesk> desk);
 // Today's date from the desk, ISO: "2026-12-22".
 [[nodiscard]] std::string todayText();
 
-// Prints the page: makes a printer, in the orientation that suits the page,
-// and asks the desk; when the user chooses to print, prints on it and shows
+// How a page goes on the sheet: upright, or across where its content fits
+// better so (see betterOrientation).
+enum class PageTurn : std::uint8_t { Upright, WhereBetter };
+
+// Prints the page: makes a printer, in the orientation the turn gives, and
+// asks the desk; when the user chooses to print, prints on it and shows
 // what failed, if anything. Nothing is made or printed before Print is chosen.
-void printPage(QWidget* parent, const PrintedPage& page);
+void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn);
 
 // Prints the page on a printer that a print dialog set up: into its output
 // file, through QPdfWriter over a QSaveFile committed only once the page is

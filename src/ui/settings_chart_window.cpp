@@ -321,7 +321,7 @@ void SettingsChartWindow::print() {
     if (!m_section) {
         return;
     }
-    printPage(this, chartPage(m_chart, programLine(), todayText()));
+    printPage(this, chartPage(m_chart, programLine(), todayText()), PageTurn::WhereBetter);
 }
 
 }  // namespace quorvane::ui

@@ -76,7 +76,18 @@ SettingsChartWindow::SettingsChartWindow(Form1& form)
         connect(ticks, &TickSource::timer1Ticked, this, &SettingsChartWindow::follow);
     }
     connect(&form, &QObject::destroyed, this, &QWidget::close);
-    resize(sizeHint());
+    // The whole table where the screen has room: placing the window keeps it
+    // on the screen, and the table scrolls in what is left.
+    // (A table's own size hint stops at 36 by 24 lines of text.)
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    const int frame = 2 * m_table->frameWidth();
+    const QSize whole(m_table->verticalHeader()->sizeHint().width() +
+                          m_table->horizontalHeader()->length() + frame,
+                      m_table->horizontalHeader()->sizeHint().height() +
+                          m_table->verticalHeader()->length() + frame);
+    layout()->activate();
+    resize(sizeHint() + (whole - m_table->sizeHint()).expandedTo(QSize(0, 0)));
 }
 
 void SettingsChartWindow::buildControls() {

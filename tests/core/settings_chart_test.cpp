@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct SelectionCase {
     const char* material;
     const Section* expected;  // none: the material selects no section
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SectionSelection : public testing::TestWithParam<SelectionCase> {};
 
@@ -71,6 +76,10 @@ struct CellCase {
     Lines lines;
     bool recommended;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChartCells : public testing::TestWithParam<CellCase> {};
 

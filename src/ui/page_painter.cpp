@@ -8,7 +8,6 @@
 #include <QPen>
 #include <QString>
 #include <QStringList>
-#include <QTextLayout>
 #include <algorithm>
 #include <vector>
 
@@ -105,7 +104,8 @@ public:
     [[nodiscard]] qreal notesHeight(qreal width) const {
         qreal height = 0;
         for (const QString& note : m_notes) {
-            height += m_gap * 0.5 + wrapped(note, width).size() * m_bodyMetrics.lineSpacing();
+            const auto lines = static_cast<qreal>(wrapped(note, width).size());
+            height += m_gap * 0.5 + lines * m_bodyMetrics.lineSpacing();
         }
         return height;
     }

@@ -140,7 +140,7 @@ QString printOn(QPrinter& printer, const PrintedPage& page) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         return pdfFailure(printer, page);
     }
-    const QString refused =
+    QString refused =
         printer.printerName().isEmpty()
             ? QStringLiteral("The printer did not accept the job.")
             : QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());

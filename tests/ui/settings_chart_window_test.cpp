@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -298,6 +300,17 @@ private slots:
         QVERIFY(accessibleState(*table, choice).selected);
         QVERIFY(!accessibleState(*table, cellOf(*table, "1/8", ".035")).selected);
         QVERIFY(table->item(choice.row(), choice.column())->font().bold());
+        // Read with its headers and its figures.
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+        QAccessibleInterface* cell = view->tableInterface()->cellAt(choice.row(), choice.column());
+        QCOMPARE(cell->text(QAccessible::Name), choice.data(Qt::AccessibleTextRole).toString());
+        QVERIFY(cell->text(QAccessible::Name).contains("volts"));
+        const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
+        const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(rowHeaders.size(), 1);
+        QCOMPARE(columnHeaders.size(), 1);
+        QCOMPARE(rowHeaders.front()->text(QAccessible::Name), QStringLiteral("Thickness 1/8"));
+        QCOMPARE(columnHeaders.front()->text(QAccessible::Name), QStringLiteral("Electrode .045"));
 
         // The cursor moves; the mark stays.
         table->setFocus(Qt::TabFocusReason);
@@ -330,6 +343,25 @@ private slots:
         QCOMPARE(open, 1);
         // Modeless: the main window still takes input.
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Placed and kept on its screen as the other secondary windows are, in
+    // the desktop's palette.
+    void placedOnTheScreenInTheDesktopsPalette() {
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
+        QPalette dark = QApplication::palette();
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const QRect area = chart->screen()->availableGeometry();
+        QCOMPARE(chart->maximumSize(), area.size());
+        QVERIFY(area.contains(chart->frameGeometry()));
+        QCOMPARE(tableOf(*chart)->palette().color(QPalette::Base), QColor(30, 30, 30));
+        QCOMPARE(tableOf(*chart)->palette().color(QPalette::Text), QColor(230, 230, 230));
     }
 
     void keys_data() {

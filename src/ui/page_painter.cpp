@@ -207,15 +207,19 @@ private:
     std::vector<qreal> m_rowHeights;
 };
 
-// The scale at which the laid-out page fits the area, at most 1, and the
-// width the notes are wrapped to at that scale.
+// The page is drawn larger where the sheet has room, to be read at arm's
+// length at the machine, up to this much.
+constexpr qreal largestScale = 1.5;
+
+// The scale at which the laid-out page fits the area, at most largestScale,
+// and the width the notes are wrapped to at that scale.
 struct Fit {
     qreal scale;
     qreal width;
 };
 
 Fit fitOf(const PageLayout& layout, const QSizeF& area) {
-    qreal scale = std::min(1.0, area.width() / layout.width());
+    qreal scale = std::min(largestScale, area.width() / layout.width());
     qreal width = area.width() / scale;
     const qreal height = layout.height(width);
     if (height * scale > area.height()) {

@@ -12,9 +12,10 @@ namespace quorvane::ui {
 
 // Paints a page black on white inside `area`, in the painter's device
 // pixels: the heading (its first line as the title), the table with its
-// header row and ruled lines, and the notes, wrapped to the width. Whatever
-// would not fit is shrunk as a whole until it fits, so the page is always one
-// sheet, whatever its size and orientation.
+// header row and ruled lines, and the notes, wrapped to the width. It is
+// drawn up to half as large again where the area has room, and whatever would
+// not fit is shrunk as a whole until it fits, so the page is always one sheet,
+// whatever its size and orientation.
 void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page);
 
 // The orientation in which the page's content could be shown the larger

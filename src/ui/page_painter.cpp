@@ -70,6 +70,9 @@ public:
         }
     }
 
+    // The ruled lines' width.
+    [[nodiscard]] qreal penWidth() const { return std::max(1.0, m_bodyMetrics.height() / 16); }
+
     [[nodiscard]] qreal tableWidth() const {
         qreal width = 0;
         for (const qreal column : m_columnWidths) {
@@ -114,7 +117,7 @@ public:
     }
 
     void paint(QPainter& painter, qreal width) const {
-        painter.setPen(QPen(Qt::black, std::max(1.0, m_bodyMetrics.height() / 16)));
+        painter.setPen(QPen(Qt::black, penWidth()));
         painter.setBrush(Qt::NoBrush);
         qreal y = 0;
         for (qsizetype i = 0; i < m_heading.size(); ++i) {
@@ -233,10 +236,14 @@ Fit fitOf(const PageLayout& layout, const QSizeF& area) {
 
 void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page) {
     const PageLayout layout(page, painter.device());
-    const Fit fit = fitOf(layout, area.size());
+    // Room for the outer rules' half outside the table.
+    const qreal rule = layout.penWidth() * largestScale;
+    const QRectF inner = area.adjusted(rule, rule, -rule, -rule);
+    const Fit fit = fitOf(layout, inner.size());
     painter.save();
     painter.fillRect(area, Qt::white);
-    painter.translate(area.topLeft());
+    painter.setClipRect(area);
+    painter.translate(inner.topLeft());
     painter.scale(fit.scale, fit.scale);
     layout.paint(painter, fit.width);
     painter.restore();

@@ -311,6 +311,12 @@ private slots:
         QCOMPARE(columnHeaders.size(), 1);
         QCOMPARE(rowHeaders.front()->text(QAccessible::Name), QStringLiteral("Thickness 1/8"));
         QCOMPARE(columnHeaders.front()->text(QAccessible::Name), QStringLiteral("Electrode .045"));
+        // Qt 6.4 makes the header cells anew for each call and keeps them
+        // nowhere: handed to its cache, they are deleted there.
+        for (QAccessibleInterface* header : rowHeaders + columnHeaders) {
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+        }
 
         // The cursor moves; the mark stays.
         table->setFocus(Qt::TabFocusReason);

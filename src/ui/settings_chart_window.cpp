@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -146,6 +147,11 @@ void SettingsChartWindow::buildControls() {
     m_print = new QPushButton(QStringLiteral("&Print"), this);
     m_print->setObjectName(QStringLiteral("chartPrint"));
     connect(m_print, &QPushButton::clicked, this, &SettingsChartWindow::print);
+    // Ctrl+P prints what the window shows, as in the main window.
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    printKey->setObjectName(QStringLiteral("printKey"));
+    printKey->setContext(Qt::WindowShortcut);
+    connect(printKey, &QShortcut::activated, this, &SettingsChartWindow::print);
     buttons->addWidget(m_print);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("Command1"));

@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(desk->asked, 1);
     }
 
+    void ctrlPInTheChartPrintsTheChart() {
+        const QTemporaryDir dir;
+        ScopedPrintDesk desk;
+        desk->answer = TestPrintDesk::Answer::PrintToFile;
+        desk->file = dir.filePath(QStringLiteral("chart.pdf"));
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Aluminum", "1/8", "ARGON", ".035"});
+        auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(desk->asked, 1);
+        QVERIFY(quorvane::ui::test::hasLineWith(quorvane::ui::test::readPdf(desk->file).lines,
+                                                {"Solid wire on aluminum, any gas"}));
+    }
+
     void cancelPrintsNothing() {
         const QTemporaryDir dir;
         ScopedPrintDesk desk;

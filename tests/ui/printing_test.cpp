@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,6 +182,23 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList({"folder"}));
         QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+    }
+
+    // The desktop's failure box: a warning over the window, not blocking it,
+    // in the words it is given.
+    void failureIsShownInAMessageBox() {
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::DesktopPrintDesk desk;
+        const QString message = QStringLiteral("The file /x/y.pdf could not be written: No room");
+        desk.showFailure(form.get(), message);
+        auto* box = form->findChild<QMessageBox*>(QStringLiteral("printFailure"));
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->text(), message);
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        box->accept();
     }
 
     void refusingPrinter() {

@@ -41,7 +41,8 @@ test-screen-reader: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# The pictures of the three windows in docs/, rendered offscreen.
+# The pictures of the windows and of the printed settings page in docs/,
+# rendered offscreen.
 screenshots: build
 	$(BUILD)/quorvane-screenshots docs
 

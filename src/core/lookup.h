@@ -32,6 +32,8 @@ public:
     void switchWireType(int index);
 
     [[nodiscard]] const LookupState& state() const { return m_state; }
+    // The recommendations it looks up.
+    [[nodiscard]] const ParameterTable& table() const { return m_table; }
 
 private:
     void evaluate(const Section& section, std::int16_t LookupState::*flag);

@@ -27,19 +27,15 @@ std::string metricValue(const std::optional<std::string>& metric, std::string_vi
     return metric ? withoutUnit(*metric, unit) : std::string(notApplicable);
 }
 
-struct CardLine {
-    std::string label;
-    std::string shortCircuit;
-    std::optional<std::string> spray;  // none on the travel speed line
-};
-
 }  // namespace
 
-std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
+SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType) {
     const auto out = [&window](OutputField field) { return window.outputText(field); };
     const auto box = [&window](Box b) { return window.choiceBox(b).text(); };
 
-    std::string card(wireType == fluxCoredWire ? "Flux Core" : "Solid Wire");
+    SettingsSheet sheet;
+    std::string& card = sheet.choiceLine;
+    card = wireType == fluxCoredWire ? "Flux Core" : "Solid Wire";
     for (const Box b : allBoxes) {
         // Flux-cored wire has no material: its rows never read the box.
         if (b == Box::Combo1 && wireType == fluxCoredWire) {
@@ -48,14 +44,13 @@ std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
         card.append(", ");
         card.append(box(b));
     }
-    card.push_back('\n');
 
     constexpr std::string_view metresPerMinute = " m/min";
     constexpr std::string_view kilogramsPerHour = " kg/h";
     constexpr std::string_view poundsPerHour = "  lbs/hr";
     const std::string_view scDeposition = out(OutputField::DepRateSCText);
     const std::string_view spDeposition = out(OutputField::DepRateSPText);
-    const std::array<CardLine, 8> lines{{
+    sheet.lines = {
         {"", "Short circuit", "Spray"},
         {"Volts", std::string(out(OutputField::VoltsSC)), std::string(out(OutputField::VoltsSP))},
         {"Amps", std::string(out(OutputField::AmpsSC)), std::string(out(OutputField::AmpsSP))},
@@ -70,18 +65,32 @@ std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
          metricValue(metricDeposition(spDeposition), kilogramsPerHour)},
         {"Travel speed (" + std::string(unitCaption(window.chosenUnit())) + ")",
          std::string(out(OutputField::TravelSpeedText)), std::nullopt},
-    }};
+    };
+    return sheet;
+}
+
+bool hasRecommendation(const MainWindowPort& window) {
+    return std::any_of(allOutputFields.begin(), allOutputFields.end(), [&window](OutputField f) {
+        return f != OutputField::TravelSpeedText && window.outputText(f) != notApplicable;
+    });
+}
+
+std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
+    const SettingsSheet sheet = settingsSheet(window, wireType);
+    const std::vector<SettingsLine>& lines = sheet.lines;
+    std::string card = sheet.choiceLine;
+    card.push_back('\n');
 
     constexpr std::size_t gap = 2;
     std::size_t labelWidth = 0;
     std::size_t shortCircuitWidth = 0;
-    for (const CardLine& line : lines) {
+    for (const SettingsLine& line : lines) {
         labelWidth = std::max(labelWidth, line.label.size());
         if (line.spray) {
             shortCircuitWidth = std::max(shortCircuitWidth, line.shortCircuit.size());
         }
     }
-    for (const CardLine& line : lines) {
+    for (const SettingsLine& line : lines) {
         card.append(line.label);
         card.append(labelWidth + gap - line.label.size(), ' ');
         card.append(line.shortCircuit);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "window_port.h"
 
@@ -23,5 +25,25 @@ namespace quorvane {
 // aligned with blanks, at least two between columns; every line ends with
 // "\n" and none with a blank.
 [[nodiscard]] std::string settingsCard(const MainWindowPort& window, std::int16_t wireType);
+
+// One line of the card's table: its name and the texts of its two columns.
+struct SettingsLine {
+    std::string label;
+    std::string shortCircuit;
+    std::optional<std::string> spray;  // none on the travel speed line
+};
+
+// The card as data, for the card itself and the printed page: the choice
+// line, then the table, its first line the column heading ("", "Short
+// circuit", "Spray").
+struct SettingsSheet {
+    std::string choiceLine;
+    std::vector<SettingsLine> lines;
+};
+[[nodiscard]] SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType);
+
+// Whether the window shows any setting of the choice on screen: false where
+// every volts, amps, wire feed and deposition text reads "n/a".
+[[nodiscard]] bool hasRecommendation(const MainWindowPort& window);
 
 }  // namespace quorvane

@@ -25,6 +25,7 @@
 
 #include "core/arithmetic.h"
 #include "core/metric.h"
+#include "core/printed_page.h"
 #include "core/settings_card.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
@@ -32,8 +33,10 @@
 #include "ui/legibility.h"
 #include "ui/metric_tooltip.h"
 #include "ui/placement.h"
+#include "ui/printing.h"
 #include "ui/program_icon.h"
 #include "ui/scrolling.h"
+#include "ui/settings_chart_window.h"
 #include "ui/twips.h"
 #include "ui/window_keys.h"
 
@@ -413,7 +416,8 @@ void Form1::buildMenus() {
     file->setObjectName(QStringLiteral("mnufile"));
     QAction* print = file->addAction(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("mnuprint"));
-    // Printing is not offered: the item can be picked and does nothing.
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &Form1::printSettings);
     QAction* exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuexit"));
     // Exit ends the program: every open window closes, this one included.
@@ -442,6 +446,9 @@ void Form1::buildMenus() {
     QAction* rate = options->addAction(QStringLiteral("&Deposition Rate"));
     rate->setObjectName(QStringLiteral("mnurate"));
     connect(rate, &QAction::triggered, this, [] { DepositionRateWindow::open(); });
+    QAction* chart = options->addAction(QStringLiteral("Settings &Chart"));
+    chart->setObjectName(QStringLiteral("mnuchart"));
+    connect(chart, &QAction::triggered, this, [this] { SettingsChartWindow::open(*this); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuhelp"));
@@ -515,6 +522,11 @@ void Form1::announceSettled() {
     if (message) {
         m_announcement->say(QString::fromStdString(*message));
     }
+}
+
+void Form1::printSettings() {
+    printPage(this, settingsPage(port(), m_lookup.state().WireType, programLine(), todayText()),
+              PageTurn::Upright);
 }
 
 void Form1::orderTabs() {

@@ -75,6 +75,10 @@ public:
     // Speaks the results on screen again, at once: Ctrl+Shift+S, or "Speak
     // Settings" on the window's context menu.
     void speakSettings() const;
+    // Prints the settings of the choice on screen, as the card has them, on
+    // one page: File > Print, or Ctrl+P. The print dialog comes first; Cancel
+    // prints nothing.
+    void printSettings();
 
 signals:
     // After the tick pair of each input, with the outputs of the new choice on

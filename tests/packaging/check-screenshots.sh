@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 "$tool" "$work/first" >/dev/null 2>&1
 "$tool" "$work/second" >/dev/null 2>&1
 status=0
-for picture in main-window.png deposition-rate-window.png about-window.png; do
+for picture in main-window.png deposition-rate-window.png about-window.png \
+    settings-chart-window.png printed-settings.png; do
     if ! cmp -s "$work/first/$picture" "$work/second/$picture"; then
         echo "differs between two renderings: $picture"
         status=1

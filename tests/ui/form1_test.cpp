@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -424,28 +427,37 @@ private slots:
             }
             return texts;
         };
-        QCOMPARE(captionsOf("mnufile"), QStringList({"&Print", "&Exit"}));
-        QCOMPARE(captionsOf("mnuoptions"), QStringList({"&Wire Type", "&Deposition Rate"}));
+        QCOMPARE(captionsOf("mnufile"), QStringList({"&Print", "shortcut!", "&Exit"}));
+        QCOMPARE(action(form, "mnuprint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(captionsOf("mnuoptions"),
+                 QStringList({"&Wire Type", "&Deposition Rate", "Settings &Chart"}));
         QCOMPARE(captionsOf("mnuweldtype"), QStringList({"&Solid Wire", "&Flux Core"}));
         QCOMPARE(captionsOf("mnuhelp"), QStringList({"&About"}));
-        for (const char* name : {"mnuprint", "mnuexit", "mnurate", "mnuabout"}) {
+        for (const char* name : {"mnuprint", "mnuexit", "mnurate", "mnuchart", "mnuabout"}) {
             QVERIFY2(action(form, name), name);
         }
         QVERIFY(wireTypeItem(form, 1)->isCheckable());
         QVERIFY(wireTypeItem(form, 2)->isCheckable());
     }
 
-    void printDoesNothing() {
+    // Print opens the desktop's print dialog over the window, without
+    // blocking; rejecting it prints nothing and leaves the window as it was.
+    void printOpensThePrintDialog() {
         const auto form = shownForm();
         QVERIFY(form);
         fireTicks(*form, 1);
         const QStringList before = outputs(*form);
-        const auto windows = QApplication::topLevelWidgets().size();
         action(*form, "mnuprint")->trigger();
+        QPointer<QPrintDialog> dialog = form->findChild<QPrintDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        dialog->reject();
+        QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isNull(); }));
         fireTicks(*form);
         QVERIFY(form->isVisible());
         QCOMPARE(outputs(*form), before);
-        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QVERIFY(form->findChild<QMessageBox*>() == nullptr);
     }
 
     // Options > "Deposition Rate" and Help > "&About" open one window each,

@@ -3,13 +3,18 @@
 //
 //   quorvane-screenshots DIRECTORY
 //
-// Writes main-window.png, deposition-rate-window.png and about-window.png.
+// Writes main-window.png, deposition-rate-window.png, about-window.png,
+// settings-chart-window.png and printed-settings.png, the printed page of
+// the main window's settings as the page painter draws it on an A4 sheet at
+// 96 dots per inch.
 // The pictures depend only on the program and the installed fonts, so
 // rendering them again gives the same files.
 #include <QApplication>
 #include <QColorSpace>
 #include <QDir>
 #include <QImage>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
@@ -17,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/printed_page.h"
 #include "core/window_port.h"
 #include "tables/sections.h"
 #include "ui/about_window.h"
@@ -24,6 +30,9 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/form1_steps.h"
+#include "ui/page_painter.h"
+#include "ui/printing.h"
+#include "ui/settings_chart_window.h"
 #include "ui/style.h"
 #include "ui/tick_source.h"
 
@@ -55,10 +64,10 @@ public:
     }
 };
 
-bool save(QWidget& window, const QDir& directory, const QString& name) {
+bool save(QImage image, const QDir& directory, const QString& name) {
     // Drop the colour profile and the text chunks that would make files of the
     // same picture differ.
-    QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(QImage::Format_RGB32);
     image.setColorSpace(QColorSpace());
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
@@ -69,6 +78,28 @@ bool save(QWidget& window, const QDir& directory, const QString& name) {
     }
     QTextStream(stdout) << path << '\n';
     return true;
+}
+
+bool save(QWidget& window, const QDir& directory, const QString& name) {
+    return save(window.grab().toImage(), directory, name);
+}
+
+// The printed page of the window's settings: an A4 sheet at 96 dots per inch
+// with half-inch margins, dated on a fixed day so that the picture stays the
+// same.
+QImage printedSettings(const Form1& form) {
+    constexpr int dotsPerMetre = 3780;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    QImage page(layout.fullRectPixels(96).size(), QImage::Format_RGB32);
+    page.setDotsPerMeterX(dotsPerMetre);
+    page.setDotsPerMeterY(dotsPerMetre);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    quorvane::ui::paintPage(painter, layout.paintRectPixels(96),
+                            quorvane::settingsPage(form.port(), form.lookup().state().WireType,
+                                                   quorvane::ui::programLine(), "2026-01-15"));
+    return page;
 }
 
 }  // namespace
@@ -115,6 +146,13 @@ int main(int argc, char* argv[]) {
     ok = save(*about, directory, QStringLiteral("about-window.png")) && ok;
     rate->close();
     about->close();
+    settle();
+
+    QWidget* chart = quorvane::ui::SettingsChartWindow::open(form);
+    settle();
+    ok = save(*chart, directory, QStringLiteral("settings-chart-window.png")) && ok;
+    ok = save(printedSettings(form), directory, QStringLiteral("printed-settings.png")) && ok;
+    chart->close();
     form.close();
     return ok ? 0 : 1;
 }

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "tables/sections.h"
 #include "ui/form1.h"
@@ -88,6 +90,20 @@ void typeInto(QComboBox& box, const QString& text) {
     box.setFocus(Qt::TabFocusReason);
     box.lineEdit()->selectAll();
     QTest::keyClicks(&box, text);
+}
+
+void makeChoice(Form1& form, const Choice& choice) {
+    if (form.lookup().state().WireType != choice.wireType) {
+        wireTypeItem(form, choice.wireType)->trigger();
+    }
+    const std::array<std::pair<Box, const QString*>, 4> texts{{{Box::Combo1, &choice.material},
+                                                               {Box::Combo2, &choice.thickness},
+                                                               {Box::Combo3, &choice.gas},
+                                                               {Box::Combo4, &choice.electrode}}};
+    for (const auto& [box, text] : texts) {
+        form.box(box).setText(text->toStdString());
+        form.inputHappened();
+    }
 }
 
 TestForm1::TestForm1() : Form1(parameterTable(), std::make_unique<SteppedTicks>()) {}

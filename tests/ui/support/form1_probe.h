@@ -33,6 +33,20 @@ namespace quorvane::ui::test {
 // Replaces the box's text by typing: selects all, then types the keys.
 void typeInto(QComboBox& box, const QString& text);
 
+// A whole choice: the wire type (1 solid, 2 flux-cored) and four box texts.
+struct Choice {
+    int wireType;
+    QString material;
+    QString thickness;
+    QString gas;
+    QString electrode;
+};
+
+// Makes the choice as the user would, one step after another: the wire type
+// from its menu, then each box's text, each followed by the window's "input
+// happened" entry.
+void makeChoice(Form1& form, const Choice& choice);
+
 // The main window over the recommendation tables, ticking only when the test
 // steps it with fireTicks.
 class TestForm1 : public Form1 {

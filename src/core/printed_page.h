@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings_chart.h"
+#include "window_port.h"
+
+namespace quorvane {
+
+// The note that every printed page of settings carries.
+inline constexpr std::string_view startingPointNote =
+    "Note: these settings are a starting point. Try them on scrap of the same metal and adjust "
+    "them to the machine and the work.";
+// The line a page of settings carries when the choice has none.
+inline constexpr std::string_view noRecommendationLine =
+    "The choice on screen has no recommendation.";
+
+// A page to print: lines above a table, the table, lines below it.
+struct PrintedPage {
+    // The first line is the page's title.
+    std::vector<std::string> heading;
+    // The first row is the header row. A cell of several lines has them
+    // separated by '\n'.
+    std::vector<std::vector<std::string>> table;
+    std::vector<std::string> notes;
+};
+
+// The settings of the choice on screen, as the settings card has them:
+// `program` ("Quorvane 1.2.0") and `date` ("2026-12-22") head the page, then
+// the choice line; the table is the card's; the travel speed line has an
+// empty spray cell.
+[[nodiscard]] PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
+                                       std::string_view program, std::string_view date);
+
+// The chart, its section and gas and the date in the heading, a row of
+// electrodes over one row a thickness, and the legend.
+[[nodiscard]] PrintedPage chartPage(const SettingsChart& chart, std::string_view program,
+                                    std::string_view date);
+
+}  // namespace quorvane

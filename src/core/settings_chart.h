@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "section_choice.h"
+
+namespace quorvane {
+
+// What the chart's legend says of its cells.
+inline constexpr std::string_view chartLegend =
+    "Each line: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. "
+    "Amps and travel speed are in the main window.";
+
+// One cell of the chart: the settings of one thickness and electrode.
+struct ChartCell {
+    // As shown, one a line: "S.C. 21 - 22 / 280 - 300" where the row has
+    // short-circuit settings, "Spray 23 - 24 / 320 - 340" where it has spray
+    // settings, or the one line "n/a" where there is no recommendation (an
+    // n/a row, or no row at all).
+    std::vector<std::string> lines;
+    // As read aloud, with its headers and units: "Thickness 1/8, electrode
+    // .035: short circuit 21 to 22 volts, wire feed 280 to 300 inches per
+    // minute; spray ...".
+    std::string spoken;
+    bool recommended = false;
+};
+
+// A section's settings for one gas, every thickness of its list by every
+// electrode of its list, in list order.
+struct SettingsChart {
+    std::string title;  // the section: "Solid wire on steel"
+    // The gas the rows are read for; empty where the rows take any gas.
+    std::string gas;
+    std::vector<std::string> thicknesses;
+    std::vector<std::string> electrodes;
+    std::vector<ChartCell> cells;  // row by row
+
+    [[nodiscard]] const ChartCell& cell(std::size_t row, std::size_t column) const {
+        return cells.at((row * electrodes.size()) + column);
+    }
+    // "Solid wire on steel, gas CO2", or "Solid wire on aluminum, any gas".
+    [[nodiscard]] std::string heading() const;
+};
+
+// The chart of a section for a gas text (ignored where the rows take any gas;
+// an accepted alternative text reads as the text it stands for).
+[[nodiscard]] SettingsChart settingsChart(const SelectedSection& section, std::string_view gas);
+
+// The main window's gas as the chart takes it: the offered text of one of the
+// section's gases; nothing where it is none of them (the chart then shows a
+// gas of its own choosing) or where the rows take any gas.
+[[nodiscard]] std::optional<std::string_view> followedGas(const SelectedSection& section,
+                                                          std::string_view mainGas);
+
+}  // namespace quorvane

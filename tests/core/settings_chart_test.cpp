@@ -1,0 +1,263 @@
+#include "core/settings_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/lookup_state.h"
+#include "core/memory_window.h"
+#include "core/printed_page.h"
+#include "core/section_choice.h"
+#include "core/settings_card.h"
+#include "core/user_steps.h"
+#include "support/expected_cards.h"
+#include "tables/sections.h"
+
+namespace quorvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SelectionCase {
+    const char* name;
+    std::int16_t wireType;
+    const char* material;
+    const Section* expected;  // none: the material selects no section
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SectionSelection : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SectionSelection, WireTypeAndMaterialSelectTheSectionTheLookupReads) {
+    const SelectionCase& c = GetParam();
+    const SelectedSection selected = selectedSection(parameterTable(), c.wireType, c.material);
+    EXPECT_EQ(selected.section, c.expected);
+    EXPECT_EQ(static_cast<bool>(selected), c.expected != nullptr);
+    if (c.expected != nullptr) {
+        EXPECT_EQ(selected.name, c.expected->name);
+        EXPECT_EQ(selected.keyHasGas, c.expected->keyHasGas);
+        EXPECT_TRUE(std::equal(selected.thicknesses.begin(), selected.thicknesses.end(),
+                               c.expected->thicknessItems.begin(),
+                               c.expected->thicknessItems.end()));
+        EXPECT_TRUE(std::equal(selected.electrodes.begin(), selected.electrodes.end(),
+                               c.expected->electrodeItems.begin(),
+                               c.expected->electrodeItems.end()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SectionSelection,
+    testing::Values(SelectionCase{"Steel", solidWire, "Steel", &steelSection()},
+                    SelectionCase{"Stainless", solidWire, "Stainless", &stainlessSection()},
+                    SelectionCase{"Aluminum", solidWire, "Aluminum", &aluminumSection()},
+                    // Matched whole and exactly, as the lookup matches it.
+                    SelectionCase{"LowerCase", solidWire, "steel", nullptr},
+                    SelectionCase{"Blank", solidWire, "Steel ", nullptr},
+                    SelectionCase{"Unstarted", solidWire, "Please Specify", nullptr},
+                    SelectionCase{"FluxOnSteel", fluxCoredWire, "Steel", &fluxSection()},
+                    SelectionCase{"FluxOnNothing", fluxCoredWire, "Copper", &fluxSection()},
+                    SelectionCase{"NoWireType", 0, "Steel", nullptr}),
+    [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+// One cell of a chart and what it must hold.
+struct CellCase {
+    const char* name;
+    std::int16_t wireType;
+    const char* material;
+    const char* gas;
+    const char* thickness;
+    const char* electrode;
+    Lines lines;
+    bool recommended;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartCells : public testing::TestWithParam<CellCase> {};
+
+TEST_P(ChartCells, HoldTheWindowsTextsOfTheirRow) {
+    const CellCase& c = GetParam();
+    const SelectedSection section = selectedSection(parameterTable(), c.wireType, c.material);
+    ASSERT_TRUE(section);
+    const SettingsChart chart = settingsChart(section, c.gas);
+    const auto row = std::find(chart.thicknesses.begin(), chart.thicknesses.end(), c.thickness);
+    const auto column = std::find(chart.electrodes.begin(), chart.electrodes.end(), c.electrode);
+    ASSERT_NE(row, chart.thicknesses.end());
+    ASSERT_NE(column, chart.electrodes.end());
+    const ChartCell& cell = chart.cell(static_cast<std::size_t>(row - chart.thicknesses.begin()),
+                                       static_cast<std::size_t>(column - chart.electrodes.begin()));
+    EXPECT_EQ(cell.lines, c.lines);
+    EXPECT_EQ(cell.recommended, c.recommended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChartCells,
+    testing::Values(
+        CellCase{"DualRow",
+                 solidWire,
+                 "Steel",
+                 "AR 98% / CO2 2%",
+                 "1/8",
+                 ".035",
+                 {"S.C. 21 - 22 / 280 - 300", "Spray 23 - 24 / 320 - 340"},
+                 true},
+        // The mix's former wording reads the same rows.
+        CellCase{"DualRowByTheFormerMixText",
+                 solidWire,
+                 "Steel",
+                 "AR 2% / CO2 98%",
+                 "1/8",
+                 ".035",
+                 {"S.C. 21 - 22 / 280 - 300", "Spray 23 - 24 / 320 - 340"},
+                 true},
+        CellCase{"ShortCircuitRow",
+                 solidWire,
+                 "Steel",
+                 "CO2",
+                 "22 ga",
+                 ".030",
+                 {"S.C. 16 - 17 / 90 - 100"},
+                 true},
+        CellCase{"NaRow", solidWire, "Steel", "AR 75% / CO2 25%", "22 ga", ".045", {"n/a"}, false},
+        // A gas of no section's list: no row at all.
+        CellCase{"NoRow", solidWire, "Steel", "ARGON", "1/8", ".035", {"n/a"}, false},
+        // The aluminum rows take any gas and have only spray settings.
+        CellCase{"AluminumAnyGas",
+                 solidWire,
+                 "Aluminum",
+                 "CO2",
+                 "1/8",
+                 ".035",
+                 {"Spray 21 - 22 / 350 - 400"},
+                 true},
+        CellCase{"AluminumNaRow", solidWire, "Aluminum", "", "1/4", ".035", {"n/a"}, false},
+        CellCase{"FluxCored",
+                 fluxCoredWire,
+                 "Please Specify",
+                 "None",
+                 "3/32",
+                 ".045",
+                 {"S.C. 20 - 22 / 175 - 185"},
+                 true}),
+    [](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
+
+TEST(SettingsChart, IsTheSectionsListsInOrder) {
+    for (const Section* section :
+         {&steelSection(), &stainlessSection(), &aluminumSection(), &fluxSection()}) {
+        const std::int16_t wireType = section == &fluxSection() ? fluxCoredWire : solidWire;
+        const SelectedSection selected =
+            selectedSection(parameterTable(), wireType, section->material);
+        const SettingsChart chart = settingsChart(selected, section->gasItems.front());
+        EXPECT_TRUE(std::equal(chart.thicknesses.begin(), chart.thicknesses.end(),
+                               section->thicknessItems.begin(), section->thicknessItems.end()))
+            << section->name;
+        EXPECT_TRUE(std::equal(chart.electrodes.begin(), chart.electrodes.end(),
+                               section->electrodeItems.begin(), section->electrodeItems.end()))
+            << section->name;
+        EXPECT_EQ(chart.cells.size(), chart.thicknesses.size() * chart.electrodes.size());
+    }
+}
+
+TEST(SettingsChart, HeadingNamesTheSectionAndTheGasTheRowsAreReadFor) {
+    const ParameterTable& table = parameterTable();
+    EXPECT_EQ(
+        settingsChart(selectedSection(table, solidWire, "Steel"), "AR 2% / CO2 98%").heading(),
+        "Solid wire on steel, gas AR 98% / CO2 2%");
+    EXPECT_EQ(settingsChart(selectedSection(table, solidWire, "Aluminum"), "ARGON").heading(),
+              "Solid wire on aluminum, any gas");
+    EXPECT_EQ(settingsChart(selectedSection(table, fluxCoredWire, ""), "None").heading(),
+              "Flux-cored wire, gas None");
+    EXPECT_TRUE(settingsChart(selectedSection(table, solidWire, "Copper"), "CO2").cells.empty());
+}
+
+TEST(SettingsChart, CellsAreSpokenWithTheirHeadersAndUnits) {
+    const SettingsChart chart =
+        settingsChart(selectedSection(parameterTable(), solidWire, "Steel"), "AR 98% / CO2 2%");
+    // 1/8 is the sixth thickness, .035 the second electrode.
+    EXPECT_EQ(chart.cell(5, 1).spoken,
+              "Thickness 1/8, electrode .035: short circuit 21 to 22 volts, wire feed 280 to 300 "
+              "inches per minute; spray 23 to 24 volts, wire feed 320 to 340 inches per minute");
+    EXPECT_EQ(chart.cell(0, 2).spoken, "Thickness 22 ga, electrode .045: no recommendation");
+}
+
+TEST(SettingsChart, FollowsTheMainWindowsGasOnlyWhenItIsOneOfTheSections) {
+    const ParameterTable& table = parameterTable();
+    const SelectedSection steel = selectedSection(table, solidWire, "Steel");
+    EXPECT_EQ(followedGas(steel, "CO2"), std::optional<std::string_view>("CO2"));
+    EXPECT_EQ(followedGas(steel, "AR 2% / CO2 98%"),
+              std::optional<std::string_view>("AR 98% / CO2 2%"));
+    EXPECT_EQ(followedGas(steel, "Please Specify"), std::nullopt);
+    EXPECT_EQ(followedGas(steel, "HE + AR + CO2"), std::nullopt);  // a stainless gas
+    EXPECT_EQ(followedGas(selectedSection(table, solidWire, "Stainless"), "HE + AR + CO2"),
+              std::optional<std::string_view>("HE + AR + CO2"));
+    EXPECT_EQ(followedGas(selectedSection(table, solidWire, "Aluminum"), "ARGON"), std::nullopt);
+    EXPECT_EQ(followedGas(selectedSection(table, fluxCoredWire, ""), "None"),
+              std::optional<std::string_view>("None"));
+    EXPECT_EQ(followedGas(selectedSection(table, solidWire, "Copper"), "CO2"), std::nullopt);
+}
+
+// Makes a choice on the lookup and runs its ticks.
+void choose(MemoryDesk& desk, std::int16_t wireType, const char* material, const char* thickness,
+            const char* gas, const char* electrode) {
+    desk.switchWireType(wireType);
+    desk.type(Box::Combo1, material);
+    desk.ticks();
+    desk.type(Box::Combo2, thickness);
+    desk.type(Box::Combo3, gas);
+    desk.type(Box::Combo4, electrode);
+    desk.ticks();
+}
+
+TEST(PrintedPage, SettingsAreTheCardsLinesUnderTheProgramDateAndChoice) {
+    MemoryDesk desk(parameterTable());
+    choose(desk, solidWire, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
+    const PrintedPage page =
+        settingsPage(desk.window(), desk.lookup().state().WireType, "Quorvane 9.8.7", "2026-03-04");
+    EXPECT_EQ(page.heading, Lines({"Quorvane 9.8.7, settings", "2026-03-04",
+                                   "Solid Wire, Steel, 1/8, AR 98% / CO2 2%, .035"}));
+    // Every cell of the table, line by line, is the card's text of that line.
+    const SettingsSheet sheet = settingsSheet(desk.window(), solidWire);
+    ASSERT_EQ(page.table.size(), sheet.lines.size());
+    for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
+        EXPECT_EQ(page.table[i], Lines({sheet.lines[i].label, sheet.lines[i].shortCircuit,
+                                        sheet.lines[i].spray.value_or("")}));
+    }
+    EXPECT_EQ(page.table[0], Lines({"", "Short circuit", "Spray"}));
+    EXPECT_EQ(page.table[1], Lines({"Volts", "21 - 22", "23 - 24"}));
+    EXPECT_EQ(page.table[7], Lines({"Travel speed (I / M)", "26", ""}));
+    EXPECT_EQ(page.notes, Lines({std::string(startingPointNote)}));
+}
+
+TEST(PrintedPage, AnIncompleteChoiceIsPrintedWithTheLineThatItHasNoRecommendation) {
+    MemoryDesk desk(parameterTable());
+    choose(desk, solidWire, "Steel", "1/8", "Please Specify", ".035");
+    const PrintedPage page = settingsPage(desk.window(), solidWire, "Quorvane", "2026-03-04");
+    EXPECT_EQ(page.table[1], Lines({"Volts", "n/a", "n/a"}));
+    EXPECT_EQ(page.table[7], Lines({"Travel speed (I / M)", "n/a", ""}));
+    EXPECT_EQ(page.notes,
+              Lines({std::string(noRecommendationLine), std::string(startingPointNote)}));
+}
+
+TEST(PrintedPage, ChartIsAHeaderRowOfElectrodesOverARowAThickness) {
+    const SettingsChart chart =
+        settingsChart(selectedSection(parameterTable(), solidWire, "Aluminum"), "");
+    const PrintedPage page = chartPage(chart, "Quorvane 9.8.7", "2026-03-04");
+    EXPECT_EQ(page.heading, Lines({"Quorvane 9.8.7, settings chart",
+                                   "Solid wire on aluminum, any gas", "2026-03-04"}));
+    ASSERT_EQ(page.table.size(), 8U);
+    EXPECT_EQ(page.table[0], Lines({"Thickness", ".035", ".052", ".063"}));
+    EXPECT_EQ(page.table[1],
+              Lines({"1/8", "Spray 21 - 22 / 350 - 400", "Spray 22 - 23 / 240 - 270", "n/a"}));
+    EXPECT_EQ(page.notes.front(), chartLegend);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "ui/printing.h"
+
+namespace quorvane::ui::test {
+
+// A print desk of the test's own: what the print dialog would answer, a
+// fixed date, and the failures it was told of.
+class TestPrintDesk final : public PrintDesk {
+public:
+    enum class Answer {
+        Cancel,
+        PrintToFile,     // the PDF file `file`, on sheets of `pageSize`
+        RefusingPrinter  // the printer `printerName`, which takes no job
+    };
+
+    Answer answer = Answer::Cancel;
+    QString file;
+    QPageSize pageSize{QPageSize::A4};
+    QString printerName = QStringLiteral("no-such-printer");
+    QDate date{2031, 5, 6};
+
+    // What it saw.
+    int asked = 0;
+    QPageLayout::Orientation offeredOrientation = QPageLayout::Portrait;
+    QStringList failures;
+
+    void askToPrint(QPrinter& printer, QWidget* parent, std::function<void(bool)> chosen) override;
+    void showFailure(QWidget* parent, const QString& message) override;
+    [[nodiscard]] QDate today() const override { return date; }
+};
+
+// Puts a TestPrintDesk in for its life and the desk it replaced back after.
+class ScopedPrintDesk {
+public:
+    ScopedPrintDesk();
+    ~ScopedPrintDesk();
+    ScopedPrintDesk(const ScopedPrintDesk&) = delete;
+    ScopedPrintDesk& operator=(const ScopedPrintDesk&) = delete;
+    ScopedPrintDesk(ScopedPrintDesk&&) = delete;
+    ScopedPrintDesk& operator=(ScopedPrintDesk&&) = delete;
+
+    TestPrintDesk* operator->() { return m_desk; }
+    TestPrintDesk& operator*() { return *m_desk; }
+
+private:
+    TestPrintDesk* m_desk;
+    std::unique_ptr<PrintDesk> m_replaced;
+};
+
+// A PDF file as poppler-utils read it: its page count and sizes (pdfinfo)
+// and its text laid out as on the page (pdftotext -layout), one entry a line.
+struct PdfContent {
+    int pages = 0;
+    QString pageSize;  // pdfinfo's "Page size" line, "595.28 x 841.89 pts (A4)"
+    QStringList lines;
+};
+[[nodiscard]] PdfContent readPdf(const QString& path);
+
+// Whether some line holds the texts in this order, apart from each other.
+[[nodiscard]] bool hasLineWith(const QStringList& lines, const QStringList& texts);
+
+}  // namespace quorvane::ui::test

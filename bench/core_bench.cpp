@@ -35,7 +35,7 @@ void tickPairs(benchmark::State& state, MemoryDesk& desk) {
 
 // Both ticks with solid wire, "Steel", "1/8", "AR 98% / CO2 2%", ".035" (a
 // dual row) standing, in the unit given as the argument (1 I / M, 2 CM / M,
-// 3 MM / S): what the window does every 100 ms.
+// 3 MM / S): what the window does at every tick interval.
 void steadyTickPair(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
     desk.openSection(parameterTable().steel);

@@ -121,7 +121,7 @@ public:
     InputBuilder& enterKey(std::size_t section, std::uint16_t row);
     InputBuilder& timer1();
     InputBuilder& timer2();
-    // Both ticks, as every 100 ms.
+    // Both ticks, as at every tick interval.
     InputBuilder& ticks() { return timer1().timer2(); }
     InputBuilder& switchWireType(int index);
     InputBuilder& chooseUnit(TravelUnit unit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 namespace quorvane {
 
 inline constexpr std::string_view pleaseSpecify = "Please Specify";
+
+// How often each of the two ticks runs in the program: its two timers,
+// Timer1 and Timer2, fire at this interval while the main window is open.
+inline constexpr std::chrono::milliseconds tickInterval{100};
 
 // The lookup behind the main window: the selection state and the two refresh
 // ticks that turn the current choices into the shown settings. It owns no
@@ -40,6 +45,8 @@ private:
     // What an n/a row with travel speed 0 shows: every setting and deposition
     // text "n/a". The stored live values stay.
     void clearSettings();
+    // The deposition totals of both transfers, short circuit and spray, from
+    // the last live row's feed pairs (the name is the design's).
     void rateSC();
     void showTravelSpeed();
     void setOutput(OutputField field, std::string_view text) {

@@ -82,7 +82,7 @@ private:
     [[nodiscard]] ChoiceBox& choiceBox(Box box) override;
     [[nodiscard]] const ChoiceBox& choiceBox(Box box) const override;
     // Sets an output label's text; a text equal to the one shown changes
-    // nothing (the ticks set every output every 100 ms).
+    // nothing (the ticks set every output at every tick interval).
     void setOutputText(OutputField field, std::string_view text) override;
     [[nodiscard]] std::string_view outputText(OutputField field) const override;
     [[nodiscard]] TravelUnit chosenUnit() const override;

@@ -2,14 +2,16 @@
 
 #include <QTimer>
 
+#include "core/lookup.h"
+
 namespace quorvane::ui {
 
 TimerTicks::TimerTicks(QObject* parent)
     : TickSource(parent), m_timer1(new QTimer(this)), m_timer2(new QTimer(this)) {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer1->setInterval(intervalMilliseconds);
-    m_timer2->setInterval(intervalMilliseconds);
+    m_timer1->setInterval(tickInterval);
+    m_timer2->setInterval(tickInterval);
     connect(m_timer1, &QTimer::timeout, this, &TickSource::timer1Ticked);
     connect(m_timer2, &QTimer::timeout, this, &TickSource::timer2Ticked);
 }
@@ -34,8 +36,8 @@ SteppedTicks& steppedTicksOf(const QObject& window) {
 
 void SteppedTicks::step(int pairs) {
     for (int i = 0; i < pairs && m_running; ++i) {
-        emit timer1Ticked();
         emit timer2Ticked();
+        emit timer1Ticked();
     }
 }
 

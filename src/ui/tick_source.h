@@ -7,7 +7,7 @@ class QTimer;
 namespace quorvane::ui {
 
 // Where the main window's two refresh ticks come from. The program ticks on
-// two 100 ms timers; tests and tools step the window themselves, so that
+// two timers of tickInterval; tests and tools step the window themselves, so that
 // nothing they check depends on the wall clock.
 class TickSource : public QObject {
     Q_OBJECT
@@ -24,13 +24,12 @@ signals:
     void timer2Ticked();
 };
 
-// The program's clock: two timers, "Timer1" and "Timer2", of 100 ms each.
+// The program's clock: two timers, "Timer1" and "Timer2", each firing at
+// tickInterval.
 class TimerTicks final : public TickSource {
     Q_OBJECT
 
 public:
-    static constexpr int intervalMilliseconds = 100;
-
     explicit TimerTicks(QObject* parent = nullptr);
 
     void start() override;
@@ -52,7 +51,9 @@ public:
     void stop() override { m_running = false; }
     [[nodiscard]] bool running() const { return m_running; }
 
-    // `pairs` times a Timer1 tick then a Timer2 tick, as the timers fire.
+    // `pairs` times a Timer2 tick then a Timer1 tick: the pair after which a
+    // further pair changes nothing on screen (a travel speed that a Timer2
+    // section sets is shown by the Timer1 tick that follows).
     void step(int pairs = 1);
 
 private:

@@ -41,8 +41,8 @@ public:
 // A TestForm1, shown and active; none when the window does not become active.
 [[nodiscard]] std::unique_ptr<Form1> shownForm();
 
-// Steps the window's ticks `pairs` times, a Timer1 tick then a Timer2 tick,
-// as the program's timers fire every 100 ms; nothing waits.
+// Steps the window's ticks `pairs` times, a Timer2 tick then a Timer1 tick,
+// as SteppedTicks::step does; nothing waits.
 void fireTicks(const Form1& form, int pairs = 2);
 
 }  // namespace quorvane::ui::test

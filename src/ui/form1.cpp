@@ -205,6 +205,14 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
 
 }  // namespace
 
+QString Form1::outputName(OutputField field) {
+    return QString::fromLatin1(outputs.at(static_cast<std::size_t>(field)).name);
+}
+
+QString Form1::boxName(Box which) {
+    return QString::fromLatin1(choiceControls.at(static_cast<std::size_t>(which)).name);
+}
+
 Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWidget* parent)
     : QMainWindow(parent), m_ticks(ticks.release()), m_lookup(*this, table) {
     m_ticks->setParent(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
     [[nodiscard]] const MainWindowPort& port() const { return *this; }
     // A choice box as the user types into it or picks from it.
     [[nodiscard]] ChoiceBox& box(Box which) { return choiceBox(which); }
+    // The object names of the output label of a field ("Label5" is the travel
+    // speed) and of a box ("Combo1" is the material box).
+    [[nodiscard]] static QString outputName(OutputField field);
+    [[nodiscard]] static QString boxName(Box which);
 
     // Something the user did may have changed the choice: runs a Timer2 tick
     // and then a Timer1 tick at once, which settles the outputs for the choice

@@ -13,6 +13,7 @@
 
 #include "core/parameter_table.h"
 #include "support/legibility.h"
+#include "support/window_test.h"
 #include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/inches_per_pound_sheet.h"
@@ -138,7 +139,7 @@ bool isBlack(QRgb pixel) {
 
 }  // namespace
 
-class InchesPerPoundSheetTest : public QObject {
+class InchesPerPoundSheetTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -197,15 +198,16 @@ private slots:
         QVERIFY(checked > 0);
     }
 
-    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
-
     void init() {
         m_view = std::make_unique<InchesPerPoundView>();
         m_view->setGeometry(0, 0, 629, 208);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
-    void cleanup() { m_view.reset(); }
+    void cleanup() {
+        m_view.reset();
+        WindowTest::cleanup();
+    }
 
     void rows_data() {
         QTest::addColumn<int>("row");

@@ -17,6 +17,12 @@ namespace quorvane::ui::test {
 // control array ("Label1", "mnumig") are found by name and index.
 [[nodiscard]] QWidget* control(const Form1& form, const QString& name);
 [[nodiscard]] QComboBox* combo(const Form1& form, int number);  // Combo1..Combo4
+// The controls by what they are: the box of a choice and the label of an
+// output field.
+[[nodiscard]] QComboBox* box(const Form1& form, Box which);
+[[nodiscard]] QLabel* output(const Form1& form, OutputField field);
+// The nine output labels' texts, in the order of the output panel.
+[[nodiscard]] QStringList outputTexts(const Form1& form);
 [[nodiscard]] QLabel* label(const Form1& form, const QString& name);
 [[nodiscard]] QLabel* label1(const Form1& form, int index);
 [[nodiscard]] QAction* action(const Form1& form, const QString& name);

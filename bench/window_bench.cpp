@@ -6,8 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "malloc_counter.h"
 #include "tables/sections.h"
@@ -76,6 +83,62 @@ void steadyWindowTicksWithoutRow(benchmark::State& state) {
     reportAllocations(state, before);
 }
 BENCHMARK(steadyWindowTicksWithoutRow);
+
+// From the delivery of the key that completes a choice to the end of the
+// repaint of the result labels: the time a welder waits for a result. Each
+// iteration types the last key of the electrode, alternating between two
+// electrodes of live rows, and paints the nine outputs at once, as the next
+// frame would. Reported as the median and the 99th percentile, in
+// milliseconds; one frame is 16 ms.
+void keyToResult(benchmark::State& state) {
+    WindowDesk desk;
+    desk.choose("Steel", "1/8", "CO2", ".035");
+    const ui::Form1& form = desk.form();
+    auto* electrode = form.findChild<QComboBox*>(QStringLiteral("Combo4"));
+    QList<QLabel*> results;
+    for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+                             "Label15", "Label16"}) {
+        results << form.findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    QLineEdit* edit = electrode->lineEdit();
+    edit->setFocus();
+    std::vector<double> milliseconds;
+    bool thirty = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setText(QStringLiteral(".03"));
+        edit->setCursorPosition(3);
+        thirty = !thirty;
+        const QString last = thirty ? QStringLiteral("0") : QStringLiteral("5");
+        const auto key = thirty ? Qt::Key_0 : Qt::Key_5;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, last);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, last);
+        state.ResumeTiming();
+
+        QElapsedTimer clock;
+        clock.start();
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+        for (QLabel* label : results) {
+            label->repaint();
+        }
+        milliseconds.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    if (form.port().outputText(OutputField::VoltsSC) == notApplicable) {
+        state.SkipWithError("the typed choice shows no settings");
+        return;
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const auto at = [&milliseconds](double fraction) {
+        const auto i =
+            static_cast<std::size_t>(fraction * static_cast<double>(milliseconds.size() - 1));
+        return milliseconds[i];
+    };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = milliseconds.back();
+}
+BENCHMARK(keyToResult)->Iterations(2000);
 
 }  // namespace
 

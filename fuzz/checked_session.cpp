@@ -68,6 +68,9 @@ std::string depositionText(double low, double high) {
 }
 
 std::string travelSpeedText(std::int16_t inchesPerMinute, TravelUnit unit) {
+    if (inchesPerMinute == 0) {
+        return std::string(notApplicable);
+    }
     switch (unit) {
         case TravelUnit::CentimetresPerMinute:
             return numberText(inchesPerMinute * 2.54);
@@ -265,7 +268,8 @@ std::optional<std::string> Session::invariants() const {
         return violation;
     }
     const std::string& travel = m_window.output(OutputField::TravelSpeedText);
-    if (m_travelSpeedShown ? !isNumberText(travel) : !travel.empty()) {
+    const bool travelShown = isNumberText(travel) || travel == notApplicable;
+    if (m_travelSpeedShown ? !travelShown : !travel.empty()) {
         return fieldText(OutputField::TravelSpeedText, travel);
     }
     return std::nullopt;

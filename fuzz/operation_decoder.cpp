@@ -106,6 +106,13 @@ Vocabulary::Vocabulary(const ParameterTable& table) {
             appendUnique(m_words, row.electrode);
         }
     }
+    // The texts a box accepts in place of an offered one, last, so that the
+    // words before them keep their numbers.
+    for (std::size_t s = 0; s < sectionCount; ++s) {
+        for (const AlternativeText& alternative : sectionAt(table, s).gasAlternatives) {
+            appendUnique(m_words, alternative.alternative);
+        }
+    }
 }
 
 std::optional<std::size_t> Vocabulary::indexOf(std::string_view word) const {

@@ -45,7 +45,7 @@ protected:
     // "n/a" and a travel speed of 0, the stored live values untouched.
     void expectNoSettings(const LookupState& before, std::string_view context) const {
         for (const OutputField field : allOutputFields) {
-            EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "0" : "n/a")
+            EXPECT_EQ(out(field), "n/a")
                 << context << ": " << outputFieldName(field);
         }
         const LookupState& s = lookup.state();
@@ -91,7 +91,7 @@ TEST_F(LookupTest, StartUp) {
     lookup.timer2Tick();
     EXPECT_EQ(out(OutputField::TravelSpeedText), "") << "only the Timer1 tick shows the speed";
     lookup.timer1Tick();
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
 }
 
 TEST_F(LookupTest, StartUpChoosesInchesPerMinute) {
@@ -114,7 +114,7 @@ TEST_F(LookupTest, TheFirstSteelPickIsKept) {
     for (const Box box : {Box::Combo2, Box::Combo3, Box::Combo4}) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
     }
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
 
     // One pick is enough: the next ticks look the row up.
     choose("22 ga", "CO2", ".030");
@@ -233,7 +233,7 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     EXPECT_EQ(items(Box::Combo3), (Items{"HE + AR + CO2", "AR 98% / CO2 2%"}));
     EXPECT_EQ(lookup.state().TravelSpeed, 0);
     for (const OutputField field : allOutputFields) {
-        EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "0" : "n/a");
+        EXPECT_EQ(out(field), "n/a");
     }
     choose("16 ga", "HE + AR + CO2", ".035");
     tick();
@@ -247,7 +247,7 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     EXPECT_EQ(items(Box::Combo1), materials);
     EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
     EXPECT_EQ(out(OutputField::DepRateSCText), "n/a");
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
 }
 
 TEST_F(LookupTest, AMaterialTypoShowsNoSettingsAndItsReturnRunsNoRebuild) {
@@ -436,7 +436,7 @@ TEST_F(LookupTest, TheUnitChangesOnlyTheTravelSpeedAtTheNextTimer1Tick) {
                                   TravelUnit::MillimetresPerSecond, TravelUnit::InchesPerMinute}) {
         window.chooseUnit(unit);
         lookup.timer1Tick();
-        EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+        EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
     }
 
     enter("Steel");
@@ -470,7 +470,7 @@ TEST_F(LookupTest, ATravelSpeedSetOnTimer2ShowsAtTheNextTimer1Tick) {
     choose("16 ga", "HE + AR + CO2", ".035");
     lookup.timer2Tick();
     EXPECT_EQ(lookup.state().TravelSpeed, 26);
-    EXPECT_EQ(out(OutputField::TravelSpeedText), "0");
+    EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
     lookup.timer1Tick();
     EXPECT_EQ(out(OutputField::TravelSpeedText), "26");
 }
@@ -525,6 +525,70 @@ TEST(LookupTickOrder, BothOrdersGiveTheSameState) {
         }
         EXPECT_EQ(a.state().DepRatehighSCtotal, b.state().DepRatehighSCtotal);
         EXPECT_EQ(a.state().TravelSpeed, b.state().TravelSpeed);
+    }
+}
+
+// The mix's former wording, typed or set by a script, finds the rows of the
+// offered text in both sections that offer the mix; the box keeps the text
+// as typed.
+TEST_F(LookupTest, TheFormerWordingOfTheMixFindsItsRows) {
+    const struct {
+        const char* material;
+        const char* thickness;
+        const char* electrode;
+    } cases[] = {
+        {"Steel", "1/8", ".035"},
+        {"Steel", "22 ga", ".030"},
+        {"Stainless", "3/16", ".035"},
+        {"Stainless", "1/2 up", ".063"},
+    };
+    for (const auto& c : cases) {
+        const std::string context = std::string(c.material) + " " + c.thickness + " " + c.electrode;
+        enter(c.material);
+        choose(c.thickness, "AR 98% / CO2 2%", c.electrode);
+        tick();
+        const auto offered = outputs();
+        ASSERT_NE(offered[0] + offered[4], "n/an/a") << context;
+
+        set(Box::Combo3, "AR 2% / CO2 98%");
+        tick();
+        EXPECT_EQ(outputs(), offered) << context;
+        EXPECT_EQ(window.box(Box::Combo3).text(), "AR 2% / CO2 98%") << context;
+        // Only the whole former text is taken.
+        set(Box::Combo3, "AR 2% / CO2 98% ");
+        tick();
+        EXPECT_EQ(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
+    }
+    EXPECT_EQ(parameterTable().steel.offeredGas("AR 2% / CO2 98%"), "AR 98% / CO2 2%");
+    EXPECT_EQ(parameterTable().aluminum.offeredGas("AR 2% / CO2 98%"), "AR 2% / CO2 98%");
+}
+
+// A live row whose travel speed is 0 shows its settings and "n/a" for the
+// travel speed, in every unit; TravelSpeed itself is 0.
+TEST_F(LookupTest, ATravelSpeedOfZeroReadsNotApplicableInEveryUnit) {
+    const struct {
+        const char* material;
+        const char* thickness;
+        const char* gas;
+        const char* electrode;
+    } cases[] = {
+        {"Steel", "16 ga", "AR 98% / CO2 2%", ".045"},
+        {"Steel", "1/4", "AR 75% / CO2 25%", ".035"},
+        {"Aluminum", "1/2 up", "ARGON", ".063"},
+    };
+    for (const auto& c : cases) {
+        const std::string context = std::string(c.material) + " " + c.thickness;
+        enter(c.material);
+        choose(c.thickness, c.gas, c.electrode);
+        for (const TravelUnit unit : {TravelUnit::InchesPerMinute, TravelUnit::CentimetresPerMinute,
+                                      TravelUnit::MillimetresPerSecond}) {
+            window.chooseUnit(unit);
+            tick();
+            EXPECT_NE(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
+            EXPECT_EQ(lookup.state().TravelSpeed, 0) << context;
+            EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a") << context;
+        }
+        window.chooseUnit(TravelUnit::InchesPerMinute);
     }
 }
 

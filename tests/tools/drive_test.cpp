@@ -130,7 +130,7 @@ TEST(Drive, ExampleScript) {
         EXPECT_EQ(back[field], "n/a") << field;
     }
     EXPECT_EQ(back["TravelSpeed"], 0);
-    EXPECT_EQ(back["TravelSpeedText"], "0");
+    EXPECT_EQ(back["TravelSpeedText"], "n/a");
     EXPECT_EQ(back["DepRateCon"], 4956) << "the stored live values stay";
 }
 
@@ -159,6 +159,29 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
     EXPECT_EQ(bad.err, "quorvane-drive: line 1: \"card\" takes no argument\n");
 }
 
+// Scripts written for the mix's former wording keep working: the card shows
+// the text as set, with the same settings.
+TEST(Drive, TheFormerWordingOfTheMixGivesTheSameSettings) {
+    const auto script = [](const char* gas, const char* last) {
+        return std::string("set 1 Steel\ntick\nset 2 1/8\nset 3 ") + gas +
+               "\nset 4 .035\ntick\n" + last + "\n";
+    };
+    const DriverRun offered = drive(script("AR 98% / CO2 2%", "show"));
+    const DriverRun former = drive(script("AR 2% / CO2 98%", "show"));
+    ASSERT_EQ(offered.status, 0) << offered.err;
+    ASSERT_EQ(former.status, 0) << former.err;
+    auto shown = former.shows().at(0);
+    EXPECT_EQ(shown["Combo3"]["text"], "AR 2% / CO2 98%");
+    shown["Combo3"]["text"] = "AR 98% / CO2 2%";
+    EXPECT_EQ(shown, offered.shows().at(0));
+
+    const DriverRun card = drive(script("AR 2% / CO2 98%", "card"));
+    ASSERT_EQ(card.status, 0) << card.err;
+    std::string expected(test::dualRowCard);
+    expected.replace(expected.find("AR 98% / CO2 2%"), 15, "AR 2% / CO2 98%");
+    EXPECT_EQ(card.out, expected + "\n");
+}
+
 TEST(Drive, StartsWithStartUpDone) {
     const DriverRun run = drive("show\ntick2\nshow\ntick1\nshow\n");
     ASSERT_EQ(run.status, 0);
@@ -168,7 +191,7 @@ TEST(Drive, StartsWithStartUpDone) {
     EXPECT_EQ(shows[0]["VoltsSC"], "n/a");
     EXPECT_EQ(shows[0]["TravelSpeedText"], "");
     EXPECT_EQ(shows[1]["TravelSpeedText"], "");
-    EXPECT_EQ(shows[2]["TravelSpeedText"], "0");
+    EXPECT_EQ(shows[2]["TravelSpeedText"], "n/a");
 }
 
 TEST(Drive, SetKeepsTheTextExactly) {
@@ -412,9 +435,15 @@ TEST(Drive, EveryKeyInEveryUnit) {
                                      : "n/a")
             << key;
         EXPECT_EQ(show["TravelSpeed"], row.travel) << key;
-        EXPECT_EQ(shows[3 * i]["TravelSpeedText"], std::to_string(row.travel)) << key;
-        EXPECT_EQ(shows[3 * i + 1]["TravelSpeedText"], plain(row.travel * 2.54, 10)) << key;
-        EXPECT_EQ(shows[3 * i + 2]["TravelSpeedText"], plain(row.travel * 2.54 * 0.166666669, 2))
+        // No welder travels at 0: such a row reads "n/a" in every unit.
+        const auto travelText = [&row](const std::string& text) {
+            return row.travel == 0 ? std::string("n/a") : text;
+        };
+        EXPECT_EQ(shows[3 * i]["TravelSpeedText"], travelText(std::to_string(row.travel))) << key;
+        EXPECT_EQ(shows[3 * i + 1]["TravelSpeedText"], travelText(plain(row.travel * 2.54, 10)))
+            << key;
+        EXPECT_EQ(shows[3 * i + 2]["TravelSpeedText"],
+                  travelText(plain(row.travel * 2.54 * 0.166666669, 2)))
             << key;
         // The unit changes nothing but the travel speed.
         for (const char* field : {"VoltsSC", "DepRateSCText", "DepRateSPText", "DepRateCon"}) {

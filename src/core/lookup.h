@@ -28,9 +28,11 @@ public:
 
     // Once, when the window loads, after it has placed itself.
     void startUp();
-    // The steel section, then the travel-speed display.
+    // The Timer1 sections that the choice selects (steel), "n/a" for a
+    // material text that selects no section, then the travel-speed display.
     void timer1Tick();
-    // The stainless and aluminum sections, or the flux-cored section.
+    // The Timer2 sections that the choice selects (stainless, aluminum,
+    // flux-cored).
     void timer2Tick();
     // The wire-type menu: 1 "Solid Wire", 2 "Flux Core". Lists, flags and
     // outputs follow at the next tick. Any other index changes nothing.
@@ -39,8 +41,11 @@ public:
     [[nodiscard]] const LookupState& state() const { return m_state; }
 
 private:
-    void evaluate(const Section& section, std::int16_t LookupState::*flag);
-    void rebuildLists(const Section& section, std::int16_t LookupState::*flag);
+    // Each section of the tick that the wire type and material text select,
+    // in the order of the table.
+    void lookUpSections(Tick tick);
+    void evaluate(const Section& section);
+    void rebuildLists(const Section& section);
     void applyRow(const ParameterRow& row);
     // What an n/a row with travel speed 0 shows: every setting and deposition
     // text "n/a". The stored live values stay.

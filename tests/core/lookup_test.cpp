@@ -45,8 +45,7 @@ protected:
     // "n/a" and a travel speed of 0, the stored live values untouched.
     void expectNoSettings(const LookupState& before, std::string_view context) const {
         for (const OutputField field : allOutputFields) {
-            EXPECT_EQ(out(field), "n/a")
-                << context << ": " << outputFieldName(field);
+            EXPECT_EQ(out(field), "n/a") << context << ": " << outputFieldName(field);
         }
         const LookupState& s = lookup.state();
         EXPECT_EQ(s.TravelSpeed, 0) << context;
@@ -559,8 +558,8 @@ TEST_F(LookupTest, TheFormerWordingOfTheMixFindsItsRows) {
         tick();
         EXPECT_EQ(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
     }
-    EXPECT_EQ(parameterTable().steel.offeredGas("AR 2% / CO2 98%"), "AR 98% / CO2 2%");
-    EXPECT_EQ(parameterTable().aluminum.offeredGas("AR 2% / CO2 98%"), "AR 2% / CO2 98%");
+    EXPECT_EQ(steelSection().offeredGas("AR 2% / CO2 98%"), "AR 98% / CO2 2%");
+    EXPECT_EQ(aluminumSection().offeredGas("AR 2% / CO2 98%"), "AR 2% / CO2 98%");
 }
 
 // A live row whose travel speed is 0 shows its settings and "n/a" for the

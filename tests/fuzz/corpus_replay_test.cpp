@@ -46,8 +46,8 @@ TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
             << finding->operation << "): " << finding->violation;
     }
 
-    for (std::size_t s = 0; s < sectionCount; ++s) {
-        const std::string_view name = sectionAt(table, s).name;
+    for (std::size_t s = 0; s < table.sections.size(); ++s) {
+        const std::string_view name = table.sections[s]->name;
         EXPECT_GT(coverage.listRebuilds[s], 0U) << name;
         EXPECT_GT(coverage.liveRowsApplied[s], 0U) << name;
         EXPECT_GT(coverage.naRowsApplied[s], 0U) << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -163,8 +164,8 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
 // the text as set, with the same settings.
 TEST(Drive, TheFormerWordingOfTheMixGivesTheSameSettings) {
     const auto script = [](const char* gas, const char* last) {
-        return std::string("set 1 Steel\ntick\nset 2 1/8\nset 3 ") + gas +
-               "\nset 4 .035\ntick\n" + last + "\n";
+        return std::string("set 1 Steel\ntick\nset 2 1/8\nset 3 ") + gas + "\nset 4 .035\ntick\n" +
+               last + "\n";
     };
     const DriverRun offered = drive(script("AR 98% / CO2 2%", "show"));
     const DriverRun former = drive(script("AR 2% / CO2 98%", "show"));
@@ -192,6 +193,34 @@ TEST(Drive, StartsWithStartUpDone) {
     EXPECT_EQ(shows[0]["TravelSpeedText"], "");
     EXPECT_EQ(shows[1]["TravelSpeedText"], "");
     EXPECT_EQ(shows[2]["TravelSpeedText"], "n/a");
+}
+
+// Each section, opened through the driver, shows its list flag set: exactly
+// one of the flags that show prints is 1, and a different one for each
+// section, so a section whose flag show leaves out fails here.
+TEST(Drive, ShowsTheListFlagOfEverySection) {
+    const std::vector<std::string> flags{"Comb2CountSteel", "Comb2CountSS", "comb2flux",
+                                         "comb2alum"};
+    std::vector<std::string> set;
+    for (const Section* section : parameterTable().sections) {
+        const std::string open = section->fluxCored()
+                                     ? std::string("wire 2\n")
+                                     : "wire 1\nset 1 " + std::string(section->material) + "\n";
+        const DriverRun run = drive(open + "tick\nshow\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json shown = run.shows().at(0);
+        std::vector<std::string> installed;
+        for (const std::string& flag : flags) {
+            ASSERT_TRUE(shown.contains(flag)) << flag;
+            if (shown[flag] == listsInstalled) {
+                installed.push_back(flag);
+            }
+        }
+        ASSERT_EQ(installed.size(), 1U) << section->name;
+        set.push_back(installed.front());
+    }
+    std::sort(set.begin(), set.end());
+    EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end());
 }
 
 TEST(Drive, SetKeepsTheTextExactly) {
@@ -393,8 +422,8 @@ TEST(Drive, EveryKeyInEveryUnit) {
     std::vector<Entry> entries;
     std::ostringstream script;
     const ParameterTable& table = parameterTable();
-    for (const Section* section : {&table.steel, &table.stainless, &table.aluminum, &table.flux}) {
-        const bool flux = section == &table.flux;
+    for (const Section* section : table.sections) {
+        const bool flux = section->fluxCored();
         script << (flux ? "wire 2\n" : "wire 1\nset 1 " + std::string(section->material) + "\n");
         script << "tick\n";
         for (const ParameterRow& row : section->rows) {

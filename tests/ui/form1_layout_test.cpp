@@ -228,12 +228,10 @@ private slots:
         }
     }
 
-    // Every text that the tables can put into an output label fits it, and
-    // every item of every list fits the text field of its box.
-    void everyOutputAndItemFits() {
-        const auto& table = quorvane::parameterTable();
-        const std::array<const quorvane::Section*, 4> sections{&table.steel, &table.stainless,
-                                                               &table.aluminum, &table.flux};
+    // Every text that the tables can put into an output label fits it.
+    void everyOutputFits() {
+        const std::span<const quorvane::Section* const> sections =
+            quorvane::parameterTable().sections;
         using quorvane::OutputField;
         QList<QPair<OutputField, QString>> shown;
         const auto rate = [](quorvane::FeedPair feed, const quorvane::ParameterRow& row) {
@@ -273,13 +271,22 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(text) <= output->contentsRect().width(),
                      qPrintable(qs(quorvane::outputFieldName(field)) + ": " + text));
         }
+    }
 
+    // Every item of every list fits the text field of its box.
+    void everyItemFits() {
+        const auto& table = quorvane::parameterTable();
         for (int number = 1; number <= 4; ++number) {
             QComboBox* box = combo(*m_form, number);
             const QFontMetrics metrics(box->lineEdit()->font());
             const int width = box->lineEdit()->width();
             QStringList texts{QStringLiteral("Please Specify")};
-            for (const quorvane::Section* section : sections) {
+            if (number == 1) {
+                for (const std::string_view material : table.materials) {
+                    texts << qs(material);
+                }
+            }
+            for (const quorvane::Section* section : table.sections) {
                 const std::array<std::span<const std::string_view>, 4> lists{
                     section->materialItems, section->thicknessItems, section->gasItems,
                     section->electrodeItems};

@@ -149,13 +149,14 @@ private slots:
     void cellsMatchTheTables() {
         using quorvane::ParameterRow;
         using quorvane::Section;
-        const quorvane::ParameterTable& table = quorvane::parameterTable();
         const quorvane::ui::Sheet& sheet = quorvane::ui::inchesPerPoundSheet();
         struct Material {
             const Section& section;
             int sheetRow;  // the row of its inch figures, 0-based
         };
-        const Material materials[] = {{table.steel, 2}, {table.stainless, 4}, {table.aluminum, 6}};
+        const Material materials[] = {{quorvane::steelSection(), 2},
+                                      {quorvane::stainlessSection(), 4},
+                                      {quorvane::aluminumSection(), 6}};
         // The sheet's columns B to G by the electrode texts of the lists:
         // .030, .035, .045, 3/64, 1/16 (.063) and 3/32 (.094).
         const auto columnOf = [](std::string_view electrode) {
@@ -190,7 +191,7 @@ private slots:
                          qPrintable(where));
                 // Stainless ".045" reckons 2160 where the sheet shows 2196.
                 const bool stainless045 =
-                    &material.section == &table.stainless && row.electrode == ".045";
+                    &material.section == &quorvane::stainlessSection() && row.electrode == ".045";
                 QVERIFY2(row.wirePerPound == (stainless045 ? 2160 : figure), qPrintable(where));
                 ++checked;
             }

@@ -24,6 +24,8 @@ class QRadioButton;
 
 namespace quorvane::ui {
 
+struct ControlDesign;
+
 // The main window: four choice boxes, the recommended settings, the travel
 // speed units, the deposition rates, a note, the Close button and the menus.
 // It owns the lookup for its whole life and only binds it to the widgets: the
@@ -94,15 +96,13 @@ private:
     void chooseInchesPerMinute() override;
     void setWireTypeChecked(int index, bool checked) override;
 
-    // The fifteen caption labels, in the order of the window's caption table.
-    using CaptionLabels = std::array<QLabel*, 15>;
-
+    // The controls of the client area, made from the window's table of them.
     void buildControls(QWidget& client);
-    CaptionLabels buildCaptions(QWidget& client);
-    void buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels);
-    void buildOutputs(QWidget& client);
-    void buildUnits(QWidget& client, const CaptionLabels& captionLabels);
-    void buildNote(QWidget& client);
+    static QLabel* buildLabel(QWidget& client, const ControlDesign& design);
+    [[nodiscard]] static QLabel* labelOf(const QWidget& client, const ControlDesign& design);
+    void buildBox(QWidget& client, const ControlDesign& design, std::size_t i);
+    void buildOutput(QWidget& client, const ControlDesign& design, std::size_t i);
+    void buildUnit(QWidget& client, const ControlDesign& design, std::size_t i);
     void buildMenus();
     void buildCopySettings(QWidget& client) const;
     void orderTabs();

@@ -28,8 +28,8 @@ void Lookup::startUp() {
 }
 
 void Lookup::timer1Tick() {
-    lookUpSections(Tick::Timer1);
-    if (m_state.WireType == solidWire && !m_table.isMaterial(text(Box::Combo1))) {
+    const std::string_view material = lookUpSections(Tick::Timer1);
+    if (m_state.WireType == solidWire && !m_table.isMaterial(material)) {
         // A material text that selects no section has no settings: what a
         // section showed for another material must not stay on screen. The
         // lists stay, so that retyping the material finds its rows again
@@ -43,12 +43,16 @@ void Lookup::timer2Tick() {
     lookUpSections(Tick::Timer2);
 }
 
-void Lookup::lookUpSections(Tick tick) {
+std::string_view Lookup::lookUpSections(Tick tick) {
+    std::string_view material = text(Box::Combo1);
     for (const Section* section : m_table.sections) {
-        if (section->tick == tick && section->selectedBy(m_state.WireType, text(Box::Combo1))) {
+        if (section->tick == tick && section->selectedBy(m_state.WireType, material)) {
             evaluate(*section);
+            // A list rebuild may have reset the material box.
+            material = text(Box::Combo1);
         }
     }
+    return material;
 }
 
 void Lookup::switchWireType(int index) {

@@ -42,8 +42,8 @@ public:
 
 private:
     // Each section of the tick that the wire type and material text select,
-    // in the order of the table.
-    void lookUpSections(Tick tick);
+    // in the order of the table. Returns the material text as it is after.
+    std::string_view lookUpSections(Tick tick);
     void evaluate(const Section& section);
     void rebuildLists(const Section& section);
     void applyRow(const ParameterRow& row);

@@ -1,15 +1,6 @@
 #include "parameter_table.h"
 
-#include <algorithm>
-
 namespace quorvane {
-
-bool Section::selectedBy(std::int16_t wireType, std::string_view materialText) const {
-    if (fluxCored()) {
-        return wireType == fluxCoredWire;
-    }
-    return wireType == solidWire && materialText == material;
-}
 
 std::string_view Section::offeredGas(std::string_view gas) const {
     for (const AlternativeText& alternative : gasAlternatives) {
@@ -30,12 +21,6 @@ const ParameterRow* Section::find(std::string_view thickness, std::string_view g
         }
     }
     return nullptr;
-}
-
-bool ParameterTable::isMaterial(std::string_view materialText) const {
-    return std::ranges::any_of(sections, [materialText](const Section* section) {
-        return !section->fluxCored() && section->material == materialText;
-    });
 }
 
 const Section* ParameterTable::selectedSection(Tick tick, std::int16_t wireType,

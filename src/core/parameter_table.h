@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -207,7 +208,12 @@ struct Section {
     [[nodiscard]] bool fluxCored() const { return material.empty(); }
     // Whether the section is the one that the wire type and the material text
     // select.
-    [[nodiscard]] bool selectedBy(std::int16_t wireType, std::string_view materialText) const;
+    [[nodiscard]] bool selectedBy(std::int16_t wireType, std::string_view materialText) const {
+        if (fluxCored()) {
+            return wireType == fluxCoredWire;
+        }
+        return wireType == solidWire && materialText == material;
+    }
     // The offered gas text that a gas text stands for: itself, or the text
     // that it is an accepted alternative of.
     [[nodiscard]] std::string_view offeredGas(std::string_view gas) const;
@@ -228,7 +234,11 @@ struct ParameterTable {
     std::span<const std::string_view> materials;
 
     // Whether a material text selects a solid-wire section.
-    [[nodiscard]] bool isMaterial(std::string_view materialText) const;
+    [[nodiscard]] bool isMaterial(std::string_view materialText) const {
+        return std::ranges::any_of(sections, [materialText](const Section* section) {
+            return !section->fluxCored() && section->material == materialText;
+        });
+    }
     // The section that a tick of the timer looks up for the wire type and the
     // material text, or nullptr.
     [[nodiscard]] const Section* selectedSection(Tick tick, std::int16_t wireType,

@@ -195,22 +195,22 @@ public:
         place(*close, {5520, 5040, 1455, 495});
         connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-        QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+        QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
         file->addAction(QStringLiteral("&Print"));
         connect(file->addAction(QStringLiteral("&Exit")), &QAction::triggered, this,
                 &QWidget::close);
-        QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-        QMenu* wireType = options->addMenu(QStringLiteral("Wire Type"));
+        QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+        QMenu* wireType = options->addMenu(QStringLiteral("&Wire Type"));
         auto* wireTypes = new QActionGroup(this);
         wireTypes->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-        for (const QString& text : {QStringLiteral("Solid Wire"), QStringLiteral("Flux Core")}) {
+        for (const QString& text : {QStringLiteral("&Solid Wire"), QStringLiteral("&Flux Core")}) {
             QAction* action = wireType->addAction(text);
             action->setCheckable(true);
             wireTypes->addAction(action);
         }
         wireTypes->actions().constFirst()->setChecked(true);
-        options->addAction(QStringLiteral("Deposition Rate"));
-        menuBar()->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("&About"));
+        options->addAction(QStringLiteral("&Deposition Rate"));
+        menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
 
         resize(pixels(*this, clientWidthTwips),
                pixels(*this, clientHeightTwips) + menuBar()->sizeHint().height());

@@ -51,7 +51,10 @@ std::optional<std::string> checkRefused(const drive::Script& script, std::string
     if (script.show() != before) {
         return std::string("a bad line changed the state");
     }
-    if (setLine(line).box != 0 && problem != "not valid UTF-8") {
+    // A set line is refused only for bytes that are not UTF-8 or for a
+    // text that ends in a carriage return.
+    if (const SetLine set = setLine(line);
+        set.box != 0 && problem != "not valid UTF-8" && !set.text.ends_with('\r')) {
         return "a set line was refused: " + problem;
     }
     return std::nullopt;
@@ -73,7 +76,13 @@ std::optional<std::string> checkDone(std::string_view line, const std::string& p
     if ((line.empty() || line.front() == '#') && (after != before || !printed.empty())) {
         return std::string("an empty line or a comment did something");
     }
+    if (line.starts_with(' ') || line.starts_with('\t')) {
+        return std::string("a line that starts with a blank was taken");
+    }
     if (const SetLine set = setLine(line); set.box != 0) {
+        if (set.text.ends_with('\r')) {
+            return std::string("a \"set\" text that ends in a carriage return was taken");
+        }
         const nlohmann::json& text = state["Combo" + std::to_string(set.box)]["text"];
         if (!text.is_string() || text.get<std::string>() != set.text) {
             return std::string("\"set\" did not store the text exactly");

@@ -14,7 +14,8 @@ namespace quorvane::fuzz {
 //   changes nothing and prints nothing;
 // - after a good line the state is one line of valid JSON; "show" prints
 //   exactly that; a comment or an empty line changes nothing;
-// - "set N TEXT" stores TEXT exactly, byte for byte;
+// - "set N TEXT" stores TEXT exactly, byte for byte, unless TEXT ends in a
+//   carriage return: that line, and one that starts with a blank, is refused;
 // - a whole run ends with status 0 and says nothing, or with status 2 and one
 //   line naming the bad line.
 [[nodiscard]] std::optional<std::string> checkScript(std::string_view input);

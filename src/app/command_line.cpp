@@ -182,18 +182,20 @@ ArgumentReading readArguments(const QStringList& arguments) {
                                     quotedName(unknownAsGiven(arguments, unknown.first()));
         return reading;
     }
+    // An operand is refused even beside --help or --version: the program
+    // takes none, and a command line that names one is a mistake to report.
+    if (!parser.positionalArguments().isEmpty()) {
+        reading.action = ArgumentReading::Action::Refuse;
+        reading.problem = QStringLiteral("unexpected argument ") +
+                          quotedName(parser.positionalArguments().first());
+        return reading;
+    }
     if (parser.isSet(helpOption())) {
         reading.action = ArgumentReading::Action::ShowHelp;
         return reading;
     }
     if (parser.isSet(versionOption())) {
         reading.action = ArgumentReading::Action::ShowVersion;
-        return reading;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        reading.action = ArgumentReading::Action::Refuse;
-        reading.problem = QStringLiteral("unexpected argument ") +
-                          quotedName(parser.positionalArguments().first());
         return reading;
     }
     // Each Qt option in the order found; the values of one option come in

@@ -1,6 +1,8 @@
 #include "ui/combo_choice_box.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <utility>
@@ -15,6 +17,46 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A key that types text while Alt or Meta is held, and that no shortcut took
+// (the menus' access keys take theirs first). Ctrl+Alt is how some systems
+// deliver AltGr, and the third-level keys of the X keyboard arrive with no
+// modifier of their own, so both still type.
+bool isModifiedLetter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!(modifiers & (Qt::AltModifier | Qt::MetaModifier)) ||
+        modifiers.testFlag(Qt::ControlModifier)) {
+        return false;
+    }
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+// Watches a choice box: the wheel over a box without the focus goes on to
+// the box's parent, as it does over a label, instead of moving through the
+// items; an Alt or Meta letter with no shortcut of its own types nothing.
+// Both go on unhandled, so a parent may still use them.
+class ChoiceComboGuard final : public QObject {
+public:
+    explicit ChoiceComboGuard(QComboBox& combo) : QObject(&combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_combo) {
+            const bool passOn = (event->type() == QEvent::Wheel && !m_combo.hasFocus()) ||
+                                (event->type() == QEvent::KeyPress &&
+                                 isModifiedLetter(*static_cast<QKeyEvent*>(event)));
+            if (passOn) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox& m_combo;
+};
+
 }  // namespace
 
 void makeChoiceCombo(QComboBox& combo) {
@@ -23,6 +65,10 @@ void makeChoiceCombo(QComboBox& combo) {
     // "steel" would become "Steel". Without a completer nothing is completed.
     combo.setCompleter(nullptr);
     combo.setInsertPolicy(QComboBox::NoInsert);
+    // The wheel gives no focus, and moves through the items only of the box
+    // that has it.
+    combo.setFocusPolicy(Qt::StrongFocus);
+    combo.installEventFilter(new ChoiceComboGuard(combo));
 }
 
 ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent, UserInput userInput)

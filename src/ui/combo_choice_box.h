@@ -15,7 +15,10 @@ namespace quorvane::ui {
 
 // Prepares an editable drop-down box to behave as a choice box: the text is
 // exactly what was picked or typed (no inline completion), Return inserts no
-// item, and items stay in the order appended.
+// item, and items stay in the order appended. The wheel moves through the
+// items only while the box has the focus; over any other box it goes on to
+// the parent. Alt or Meta with a letter types nothing: it is an access key or
+// nothing. AltGr still types its characters.
 void makeChoiceCombo(QComboBox& combo);
 
 // A choice box of the lookup over an editable QComboBox. The current text is

@@ -354,8 +354,11 @@ void Form1::buildUnit(QWidget& client, const ControlDesign& design, std::size_t 
 void Form1::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menubar"));
+    // Every title and item has an access key: Alt+F, Alt+O and Alt+H open the
+    // menus, wherever the focus is, and a letter picks an item of an open
+    // menu. No item has a shortcut key.
 
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
     QAction* print = file->addAction(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("mnuprint"));
@@ -365,16 +368,16 @@ void Form1::buildMenus() {
     // Exit ends the program: every open window closes, this one included.
     connect(exit, &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
 
-    QMenu* options = bar->addMenu(QStringLiteral("Options"));
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuoptions"));
-    QMenu* wireType = options->addMenu(QStringLiteral("Wire Type"));
+    QMenu* wireType = options->addMenu(QStringLiteral("&Wire Type"));
     wireType->setObjectName(QStringLiteral("mnuweldtype"));
     // The two wire types are one indexed group with one handler. The group
     // does not switch the check marks itself: the lookup sets them.
     auto* group = new QActionGroup(this);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    const std::array<QString, 2> wireTypeTexts{QStringLiteral("Solid Wire"),
-                                               QStringLiteral("Flux Core")};
+    const std::array<QString, 2> wireTypeTexts{QStringLiteral("&Solid Wire"),
+                                               QStringLiteral("&Flux Core")};
     for (std::size_t i = 0; i < m_wireTypes.size(); ++i) {
         QAction* action = wireType->addAction(wireTypeTexts[i]);
         action->setObjectName(QStringLiteral("mnumig"));
@@ -385,11 +388,11 @@ void Form1::buildMenus() {
         m_wireTypes[i] = action;
     }
     connect(group, &QActionGroup::triggered, this, &Form1::wireTypePicked);
-    QAction* rate = options->addAction(QStringLiteral("Deposition Rate"));
+    QAction* rate = options->addAction(QStringLiteral("&Deposition Rate"));
     rate->setObjectName(QStringLiteral("mnurate"));
     connect(rate, &QAction::triggered, this, [] { DepositionRateWindow::open(); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuhelp"));
     QAction* about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuabout"));

@@ -6,8 +6,9 @@
 namespace quorvane::ui {
 
 // The reference sheet of the deposition rate window: inches of wire per pound
-// (and millimetres, as labelled) for five materials and six wire diameters, a
-// fixed grid of 12 rows and 7 columns (A to G) of display texts.
+// (and, under each, metres of wire per kilogram) for five materials and six
+// wire diameters, a fixed grid of 12 rows and 7 columns (A to G) of display
+// texts.
 
 inline constexpr int sheetRowCount = 12;
 inline constexpr int sheetColumnCount = 7;

@@ -99,7 +99,11 @@ TEST(ReadArguments, RefusesWhatItDoesNotKnowAndNamesIt) {
         {{"--version", "--frob"}, "unknown option '--frob'"},
         {{"--help=yes"}, "unexpected value after '--help'"},
         {{"weld.txt"}, "unexpected argument 'weld.txt'"},
+        {{"-v", "extra"}, "unexpected argument 'extra'"},
+        {{"extra", "--version"}, "unexpected argument 'extra'"},
+        {{"--help", "weld.txt", "more"}, "unexpected argument 'weld.txt'"},
         {{"--", "-x"}, "unexpected argument '-x'"},
+        {{"--version", "--", "--help"}, "unexpected argument '--help'"},
         {{"-style"}, "missing value after '-style'"},
         {{"--platform"}, "missing value after '--platform'"},
         {{"-\x1b[2J"}, "unknown option '-\\x1b[2J'"},
@@ -156,17 +160,25 @@ TEST(VersionLine, IsTheProjectVersion) {
 // The real program, with no display at all.
 
 TEST(Quorvane, HelpAndVersionNeedNoDisplay) {
-    for (const char* option : {"--version", "-v"}) {
-        const ProcessResult run = quorvane({option});
-        EXPECT_EQ(run.status, 0) << option << ": " << run.err;
-        EXPECT_EQ(run.out, "quorvane " QUORVANE_FULL_VERSION "\n") << option;
-        EXPECT_EQ(run.err, "") << option;
-    }
-    for (const char* option : {"--help", "-h"}) {
-        const ProcessResult run = quorvane({option});
-        EXPECT_EQ(run.status, 0) << option << ": " << run.err;
-        EXPECT_EQ(run.out, helpText().toStdString()) << option;
-        EXPECT_EQ(run.err, "") << option;
+    const std::string version = "quorvane " QUORVANE_FULL_VERSION "\n";
+    const std::string help = helpText().toStdString();
+    const struct {
+        std::vector<std::string> given;
+        const std::string& out;
+    } cases[] = {
+        {{"--version"}, version},
+        {{"-v"}, version},
+        {{"--help"}, help},
+        {{"-h"}, help},
+        // Qt's options beside them are taken as ever, and left unused.
+        {{"-platform", "offscreen", "-stylesheet", "shop.qss", "-style=Fusion", "-v"}, version},
+        {{"-reverse", "--display", ":5", "--help"}, help},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = quorvane(c.given);
+        EXPECT_EQ(run.status, 0) << c.given.back() << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.given.back();
+        EXPECT_EQ(run.err, "") << c.given.back();
     }
 }
 
@@ -178,6 +190,9 @@ TEST(Quorvane, ABadArgumentEndsWithStatusTwoAndAHint) {
         {{"--frob"}, "quorvane: unknown option '--frob'\n"},
         {{"-platform", "offscreen", "-x"}, "quorvane: unknown option '-x'\n"},
         {{"weld.txt"}, "quorvane: unexpected argument 'weld.txt'\n"},
+        {{"-v", "extra"}, "quorvane: unexpected argument 'extra'\n"},
+        {{"--help", "weld.txt"}, "quorvane: unexpected argument 'weld.txt'\n"},
+        {{"-stylesheet", "shop.qss", "-version", "-"}, "quorvane: unexpected argument '-'\n"},
         {{"-style"}, "quorvane: missing value after '-style'\n"},
         {{"--\x1b]0;title\x07"}, "quorvane: unknown option '--\\x1b]0;title\\x07'\n"},
     };

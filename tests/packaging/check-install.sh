@@ -60,26 +60,37 @@ expect() {
         status=1
     fi
 }
-expect /usr/bin/quorvane
+# The scripting driver and its manual page come with a build of the tools.
+tools=$(setting QUORVANE_BUILD_TOOLS)
+case $tools in
+ON | on | TRUE | true | 1 | YES | yes) programs="quorvane quorvane-drive" ;;
+*) programs="quorvane" ;;
+esac
+for program in $programs; do
+    expect "/usr/bin/$program"
+    expect "/usr/share/man/man1/$program.1.gz"
+    [ -x "$root/usr/bin/$program" ] || { echo "not executable: /usr/bin/$program"; status=1; }
+done
 expect /usr/share/applications/org.quorvane.Quorvane.desktop
 expect /usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml
 for size in 16 32 48 64 128; do
     expect "/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvane.Quorvane.png"
 done
-expect /usr/share/man/man1/quorvane.1.gz
 expect /usr/share/doc/quorvane/copyright
 expect /usr/share/doc/quorvane/changelog.gz
-[ -x "$root/usr/bin/quorvane" ] || { echo "not executable: /usr/bin/quorvane"; status=1; }
 
-# Nothing else: no libraries, headers or tools of the build.
-unexpected=$(cd "$root" && find . -type f | sed 's|^\.||' | grep -v \
-    -e '^/usr/bin/quorvane$' \
-    -e '^/usr/share/applications/org\.quorvane\.Quorvane\.desktop$' \
-    -e '^/usr/share/metainfo/org\.quorvane\.Quorvane\.metainfo\.xml$' \
-    -e '^/usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/org\.quorvane\.Quorvane\.png$' \
-    -e '^/usr/share/man/man1/quorvane\.1\.gz$' \
-    -e '^/usr/share/doc/quorvane/copyright$' \
-    -e '^/usr/share/doc/quorvane/changelog\.gz$' || true)
+# Nothing else: no libraries, headers or other tools of the build.
+cat >"$work/allowed" <<'EOF'
+^/usr/share/applications/org\.quorvane\.Quorvane\.desktop$
+^/usr/share/metainfo/org\.quorvane\.Quorvane\.metainfo\.xml$
+^/usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/org\.quorvane\.Quorvane\.png$
+^/usr/share/doc/quorvane/copyright$
+^/usr/share/doc/quorvane/changelog\.gz$
+EOF
+for program in $programs; do
+    printf '^/usr/bin/%s$\n^/usr/share/man/man1/%s\\.1\\.gz$\n' "$program" "$program" >>"$work/allowed"
+done
+unexpected=$(cd "$root" && find . -type f | sed 's|^\.||' | grep -v -f "$work/allowed" || true)
 if [ -n "$unexpected" ]; then
     echo "installed but not expected:"
     echo "$unexpected"
@@ -131,19 +142,22 @@ for file in $(cd "$root" && find . -type f | sed 's|^\.||'); do
     fi
 done
 
-# The program: a position-independent executable with full RELRO and
+# Each program: a position-independent executable with full RELRO and
 # immediate binding; as packaged, stripped and without the compiler's notes.
-program="$root/usr/bin/quorvane"
-readelf -h "$program" | grep -q 'Type: *DYN' || { echo "not position-independent"; status=1; }
-readelf -d "$program" | grep -q 'FLAGS_1.*PIE' || { echo "not flagged PIE"; status=1; }
-readelf -l "$program" | grep -q 'GNU_RELRO' || { echo "no RELRO segment"; status=1; }
-readelf -d "$program" | grep -q 'BIND_NOW' || { echo "not bound at load time"; status=1; }
-if [ "$mode" = package ]; then
-    if readelf -S "$program" | grep -q -e ' \.comment' -e ' \.debug_' -e ' \.symtab'; then
-        echo "the packaged program keeps sections it does not need:"
-        readelf -S "$program" | grep -e ' \.comment' -e ' \.debug_' -e ' \.symtab'
-        status=1
+for name in $programs; do
+    program="$root/usr/bin/$name"
+    [ -f "$program" ] || continue
+    readelf -h "$program" | grep -q 'Type: *DYN' || { echo "$name: not position-independent"; status=1; }
+    readelf -d "$program" | grep -q 'FLAGS_1.*PIE' || { echo "$name: not flagged PIE"; status=1; }
+    readelf -l "$program" | grep -q 'GNU_RELRO' || { echo "$name: no RELRO segment"; status=1; }
+    readelf -d "$program" | grep -q 'BIND_NOW' || { echo "$name: not bound at load time"; status=1; }
+    if [ "$mode" = package ]; then
+        if readelf -S "$program" | grep -q -e ' \.comment' -e ' \.debug_' -e ' \.symtab'; then
+            echo "the packaged $name keeps sections it does not need:"
+            readelf -S "$program" | grep -e ' \.comment' -e ' \.debug_' -e ' \.symtab'
+            status=1
+        fi
     fi
-fi
+done
 
 exit $status

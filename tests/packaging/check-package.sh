@@ -8,10 +8,12 @@
 #       VERSION (project(VERSION)) is the version of the package, of the
 #       program's --version and About window, of the newest release in
 #       CHANGELOG.md, in the package's changelog and in the metainfo, and of
-#       the manual page; the three release records agree on its date too.
+#       the manual pages, and of quorvane-drive --version where the package
+#       has the driver; the three release records agree on its date too.
 #   check-package.sh manual-page PACKAGE_DIRECTORY
-#       the installed quorvane(1) formats without a warning and names every
-#       option that --help shows.
+#       the installed quorvane(1), and quorvane-drive(1) where the package
+#       has the driver, format without a warning and name every option that
+#       their program's --help shows.
 #   check-package.sh copyright PACKAGE_DIRECTORY SOURCE_DIRECTORY
 #       the copyright file is in the machine-readable format and carries the
 #       holder and the text of LICENSE.
@@ -89,28 +91,45 @@ versions)
     heading=$(zcat "$root/usr/share/man/man1/quorvane.1.gz" | grep -m 1 '^\.TH ')
     expected=".TH QUORVANE 1 \"$date\" \"quorvane $version\" \"User Commands\""
     [ "$heading" = "$expected" ] || differ "the heading of quorvane(1)" "$heading" "$expected"
+
+    # The driver, where the package has it.
+    if [ -e "$root/usr/bin/quorvane-drive" ]; then
+        shown=$("$root/usr/bin/quorvane-drive" --version 2>&1) || true
+        [ "$shown" = "quorvane-drive $version" ] ||
+            differ "quorvane-drive --version" "$shown" "quorvane-drive $version"
+        heading=$(zcat "$root/usr/share/man/man1/quorvane-drive.1.gz" | grep -m 1 '^\.TH ')
+        expected=".TH QUORVANE\\-DRIVE 1 \"$date\" \"quorvane $version\" \"User Commands\""
+        [ "$heading" = "$expected" ] ||
+            differ "the heading of quorvane-drive(1)" "$heading" "$expected"
+    fi
     ;;
 manual-page)
     [ $# -eq 2 ] || usage
-    page="$root/usr/share/man/man1/quorvane.1.gz"
-    [ -f "$page" ] || { echo "no manual page: /usr/share/man/man1/quorvane.1.gz"; exit 1; }
-    # man's own check (groff -ww, and the tbl and eqn preprocessors), then
-    # groff's on the bare page; either's complaint fails.
-    complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-    complaints=$complaints$(zcat "$page" | groff -ww -z -t -man -Tutf8 2>&1)
-    if [ -n "$complaints" ]; then
-        printf '%s\n' "$complaints"
-        status=1
-    fi
-    # Every option of the help, in the page's own form ("\-\-help" or, for
-    # Qt's, "\-platform").
-    zcat "$page" >"$work/page"
-    for option in $("$root/usr/bin/quorvane" --help |
-        sed -n 's/^ *\(-[a-z?], \)\{0,1\}--\([a-z]*\).*/\2/p'); do
-        if ! grep -q -e "\\\\-\\\\-$option\\b" -e "\\\\-$option\\b" "$work/page"; then
-            echo "quorvane(1) does not name the option --$option"
+    # The program's page, and the driver's where the package has the driver.
+    programs=quorvane
+    [ ! -e "$root/usr/bin/quorvane-drive" ] || programs="quorvane quorvane-drive"
+    for program in $programs; do
+        page="$root/usr/share/man/man1/$program.1.gz"
+        [ -f "$page" ] || { echo "no manual page: /usr/share/man/man1/$program.1.gz"; status=1; continue; }
+        # man's own check (groff -ww, and the tbl and eqn preprocessors), then
+        # groff's on the bare page; either's complaint fails.
+        complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+        complaints=$complaints$(zcat "$page" | groff -ww -z -t -man -Tutf8 2>&1)
+        if [ -n "$complaints" ]; then
+            echo "$program(1):"
+            printf '%s\n' "$complaints"
             status=1
         fi
+        # Every option of the help, in the page's own form ("\-\-help" or, for
+        # Qt's, "\-platform").
+        zcat "$page" >"$work/page"
+        for option in $("$root/usr/bin/$program" --help |
+            sed -n 's/^ *\(-[a-z?], \)\{0,1\}--\([a-z]*\).*/\2/p'); do
+            if ! grep -q -e "\\\\-\\\\-$option\\b" -e "\\\\-$option\\b" "$work/page"; then
+                echo "$program(1) does not name the option --$option"
+                status=1
+            fi
+        done
     done
     ;;
 copyright)

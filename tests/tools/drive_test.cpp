@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/lookup_state.h"
+#include "drive/arguments.h"
+#include "drive/script.h"
 #include "drive/utf8.h"
 #include "support/expected_cards.h"
 #include "support/process.h"
 #include "tables/sections.h"
+#include "version.h"
 
 namespace quorvane::drive {
 namespace {
@@ -235,7 +241,7 @@ TEST(Drive, SetKeepsTheTextExactly) {
         {"set 2 \xc3\xa9\xe2\x80\x94\xf0\x9f\x94\xa5", "\xc3\xa9\xe2\x80\x94\xf0\x9f\x94\xa5"},
         {"set 2 \"quoted\" \\ back\tslash", "\"quoted\" \\ back\tslash"},
         {"set 2 # not a comment", "# not a comment"},
-        {"set 2 22 ga\r", "22 ga\r"},
+        {"set 2 22\rga", "22\rga"},
         {"set 2 \x1b[2J", "\x1b[2J"},
     };
     for (const auto& c : cases) {
@@ -245,16 +251,41 @@ TEST(Drive, SetKeepsTheTextExactly) {
     }
 }
 
-TEST(Drive, AMegabyteLine) {
-    const std::string text(1 << 20, 'x');
+// A line of up to 1 MiB is read whole; the byte past that ends the run with
+// one message naming the line, without reading the rest.
+TEST(Drive, LinesUpToTheLimit) {
+    const std::string limitMessage = "longer than the limit of 1 MiB (1048576 bytes)";
+    const std::string text(lineLimit - 6, 'x');
     const DriverRun good = drive("set 1 " + text + "\ntick\nshow\n");
-    ASSERT_EQ(good.status, 0);
+    ASSERT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(good.shows().at(0)["Combo1"]["text"], text);
 
-    const DriverRun bad = drive(text + "\n");
-    EXPECT_EQ(bad.status, 2);
-    EXPECT_LT(bad.err.size(), 200U) << "the message quotes a long word shortened";
-    EXPECT_EQ(bad.err.rfind("quorvane-drive: line 1: unknown command", 0), 0U) << bad.err;
+    const DriverRun lastLine = drive("tick\nset 1 " + text);
+    EXPECT_EQ(lastLine.status, 0) << "a last line without a line feed: " << lastLine.err;
+
+    const DriverRun word = drive(std::string(lineLimit, 'x') + "\n");
+    EXPECT_EQ(word.status, 2);
+    EXPECT_LT(word.err.size(), 200U) << "the message quotes a long word shortened";
+    EXPECT_EQ(word.err.rfind("quorvane-drive: line 1: unknown command", 0), 0U) << word.err;
+
+    const struct {
+        const char* what;
+        std::string script;
+        const char* line;
+    } tooLong[] = {
+        {"one byte over", "set 1 " + text + "x\nshow\n", "1"},
+        {"over, with no line feed", "show\n" + std::string(lineLimit + 1, 'x'), "2"},
+        {"a carriage return counts", "tick\ntick\nset 1 " + text + "\r\n", "3"},
+        {"50 MB of NUL bytes", "show\n" + std::string(std::size_t{50} << 20, '\0'), "2"},
+    };
+    for (const auto& c : tooLong) {
+        const DriverRun run = drive(c.script);
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_EQ(run.err,
+                  "quorvane-drive: line " + std::string(c.line) + ": " + limitMessage + "\n")
+            << c.what;
+        EXPECT_EQ(run.out.find("\"Combo1\":{\"text\":\"xx"), std::string::npos) << c.what;
+    }
 }
 
 TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
@@ -281,6 +312,18 @@ TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
         {"set x", "\"set\" needs a box number, 1 to 4"},
         {"set 12 x", "\"set\" needs a box number, 1 to 4"},
         {"set 1 \xff", "not valid UTF-8"},
+        // A command starts the line.
+        {" tick", "blanks before the command"},
+        {"\tshow", "blanks before the command"},
+        {"  # a comment", "blanks before the command"},
+        {" ", "a line of blanks only"},
+        {" \t ", "a line of blanks only"},
+        {" tick\r", "blanks before the command (CRLF line ends?)"},
+        // No text ends in a carriage return; in the middle it is kept.
+        {"set 1 Steel\r", "\"set\" text ends in a carriage return (CRLF line ends?)"},
+        {"set 2 \r", "\"set\" text ends in a carriage return (CRLF line ends?)"},
+        {"set 2 a\r\r", "\"set\" text ends in a carriage return (CRLF line ends?)"},
+        {"set 2\r", "\"set\" needs a box number, 1 to 4 (CRLF line ends?)"},
         {"\xc0\xaf", "not valid UTF-8"},
         {"# a comment \xed\xa0\x80", "not valid UTF-8"},
         // What cannot be printed is shown escaped; a carriage return at the
@@ -348,6 +391,164 @@ TEST(Drive, InputAndOutputErrorsAreReported) {
     };
     for (const auto& c : cases) {
         const test::ProcessResult run = test::runProgram(QUORVANE_DRIVE_PATH, c.setup);
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        EXPECT_EQ(run.err, c.message) << c.what;
+    }
+}
+
+// A script written with CRLF line ends stops at its first line, with the
+// hint, instead of running with every text unmatched.
+TEST(Drive, ACrlfScriptStopsAtItsFirstLine) {
+    const DriverRun run = drive("set 1 Steel\r\ntick\r\nset 2 22 ga\r\nshow\r\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "quorvane-drive: line 1: \"set\" text ends in a carriage return (CRLF line "
+              "ends?)\n");
+    EXPECT_EQ(run.out, "");
+}
+
+// A script file in a directory of its own, removed with it.
+class ScriptFile {
+public:
+    explicit ScriptFile(const std::string& script) {
+        char directory[] = "/tmp/quorvane-drive-test-XXXXXX";
+        if (mkdtemp(directory) != nullptr) {
+            m_directory = directory;
+            m_path = m_directory + "/weld script.txt";
+            std::ofstream(m_path, std::ios::binary) << script;
+        }
+    }
+    ~ScriptFile() {
+        std::remove(m_path.c_str());
+        rmdir(m_directory.c_str());
+    }
+    ScriptFile(const ScriptFile&) = delete;
+    ScriptFile& operator=(const ScriptFile&) = delete;
+
+    [[nodiscard]] const std::string& path() const { return m_path; }
+
+private:
+    std::string m_directory;
+    std::string m_path;
+};
+
+// The arguments: a script file or "-" for standard input, --help, --version;
+// anything else is refused with a usage line.
+TEST(Drive, ArgumentsAndTheScriptFile) {
+    const std::string script = "set 1 Steel\ntick\nset 2 1/8\nset 3 CO2\nset 4 .035\ntick\nshow\n";
+    const ScriptFile file(script);
+    const ScriptFile badFile("tick\nshow\nfrob\n");
+    const ScriptFile emptyFile("");
+    const std::string fromInput = drive(script).out;
+    ASSERT_NE(fromInput, "");
+    const std::string usage(usageLine());
+    const std::string version = "quorvane-drive " QUORVANE_FULL_VERSION "\n";
+    const std::string quotedFile = "\"" + file.path() + "\"";
+    const std::string badFileOut = drive("tick\nshow\n").out;
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{}, script, 0, fromInput, ""},
+        {{"-"}, script, 0, fromInput, ""},
+        {{"--", "-"}, script, 0, fromInput, ""},
+        {{file.path()}, "frob\n", 0, fromInput, ""},
+        {{"--", file.path()}, "", 0, fromInput, ""},
+        {{emptyFile.path()}, script, 0, "", ""},
+        // The script's own errors keep their status and message.
+        {{badFile.path()}, "", 2, badFileOut, "quorvane-drive: line 3: unknown command \"frob\"\n"},
+        {{"--help"}, "", 0, std::string(helpText()), ""},
+        {{"-h"}, "", 0, std::string(helpText()), ""},
+        {{file.path(), "--help"}, "", 0, std::string(helpText()), ""},
+        {{"--version"}, "", 0, version, ""},
+        {{"-v"}, "", 0, version, ""},
+        {{"/nonexistent/weld.txt"},
+         "",
+         1,
+         "",
+         "quorvane-drive: cannot open \"/nonexistent/weld.txt\": No such file or directory\n"},
+        {{"/"}, "", 1, "", "quorvane-drive: cannot read \"/\": Is a directory\n"},
+        {{"/tmp\x1b[2J\xff/x"},
+         "",
+         1,
+         "",
+         "quorvane-drive: cannot open \"/tmp\\x1b[2J\\xff/x\": No such file or directory\n"},
+        {{"--frob"}, script, 2, "", "quorvane-drive: unknown option \"--frob\"\n" + usage},
+        {{"-x", file.path()}, "", 2, "", "quorvane-drive: unknown option \"-x\"\n" + usage},
+        {{"--help=yes"}, "", 2, "", "quorvane-drive: unknown option \"--help=yes\"\n" + usage},
+        {{file.path(), "extra"},
+         "",
+         2,
+         "",
+         "quorvane-drive: unexpected argument \"extra\" after the script " + quotedFile + "\n" +
+             usage},
+        {{"-", "-"},
+         script,
+         2,
+         "",
+         "quorvane-drive: unexpected argument \"-\" after the script \"-\"\n" + usage},
+        {{"a", "b", "--help"},
+         "",
+         2,
+         "",
+         "quorvane-drive: unexpected argument \"b\" after the script \"a\"\n" + usage},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments) {
+            shown += " " + argument;
+        }
+        const test::ProcessResult run =
+            test::runProgram(QUORVANE_DRIVE_PATH, {.arguments = c.arguments, .input = c.input});
+        EXPECT_EQ(run.status, c.status) << shown << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << shown;
+        EXPECT_EQ(run.err, c.err) << shown;
+    }
+}
+
+// Under a limit on its address space the driver reads an endless line to
+// its limit and no further, and memory that runs out all the same ends the
+// run with one message, never an abort.
+TEST(Drive, EndlessInputAndMemoryExhaustionUnderAMemoryLimit) {
+    // Four texts of 1 MiB of control characters: a "show" of them makes
+    // 24 MiB of JSON, where the run up to it needs far less than 32 MiB.
+    std::string hugeShow;
+    for (const char* box : {"1", "2", "3", "4"}) {
+        hugeShow += "set " + std::string(box) + " " + std::string(lineLimit - 6, '\x01') + "\n";
+    }
+    const std::string setsOnly = hugeShow;
+    hugeShow += "show\n";
+    const struct {
+        const char* what;
+        test::ProcessSetup setup;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"endless NUL bytes",
+         {.inputPath = "/dev/zero"},
+         2,
+         "quorvane-drive: line 1: longer than the limit of 1 MiB (1048576 bytes)\n"},
+        {"four texts at the limit", {.input = setsOnly}, 0, ""},
+        {"JSON beyond the limit", {.input = hugeShow}, 1, "quorvane-drive: out of memory\n"},
+    };
+    for (const auto& c : cases) {
+#if QUORVANE_ADDRESS_SPACE_LIMITED
+        test::ProcessSetup setup = c.setup;
+        setup.arguments = {"--as=" + std::to_string(32 << 20), "--", QUORVANE_DRIVE_PATH};
+        const test::ProcessResult run = test::runProgram(QUORVANE_PRLIMIT_PATH, setup);
+#else
+        // The sanitizers reserve more address space than any limit leaves:
+        // the run goes without one, where memory does not run out.
+        if (c.status == 1) {
+            continue;
+        }
+        const test::ProcessResult run = test::runProgram(QUORVANE_DRIVE_PATH, c.setup);
+#endif
+        EXPECT_FALSE(run.signalled) << c.what << ": signal " << run.signal;
         EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
         EXPECT_EQ(run.err, c.message) << c.what;
     }

@@ -254,7 +254,7 @@ private slots:
                 QVERIFY(item->text() != QStringLiteral("Copy Settings"));
             }
         }
-        QCOMPARE(titles, QStringList({"File", "Options", "Help"}));
+        QCOMPARE(titles, QStringList({"&File", "&Options", "&Help"}));
     }
 };
 

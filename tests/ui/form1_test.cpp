@@ -393,7 +393,7 @@ private slots:
         for (QAction* menu : menus) {
             titles << menu->text();
         }
-        QCOMPARE(titles, QStringList({"File", "Options", "Help"}));
+        QCOMPARE(titles, QStringList({"&File", "&Options", "&Help"}));
 
         const auto captionsOf = [&form](const char* menu) {
             QStringList texts;
@@ -406,8 +406,8 @@ private slots:
             return texts;
         };
         QCOMPARE(captionsOf("mnufile"), QStringList({"&Print", "&Exit"}));
-        QCOMPARE(captionsOf("mnuoptions"), QStringList({"Wire Type", "Deposition Rate"}));
-        QCOMPARE(captionsOf("mnuweldtype"), QStringList({"Solid Wire", "Flux Core"}));
+        QCOMPARE(captionsOf("mnuoptions"), QStringList({"&Wire Type", "&Deposition Rate"}));
+        QCOMPARE(captionsOf("mnuweldtype"), QStringList({"&Solid Wire", "&Flux Core"}));
         QCOMPARE(captionsOf("mnuhelp"), QStringList({"&About"}));
         for (const char* name : {"mnuprint", "mnuexit", "mnurate", "mnuabout"}) {
             QVERIFY2(action(form, name), name);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -84,7 +85,7 @@ const QList<ExpectedRow>& expectedSheet() {
          ".......",
          single,
          upper},
-        {{"", "276.9 mm", "203.9 mm", "122.7 mm", "", "64.4 mm", "28.8 mm"},
+        {{"", "276.9 m/kg", "203.9 m/kg", "122.7 m/kg", "", "64.4 m/kg", "28.8 m/kg"},
          "RCCCCCC",
          ".......",
          single,
@@ -94,7 +95,7 @@ const QList<ExpectedRow>& expectedSheet() {
          ".......",
          single,
          upper},
-        {{"(3xx Series)", "272.2 mm", "200.9 mm", "122.7 mm", "", "63.7 mm", "28.2 mm"},
+        {{"(3xx Series)", "272.2 m/kg", "200.9 m/kg", "122.7 m/kg", "", "63.7 m/kg", "28.2 m/kg"},
          "RCCCCCC",
          ".......",
          single,
@@ -104,7 +105,7 @@ const QList<ExpectedRow>& expectedSheet() {
          ".......",
          single,
          upper},
-        {{"", "805.3 mm", "592.1 mm", "", "358.1 mm", "188.4 mm", "83.8"},
+        {{"", "805.3 m/kg", "592.1 m/kg", "", "358.1 m/kg", "188.4 m/kg", "83.8 m/kg"},
          "RCCCCCC",
          ".......",
          single,
@@ -114,7 +115,7 @@ const QList<ExpectedRow>& expectedSheet() {
          ".......",
          single,
          upper},
-        {{"", "243.4 mm", "178.4 mm", "108 mm", "", "57 mm", "24.1 mm"},
+        {{"", "243.4 m/kg", "178.4 m/kg", "108 m/kg", "", "57 m/kg", "24.1 m/kg"},
          "RCCCCCC",
          ".......",
          single,
@@ -124,7 +125,7 @@ const QList<ExpectedRow>& expectedSheet() {
          ".......",
          single,
          upper},
-        {{"Bronze", "256.8 mm", "188.4 mm", "114 mm", "", "59.7 mm", "26.8 mm"},
+        {{"Bronze", "256.8 m/kg", "188.4 m/kg", "114 m/kg", "", "59.7 m/kg", "26.8 m/kg"},
          "RCCCCCC",
          ".......",
          single,
@@ -197,6 +198,49 @@ private slots:
             }
         }
         QVERIFY(checked > 0);
+    }
+
+    // Under every figure in inches per pound stands the same length of wire
+    // in metres per kilogram, labelled so: inches × 0.0254 m ÷ 0.4536 kg,
+    // within 0.4 % (the sheet takes a kilogram as 2.2 lb, 0.2 % short, and
+    // rounds to a tenth). Under a "_" stands nothing.
+    void metresPerKilogramUnderEveryFigure() {
+        const quorvane::ui::Sheet& sheet = quorvane::ui::inchesPerPoundSheet();
+        // A figure and then its unit, as the cell has them, or -1.
+        const auto figure = [](std::string_view cell, std::string_view unit) {
+            double value = -1;
+            const auto [end, error] =
+                std::from_chars(cell.data(), cell.data() + cell.size(), value);
+            if (error != std::errc() ||
+                std::string_view(end, cell.data() + cell.size() - end) != unit) {
+                return -1.0;
+            }
+            return value;
+        };
+        int checked = 0;
+        for (std::size_t row = 2; row < sheet.size(); row += 2) {
+            for (std::size_t column = 1; column < sheet[row].size(); ++column) {
+                const std::string_view inches = sheet[row][column].text;
+                const std::string_view metres = sheet[row + 1][column].text;
+                const QString where = QStringLiteral("%1%2")
+                                          .arg(QChar(static_cast<char16_t>(u'A' + column)))
+                                          .arg(row + 2);
+                if (inches == "_") {
+                    QVERIFY2(metres.empty(), qPrintable(where));
+                    continue;
+                }
+                const double perPound = figure(inches, " in");
+                const double perKilogram = figure(metres, " m/kg");
+                QVERIFY2(perPound > 0 && perKilogram > 0, qPrintable(where + ": " + text(metres)));
+                const double exact = perPound * 0.0254 / 0.4536;
+                QVERIFY2(
+                    std::abs(perKilogram - exact) <= 0.004 * exact,
+                    qPrintable(
+                        QStringLiteral("%1: %2 for %3").arg(where).arg(perKilogram).arg(exact)));
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, 25);
     }
 
     void init() {
@@ -387,9 +431,9 @@ private slots:
         QTest::newRow("one cell") << QPoint(0, 10) << QPoint(0, 10) << QStringLiteral("Sillicon");
         QTest::newRow("aluminum .030 and .035")
             << QPoint(1, 6) << QPoint(2, 7)
-            << QStringLiteral("14412 in\t10596 in\n805.3 mm\t592.1 mm");
+            << QStringLiteral("14412 in\t10596 in\n805.3 m/kg\t592.1 m/kg");
         QTest::newRow("empty cells stay in place")
-            << QPoint(3, 6) << QPoint(4, 7) << QStringLiteral("_\t6408 in\n\t358.1 mm");
+            << QPoint(3, 6) << QPoint(4, 7) << QStringLiteral("_\t6408 in\n\t358.1 m/kg");
     }
     void copiesTheSelection() {
         QFETCH(QPoint, from);

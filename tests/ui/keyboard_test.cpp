@@ -114,6 +114,132 @@ private slots:
         }
     }
 
+    // Alt and a title's access key open that menu, wherever in the window the
+    // focus is, with its first item current; the focused box is left as it
+    // was. A letter then picks an item of the open menu.
+    void menusFromAccessKeys_data() {
+        QTest::addColumn<int>("title");  // the letter pressed with Alt
+        QTest::addColumn<int>("box");    // the choice box with the focus
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Alt+F, then E: File > Exit")
+            << int(Qt::Key_F) << 1 << "mnufile" << QList<int>{Qt::Key_E} << "no windows";
+        QTest::newRow("Alt+O, then W, F: Options > Wire Type > Flux Core")
+            << int(Qt::Key_O) << 2 << "mnuoptions" << QList<int>{Qt::Key_W, Qt::Key_F}
+            << "flux core";
+        QTest::newRow("Alt+O, then D: Options > Deposition Rate")
+            << int(Qt::Key_O) << 3 << "mnuoptions" << QList<int>{Qt::Key_D} << "Form2";
+        QTest::newRow("Alt+H, then A: Help > About")
+            << int(Qt::Key_H) << 4 << "mnuhelp" << QList<int>{Qt::Key_A} << "Form3";
+        QTest::newRow("Alt+H, then Escape twice: back in the box")
+            << int(Qt::Key_H) << 1 << "mnuhelp" << QList<int>{Qt::Key_Escape, Qt::Key_Escape}
+            << "box";
+    }
+    void menusFromAccessKeys() {
+        QFETCH(int, title);
+        QFETCH(int, box);
+        QFETCH(QString, menu);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, outcome);
+        QPointer<QWidget> form = openWindow(Window::Main);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* main = qobject_cast<Form1*>(form.data());
+        QComboBox* focused = combo(*main, box);
+        typeInto(*focused, QStringLiteral("x"));
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        press(*form, title, Qt::AltModifier);
+        auto* opened = form->findChild<QMenu*>(menu);
+        QVERIFY(opened != nullptr);
+        QCOMPARE(openMenu(), opened);
+        QCOMPARE(main->menuBar()->activeAction(), opened->menuAction());
+        QCOMPARE(opened->activeAction(), opened->actions().constFirst());
+        QCOMPARE(focused->currentText(), QStringLiteral("x"));
+        for (const int key : keys) {
+            press(*form, key);
+        }
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        if (outcome == u"no windows") {
+            QVERIFY(form.isNull() || !form->isVisible());
+            return;
+        }
+        if (outcome == u"flux core") {
+            QCOMPARE(main->lookup().state().WireType, quorvane::fluxCoredWire);
+            QVERIFY(wireTypeItem(*main, 2)->isChecked());
+            // The pick takes effect at once: the flux-cored lists replace
+            // every box's, the focused one's too.
+            QCOMPARE(focused->currentText(), QStringLiteral("Please Specify"));
+            return;
+        }
+        if (outcome == u"box") {
+            QCOMPARE(QApplication::focusWidget(), focused);
+        } else {
+            QVERIFY(isOpen(outcome.toLatin1().constData()));
+        }
+        QCOMPARE(focused->currentText(), QStringLiteral("x"));
+    }
+
+    // A key typed with Alt or Meta held that is no access key types nothing
+    // in a choice box (nor does an access key, above). AltGr still types its
+    // characters: the events are those a German layout delivers, with the
+    // third-level character as their text and, from the X keyboard, no
+    // modifier (the modes that report AltGr as a group switch, or as
+    // Ctrl+Alt, type as well).
+    void modifiedLettersInABox_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");  // the event's text
+        QTest::addColumn<QString>("typed");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        QTest::newRow("q") << int(Qt::Key_Q) << none << "q"
+                           << "q";
+        QTest::newRow("Alt+Q") << int(Qt::Key_Q) << alt << "q"
+                               << "";
+        QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << (alt | Qt::ShiftModifier) << "Q"
+                                     << "";
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << alt << "1"
+                               << "";
+        QTest::newRow("Alt+Shift+F") << int(Qt::Key_F) << (alt | Qt::ShiftModifier) << "F"
+                                     << "";
+        QTest::newRow("Meta+Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::MetaModifier) << "q"
+                                << "";
+        QTest::newRow("German AltGr+Q") << int(Qt::Key_At) << none << "@"
+                                        << "@";
+        // A key without a Qt::Key of its own carries its character's code.
+        QTest::newRow("German AltGr+E") << 0x20ac << none << "\u20ac"
+                                        << "\u20ac";
+        QTest::newRow("German AltGr+7") << int(Qt::Key_BraceLeft) << none << "{"
+                                        << "{";
+        QTest::newRow("German AltGr+sharp s") << int(Qt::Key_Backslash) << none << "\\"
+                                              << "\\";
+        QTest::newRow("German AltGr+Q as a group switch")
+            << int(Qt::Key_At) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "@"
+            << "@";
+        QTest::newRow("German AltGr+Q as Ctrl+Alt")
+            << int(Qt::Key_At) << (Qt::ControlModifier | alt) << "@"
+            << "@";
+    }
+    void modifiedLettersInABox() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QPointer<QWidget> form = openWindow(Window::Main);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* main = qobject_cast<Form1*>(form.data());
+        QComboBox* material = combo(*main, 1);
+        typeInto(*material, QStringLiteral("x"));
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                            text, modifiers);
+        QCOMPARE(material->currentText(), QStringLiteral("x") + typed);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QVERIFY(form->isVisible());
+        fireTicks(*main);
+        QCOMPARE(material->currentText(), QStringLiteral("x") + typed);
+    }
+
     // Escape closes the open menu, and the next Escape leaves the menu bar:
     // the typing goes to the material box again.
     void escapeLeavesTheMenus() {

@@ -1,12 +1,14 @@
 #include "drive/script.h"
 
 #include <istream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <system_error>
 
 #include "core/settings_card.h"
+#include "drive/quoting.h"
 #include "drive/utf8.h"
 #include "tables/sections.h"
 
@@ -23,55 +25,6 @@ int digitArgument(std::string_view text, int low, int high) {
     return value >= low && value <= high ? value : -1;
 }
 
-// The bytes of a well-formed UTF-8 word as a message may show them: every
-// control character (C0, DEL, C1) escaped, so that the message cannot move the
-// cursor or change the terminal, and the backslash and the double quote
-// escaped, so that the quoted word reads back unambiguously.
-std::string escaped(std::string_view word) {
-    constexpr char hex[] = "0123456789abcdef";
-    std::string shown;
-    shown.reserve(word.size());
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(word[i]);
-        if (byte == '\\' || byte == '"') {
-            shown += '\\';
-            shown += static_cast<char>(byte);
-        } else if (byte == '\r') {
-            shown += "\\r";
-        } else if (byte == '\t') {
-            shown += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 0xf];
-        } else if (byte == 0xc2 && i + 1 < word.size() &&
-                   static_cast<unsigned char>(word[i + 1]) < 0xa0) {
-            // U+0080 to U+009F, the C1 controls, in their two-byte form.
-            const auto low = static_cast<unsigned char>(word[++i]);
-            shown += "\\u00";
-            shown += hex[low >> 4];
-            shown += hex[low & 0xf];
-        } else {
-            shown += static_cast<char>(byte);
-        }
-    }
-    return shown;
-}
-
-// A word of the line for a message: quoted, escaped, and a long one cut short
-// at a character boundary.
-std::string quoted(std::string_view word) {
-    constexpr std::size_t longest = 40;
-    if (word.size() <= longest) {
-        return "\"" + escaped(word) + "\"";
-    }
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xc0) == 0x80) {
-        --cut;
-    }
-    return "\"" + escaped(word.substr(0, cut)) + "...\"";
-}
-
 }  // namespace
 
 Script::Script() : m_lookup(m_window, parameterTable()) {
@@ -84,6 +37,11 @@ std::string Script::run(std::string_view line, std::ostream& out) {
     }
     if (line.empty() || line.front() == '#') {
         return {};
+    }
+    if (line.front() == ' ' || line.front() == '\t') {
+        return line.find_first_not_of(" \t") == std::string_view::npos
+                   ? "a line of blanks only"
+                   : "blanks before the command";
     }
     const std::size_t blank = line.find(' ');
     const std::string_view command = line.substr(0, blank);
@@ -153,6 +111,12 @@ std::string Script::runSet(std::optional<std::string_view> argument) {
         return "\"set\" needs a box number, 1 to 4";
     }
     const std::string_view text = rest.size() > 2 ? rest.substr(2) : std::string_view{};
+    // No text the window takes ends in a carriage return: such a line comes
+    // from a script with CRLF line ends, and taken as it is, it would match
+    // nothing and leave every setting n/a without a word.
+    if (text.ends_with('\r')) {
+        return "\"set\" text ends in a carriage return";
+    }
     m_window.box(static_cast<Box>(box - 1)).setText(text);
     return {};
 }
@@ -193,21 +157,58 @@ std::string stateJson(const MemoryWindow& window, const LookupState& s) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+// What reading the next line of the script found.
+enum class LineRead { Line, TooLong, End };
+
+// Reads the next line, without its line feed, into `line`, which holds
+// lineLimit bytes at most: a longer line is TooLong as soon as its byte
+// past the limit comes, and the rest of it is never read. A last line
+// without a line feed is a line. A failed read throws, as the stream
+// buffer does.
+LineRead readLine(std::streambuf& in, std::string& line) {
+    line.clear();
+    for (;;) {
+        const std::streambuf::int_type c = in.sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        const char byte = std::streambuf::traits_type::to_char_type(c);
+        if (byte == '\n') {
+            return LineRead::Line;
+        }
+        if (line.size() == lineLimit) {
+            return LineRead::TooLong;
+        }
+        line += byte;
+    }
+}
+
+}  // namespace
+
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
-    // A failed read or write ends the run: the streams throw, and an error
-    // their buffers raise comes through as it was raised.
-    const std::ios::iostate inExceptions = in.exceptions();
+    // A failed read or write ends the run: the stream buffers throw, and the
+    // output stream passes on an error its buffer raises as it was raised.
     const std::ios::iostate outExceptions = out.exceptions();
-    in.exceptions(std::ios::badbit);
     out.exceptions(std::ios::badbit);
     int status = 0;
     try {
         Script script;
         std::string line;
-        for (long number = 1; std::getline(in, line); ++number) {
-            std::string problem = script.run(line, out);
+        // Room for the longest line, taken once: the line never grows beyond.
+        line.reserve(lineLimit);
+        for (long number = 1;; ++number) {
+            const LineRead read = readLine(*in.rdbuf(), line);
+            if (read == LineRead::End) {
+                break;
+            }
+            std::string problem =
+                read == LineRead::TooLong
+                    ? "longer than the limit of 1 MiB (" + std::to_string(lineLimit) + " bytes)"
+                    : script.run(line, out);
             if (!problem.empty()) {
-                if (line.ends_with('\r')) {
+                if (read == LineRead::Line && line.ends_with('\r')) {
                     problem += " (CRLF line ends?)";
                 }
                 out.flush();
@@ -218,14 +219,16 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
         }
         out.flush();
     } catch (const std::ios_base::failure&) {
-        err << "quorvane-drive: "
-            << (out.bad() ? "cannot write the output" : "cannot read the script") << '\n';
+        err << "quorvane-drive: cannot write the output\n";
         status = 1;
     } catch (const std::system_error& error) {
         err << "quorvane-drive: " << error.what() << '\n';
         status = 1;
+    } catch (const std::bad_alloc&) {
+        // What is buffered is dropped: writing it could need memory too.
+        err << "quorvane-drive: out of memory\n";
+        status = 1;
     }
-    in.exceptions(inExceptions);
     out.exceptions(outExceptions);
     return status;
 }

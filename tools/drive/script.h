@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ namespace quorvane::drive {
 //   show            print the whole state as one JSON object on one line
 //   card            print the settings card of the choice, then an empty line
 //
-// Empty lines and lines starting with '#' are ignored.
+// Empty lines and lines starting with '#' are ignored; a line that starts
+// with a blank is refused, and so is a "set" whose text ends in a carriage
+// return.
 class Script {
 public:
     // Start-up is done on construction.
@@ -48,11 +51,16 @@ private:
     Lookup m_lookup;
 };
 
-// Runs a whole script from `in`. Returns the exit status: 0 when every line
-// was good and all output written; 2 at the first bad line, after writing one
-// line naming it to `err` (words of the line quoted with control characters
-// escaped, and a hint when the line ends in a carriage return); 1 when reading
-// `in` or writing `out` fails, after one line naming that.
+// The longest line a script may have, without its line feed: 1 MiB.
+inline constexpr std::size_t lineLimit = std::size_t{1} << 20;
+
+// Runs a whole script from `in`, holding one line of at most lineLimit bytes
+// at a time. Returns the exit status: 0 when every line was good and all
+// output written; 2 at the first bad line or the first longer than
+// lineLimit, after writing one line naming it to `err` (words of the line
+// quoted with control characters escaped, and a hint when the line ends in a
+// carriage return); 1 when reading `in` or writing `out` fails, or memory
+// runs out, after one line naming that.
 int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvane::drive

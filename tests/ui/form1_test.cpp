@@ -75,8 +75,9 @@ private slots:
         QCOMPARE(form->lookup().state().WireType, solidWire);
     }
 
-    // The program's own clock, as the program builds the window: two 100 ms
-    // timers that run the two ticks from start-up until the window closes.
+    // The program's own clock, as the program builds the window: two timers
+    // of the tick interval (100 ms, checked here) that run the two ticks from
+    // start-up until the window closes.
     void programTicksOnTwoTimersOf100Milliseconds() {
         Form1 form(parameterTable(), std::make_unique<TimerTicks>());
         std::array<QTimer*, 2> timers{form.findChild<QTimer*>("Timer1"),

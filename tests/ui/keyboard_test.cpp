@@ -229,7 +229,7 @@ private slots:
         QPointer<QWidget> form = openWindow(Window::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* main = qobject_cast<Form1*>(form.data());
-        QComboBox* material = combo(*main, 1);
+        QComboBox* material = box(*main, Box::Combo1);
         typeInto(*material, QStringLiteral("x"));
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key),
                             text, modifiers);

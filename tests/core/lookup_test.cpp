@@ -68,7 +68,8 @@ protected:
 
 const Items steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
                              "3/16",  "1/4",   "5/16",  "3/8",   "1/2 up"};
-const Items materials{"Steel", "Stainless", "Aluminum"};
+// The materials of the table's list of sections (the tables' tests pin them).
+const Items materials(parameterTable().materials.begin(), parameterTable().materials.end());
 
 TEST_F(LookupTest, StartUp) {
     EXPECT_EQ(lookup.state().WireType, solidWire);

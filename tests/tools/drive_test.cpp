@@ -113,7 +113,10 @@ TEST(Drive, ExampleScript) {
     EXPECT_EQ(first["DepRateSCText"], "1.09-1.21  lbs/hr");
     EXPECT_EQ(first["DepRateSPText"], "n/a");
     EXPECT_EQ(first["Combo1"]["text"], "Steel");
-    EXPECT_EQ(first["Combo1"]["items"], Json::array({"Steel", "Stainless", "Aluminum"}));
+    // The materials of the table's list of sections (the tables' tests pin them).
+    EXPECT_EQ(first["Combo1"]["items"],
+              Json(std::vector<std::string>(parameterTable().materials.begin(),
+                                            parameterTable().materials.end())));
     EXPECT_EQ(first["Combo4"]["items"], Json::array({".030", ".035", ".045", ".063"}));
     EXPECT_EQ(first["Unit"], 1);
     EXPECT_EQ(first["SolidWireChecked"], true);

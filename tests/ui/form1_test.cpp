@@ -35,6 +35,16 @@ using namespace quorvane::ui::test;
 
 namespace {
 
+// The materials that the material box offers: those of the table's list of
+// sections (the tables' tests pin them).
+QStringList materialItems() {
+    QStringList items;
+    for (const std::string_view material : parameterTable().materials) {
+        items << QString::fromUtf8(material.data(), static_cast<qsizetype>(material.size()));
+    }
+    return items;
+}
+
 const QStringList steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
                                    "3/16",  "1/4",   "5/16",  "3/8",   "1/2 up"};
 
@@ -54,8 +64,7 @@ private slots:
             QVERIFY(box->isEditable());
             QCOMPARE(box->currentText(), QStringLiteral("Please Specify"));
             QCOMPARE(box->currentIndex(), -1);
-            QCOMPARE(items(*box),
-                     number == 1 ? QStringList({"Steel", "Stainless", "Aluminum"}) : QStringList());
+            QCOMPARE(items(*box), number == 1 ? materialItems() : QStringList());
         }
         for (const OutputField field : allOutputFields) {
             if (field != OutputField::TravelSpeedText) {
@@ -162,7 +171,7 @@ private slots:
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
         QCOMPARE(material->lineEdit()->text(), QStringLiteral("Steel"));
         QCOMPARE(material->currentIndex(), -1);
-        QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
+        QCOMPARE(items(*material), materialItems());
         QCOMPARE(items(*box(*form, Box::Combo2)), steelThicknesses);
         QCOMPARE(items(*box(*form, Box::Combo3)),
                  QStringList({"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"}));
@@ -178,7 +187,7 @@ private slots:
         QCOMPARE(outputTexts(*form), QStringList({"16 - 17", "40 - 50", "90 - 100", "26", "n/a",
                                                   "n/a", "n/a", "1.09-1.21  lbs/hr", "n/a"}));
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
-        QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
+        QCOMPARE(items(*material), materialItems());
     }
 
     void stainlessChoiceThroughTheWidgets() {
@@ -246,7 +255,7 @@ private slots:
             QTest::keyClick(material, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo2));
             QCOMPARE(material->currentText(), typed);
-            QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
+            QCOMPARE(items(*material), materialItems());
         }
         fireTicks(*form);
         if (selectsSteel) {

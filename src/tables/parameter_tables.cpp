@@ -7,7 +7,7 @@ namespace quorvane {
 
 const ParameterTable& parameterTable() {
     // Each section once, in the order in which each tick looks up its own.
-    static const std::array<const Section*, 4> sections{
+    static const std::array sections{
         &steelSection(),
         &stainlessSection(),
         &aluminumSection(),

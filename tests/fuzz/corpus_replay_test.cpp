@@ -52,7 +52,11 @@ TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
         EXPECT_GT(coverage.liveRowsApplied[s], 0U) << name;
         EXPECT_GT(coverage.naRowsApplied[s], 0U) << name;
     }
-    EXPECT_EQ(coverage.rows.size(), 308U) << "rows applied";
+    std::size_t rows = 0;
+    for (const Section* section : table.sections) {
+        rows += section->rows.size();
+    }
+    EXPECT_EQ(coverage.rows.size(), rows) << "rows applied";
     EXPECT_GT(coverage.unmatchedTicks, 0U);
     EXPECT_GT(coverage.noSectionTicks, 0U);
     for (std::size_t unit = 0; unit < 3; ++unit) {

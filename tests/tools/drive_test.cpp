@@ -617,7 +617,17 @@ std::string expectedDeposition(FeedPair feed, std::int16_t wirePerPound, double 
            plain(60.0 * feed.high / wirePerPound + rateAdd, 2) + "  lbs/hr";
 }
 
-// Every one of the 308 keys, chosen through the driver, in all three units.
+// The rows of every section of the table's list (the tables' tests pin the
+// 308).
+std::size_t rowCount() {
+    std::size_t rows = 0;
+    for (const Section* section : parameterTable().sections) {
+        rows += section->rows.size();
+    }
+    return rows;
+}
+
+// Every key of every section, chosen through the driver, in all three units.
 TEST(Drive, EveryKeyInEveryUnit) {
     struct Entry {
         const Section* section;
@@ -643,7 +653,7 @@ TEST(Drive, EveryKeyInEveryUnit) {
     const DriverRun run = drive(script.str());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto shows = run.shows();
-    ASSERT_EQ(entries.size(), 308U);
+    ASSERT_EQ(entries.size(), rowCount());
     ASSERT_EQ(shows.size(), 3 * entries.size());
 
     for (std::size_t i = 0; i < entries.size(); ++i) {

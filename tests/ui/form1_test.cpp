@@ -370,7 +370,7 @@ private slots:
         // ... and so do the lists: a pick of flux-cored wire installs its
         // lists (the material box offers "Steel" alone), which a switch back
         // to solid wire leaves until a material is picked.
-        const int materials = picks.contains(2) ? 1 : 3;
+        const int materials = picks.contains(2) ? 1 : static_cast<int>(materialItems().size());
         QCOMPARE(box(*form, Box::Combo1)->count(), materials);
         fireTicks(*form);
         QCOMPARE(box(*form, Box::Combo1)->count(), materials);

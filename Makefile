@@ -1,5 +1,8 @@
 # The two everyday commands are `make run` and `make test`; each installs what
-# is missing, configures and builds into build/ first.
+# is missing of its set of packages (scripts/install-deps), configures and
+# builds into build/ first. `make run` builds the program alone; `make test`
+# adds everything else to the same tree with the same compile flags, so the
+# program it built is not built again.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
@@ -8,12 +11,17 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps configure build run drive-example test test-screen-reader package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan format format-check lint clean
+.PHONY: all deps deps-run configure build run drive-example test test-screen-reader package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan format format-check lint clean
 
 all: build
 
+# Every package of the project: the test set.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+
+# What building and running the program needs, and no more.
+deps-run:
+	@scripts/install-deps run
 
 configure: deps
 	@cmake --preset default >/dev/null
@@ -21,7 +29,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
-run: build
+# Configures build/ for the program alone unless it is configured already (by
+# an earlier make run or make test), then builds just the program.
+run: deps-run
+	@test -f $(BUILD)/CMakeCache.txt || cmake --preset program >/dev/null
+	@cmake --build $(BUILD) --parallel $(JOBS) --target quorvane
 	$(BUILD)/quorvane
 
 # The lookup without a window: the scripting driver on the steel example.

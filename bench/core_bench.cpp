@@ -35,10 +35,10 @@ void tickPairs(benchmark::State& state, MemoryDesk& desk) {
 
 // Both ticks with solid wire, "Steel", "1/8", "AR 98% / CO2 2%", ".035" (a
 // dual row) standing, in the unit given as the argument (1 I / M, 2 CM / M,
-// 3 MM / S): what the window does every 100 ms.
+// 3 MM / S): what the window does at every tick interval.
 void steadyTickPair(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
-    desk.openSection(parameterTable().steel);
+    desk.openSection(steelSection());
     desk.type(Box::Combo2, "1/8");
     desk.type(Box::Combo3, "AR 98% / CO2 2%");
     desk.type(Box::Combo4, ".035");
@@ -59,7 +59,7 @@ BENCHMARK(steadyTickPair)->ArgName("unit")->DenseRange(1, 3);
 // settings of the last row.
 void steadyTickPairWithoutRow(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
-    desk.openSection(parameterTable().stainless);
+    desk.openSection(stainlessSection());
     desk.type(Box::Combo2, "1/4");
     desk.type(Box::Combo3, "AR 98% / CO2 2%");
     desk.type(Box::Combo4, ".035");
@@ -78,40 +78,31 @@ void steadyTickPairWithoutRow(benchmark::State& state) {
 }
 BENCHMARK(steadyTickPairWithoutRow)->ArgName("noSection")->DenseRange(0, 1);
 
-// One tick that runs a list rebuild: the sections are chosen in turn, steel,
-// stainless, aluminum, flux-cored, so that every tick installs other lists.
+// One tick that runs a list rebuild: the sections are chosen in turn, in the
+// order of the table, so that every tick installs other lists.
 void listRebuildTick(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
     const ParameterTable& table = parameterTable();
     std::size_t step = 0;
     const auto rebuild = [&] {
-        switch (step++ % 4) {
-            case 0:
-                desk.lookup().switchWireType(solidWire);
-                desk.type(Box::Combo1, table.steel.material);
-                desk.lookup().timer1Tick();
-                break;
-            case 1:
-                desk.type(Box::Combo1, table.stainless.material);
-                desk.lookup().timer2Tick();
-                break;
-            case 2:
-                desk.type(Box::Combo1, table.aluminum.material);
-                desk.lookup().timer2Tick();
-                break;
-            default:
-                desk.lookup().switchWireType(fluxCoredWire);
-                desk.lookup().timer2Tick();
-                break;
+        const Section& section = *table.sections[step++ % table.sections.size()];
+        desk.lookup().switchWireType(section.fluxCored() ? fluxCoredWire : solidWire);
+        if (!section.fluxCored()) {
+            desk.type(Box::Combo1, section.material);
+        }
+        if (section.tick == Tick::Timer1) {
+            desk.lookup().timer1Tick();
+        } else {
+            desk.lookup().timer2Tick();
         }
     };
     // One round first, so that every list has been filled once.
-    for (int i = 0; i < 4; ++i) {
+    for (const Section* section : table.sections) {
         rebuild();
-    }
-    if (desk.lookup().state().comb2flux != listsInstalled) {
-        state.SkipWithError("the flux list rebuild did not run");
-        return;
+        if (desk.lookup().state().*section->flag != listsInstalled) {
+            state.SkipWithError("a list rebuild did not run");
+            return;
+        }
     }
 
     const std::uint64_t before = bench::allocationCount();
@@ -126,9 +117,7 @@ BENCHMARK(listRebuildTick);
 // Every one of the 308 keys: the section chosen (its list rebuild), then for
 // each row the box texts set, both ticks, and the nine outputs read.
 void allKeysPass(benchmark::State& state) {
-    const ParameterTable& table = parameterTable();
-    const std::array<const Section*, 4> sections{&table.steel, &table.stainless, &table.aluminum,
-                                                 &table.flux};
+    const std::span<const Section* const> sections = parameterTable().sections;
     MemoryDesk desk(parameterTable());
     std::size_t keys = 0;
     std::size_t misses = 0;

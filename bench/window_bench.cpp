@@ -1,4 +1,4 @@
-// Figures for the main window on the offscreen platform: what its two 100 ms
+// Figures for the main window on the offscreen platform: what its two
 // ticks cost with a result standing, widgets included, and how many heap
 // allocations each pair makes ("allocs/iter", every malloc of the process).
 // Nothing may be allocated while the choice stands: the outputs, their

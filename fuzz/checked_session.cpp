@@ -9,13 +9,6 @@ namespace quorvane::fuzz {
 
 namespace {
 
-constexpr std::array<std::int16_t LookupState::*, sectionCount> sectionFlags{
-    &LookupState::Comb2CountSteel,
-    &LookupState::Comb2CountSS,
-    &LookupState::comb2alum,
-    &LookupState::comb2flux,
-};
-
 constexpr std::array<OutputField, 6> settingFields{
     OutputField::VoltsSC, OutputField::AmpsSC, OutputField::WireFeedSC,
     OutputField::VoltsSP, OutputField::AmpsSP, OutputField::WireFeedSP,
@@ -26,12 +19,6 @@ auto liveValues(const LookupState& s) {
     return std::tie(s.GasIndex, s.DepRateCon, s.DepRatelowSC, s.DepRatehighSC, s.DepRatelowSP,
                     s.DepRatehighSP, s.DepRateLowSCtotal, s.DepRatehighSCtotal, s.DepRatelowSPtotal,
                     s.DepRatehighSPtotal);
-}
-
-auto allValues(const LookupState& s) {
-    return std::tuple_cat(std::tie(s.WireType, s.Comb2CountSteel, s.Comb2CountSS, s.comb2flux,
-                                   s.comb2alum, s.TravelSpeed),
-                          liveValues(s));
 }
 
 std::size_t boxIndex(Box box) {
@@ -93,7 +80,7 @@ Session::Session(const Tables& tables, Coverage* coverage, const LookupFactory& 
       m_settingTexts(tables.settingTexts),
       m_lookup(makeLookup(m_window, tables.table)),
       m_coverage(coverage),
-      m_lists{tables.table.steel.materialItems, {}, {}, {}} {
+      m_lists{tables.table.materials, {}, {}, {}} {
     m_lookup->startUp();
     m_startUp = invariants();
     if (m_startUp) {
@@ -159,25 +146,24 @@ void Session::enterKey(const Section& section, std::size_t index) {
     typeText(Box::Combo4, row.electrode);
 }
 
-Session::Selection Session::selectedSection(bool timer1) const {
-    const std::int16_t wireType = m_lookup->state().WireType;
-    const std::string_view material = m_window.box(Box::Combo1).text();
-    if (timer1) {
-        if (wireType == solidWire && material == m_table.steel.material) {
-            return {&m_table.steel, &LookupState::Comb2CountSteel};
+const Section* Session::selectedSection(bool timer1) const {
+    return m_table.selectedSection(timer1 ? Tick::Timer1 : Tick::Timer2, m_lookup->state().WireType,
+                                   m_window.box(Box::Combo1).text());
+}
+
+bool Session::sameValues(const LookupState& a, const LookupState& b) const {
+    for (const Section* section : m_table.sections) {
+        if (a.*section->flag != b.*section->flag) {
+            return false;
         }
-        return {};
     }
-    if (wireType == solidWire && material == m_table.stainless.material) {
-        return {&m_table.stainless, &LookupState::Comb2CountSS};
-    }
-    if (wireType == solidWire && material == m_table.aluminum.material) {
-        return {&m_table.aluminum, &LookupState::comb2alum};
-    }
-    if (wireType == fluxCoredWire) {
-        return {&m_table.flux, &LookupState::comb2flux};
-    }
-    return {};
+    return std::tie(a.WireType, a.TravelSpeed) == std::tie(b.WireType, b.TravelSpeed) &&
+           liveValues(a) == liveValues(b);
+}
+
+std::size_t Session::placeOf(const Section& section) const {
+    const auto found = std::find(m_table.sections.begin(), m_table.sections.end(), &section);
+    return static_cast<std::size_t>(found - m_table.sections.begin());
 }
 
 std::optional<std::string> Session::apply(const Operation& operation) {
@@ -199,12 +185,15 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             break;
         }
         case OperationKind::EnterKey:
-            enterKey(sectionAt(m_table, operation.section), operation.index);
+            // A section byte past the last section enters nothing.
+            if (operation.section < m_table.sections.size()) {
+                enterKey(*m_table.sections[operation.section], operation.index);
+            }
             break;
         case OperationKind::Timer1:
         case OperationKind::Timer2: {
             const bool timer1 = operation.kind == OperationKind::Timer1;
-            const Selection selection = selectedSection(timer1);
+            const Section* selection = selectedSection(timer1);
             takeSnapshot();
             if (timer1) {
                 m_lookup->timer1Tick();
@@ -241,11 +230,12 @@ std::optional<std::string> Session::invariants() const {
         return "WireType is " + std::to_string(s.WireType);
     }
     int flagsSet = 0;
-    for (const auto flag : sectionFlags) {
-        if (s.*flag != 0 && s.*flag != 1) {
-            return "a list-population flag is " + std::to_string(s.*flag);
+    for (const Section* section : m_table.sections) {
+        const std::int16_t flag = s.*section->flag;
+        if (flag != 0 && flag != 1) {
+            return "a list-population flag is " + std::to_string(flag);
         }
-        flagsSet += s.*flag;
+        flagsSet += flag;
     }
     if (flagsSet > 1) {
         return std::to_string(flagsSet) + " list-population flags are 1";
@@ -314,20 +304,17 @@ std::optional<std::string> Session::depositionTexts() const {
     return std::nullopt;
 }
 
-std::optional<std::string> Session::afterTick(const Selection& selection, bool timer1) {
+std::optional<std::string> Session::afterTick(const Section* selection, bool timer1) {
     if (auto violation = travelSpeedDisplay(timer1)) {
         return violation;
     }
-    if (selection.section == nullptr) {
+    if (selection == nullptr) {
         return afterTickWithoutSection(timer1);
     }
-    const Section& section = *selection.section;
-    std::size_t sectionIndex = 0;
-    while (&sectionAt(m_table, sectionIndex) != &section) {
-        ++sectionIndex;
-    }
-    if (m_before.state.*selection.flag != listsInstalled) {
-        return afterListRebuild(section, selection.flag, sectionIndex);
+    const Section& section = *selection;
+    const std::size_t sectionIndex = placeOf(section);
+    if (m_before.state.*section.flag != listsInstalled) {
+        return afterListRebuild(section, sectionIndex);
     }
     if (!textsKept(0, 4)) {
         return std::string("a lookup changed a box");
@@ -349,9 +336,7 @@ std::optional<std::string> Session::afterTick(const Selection& selection, bool t
 std::optional<std::string> Session::afterTickWithoutSection(bool timer1) {
     const LookupState& before = m_before.state;
     const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
-    const bool noSection =
-        timer1 && before.WireType == solidWire && material != m_table.steel.material &&
-        material != m_table.stainless.material && material != m_table.aluminum.material;
+    const bool noSection = timer1 && before.WireType == solidWire && !m_table.isMaterial(material);
     if (noSection) {
         if (auto violation = noSettings("a material that selects no section")) {
             return violation;
@@ -361,7 +346,7 @@ std::optional<std::string> Session::afterTickWithoutSection(bool timer1) {
         }
         return std::nullopt;
     }
-    if (allValues(m_lookup->state()) != allValues(before) || !outputsKept() || !textsKept(0, 4)) {
+    if (!sameValues(m_lookup->state(), before) || !outputsKept() || !textsKept(0, 4)) {
         return std::string("a tick that selects no section changed something");
     }
     return std::nullopt;
@@ -401,26 +386,26 @@ std::optional<std::string> Session::noSettings(std::string_view what) const {
     }
     LookupState rest = s;
     rest.TravelSpeed = before.TravelSpeed;
-    if (allValues(rest) != allValues(before) || !textsKept(0, 4)) {
+    if (!sameValues(rest, before) || !textsKept(0, 4)) {
         return std::string(what) + " changed more than the settings";
     }
     return std::nullopt;
 }
 
 std::optional<std::string> Session::afterListRebuild(const Section& section,
-                                                     std::int16_t LookupState::*flag,
                                                      std::size_t sectionIndex) {
     const LookupState& s = m_lookup->state();
     const std::string name(section.name);
-    for (std::size_t i = 0; i < sectionCount; ++i) {
-        const bool own = sectionFlags[i] == flag;
-        if (s.*sectionFlags[i] != (own ? 1 : 0)) {
+    for (const Section* other : m_table.sections) {
+        const bool own = other == &section;
+        if (s.*other->flag != (own ? 1 : 0)) {
             return name + " list rebuild left the flags wrong";
         }
     }
     const std::array<std::span<const std::string_view>, 4> lists{
-        section.materialItems, section.thicknessItems, section.gasItems, section.electrodeItems};
-    const std::size_t first = section.replacesMaterial ? 0 : 1;
+        section.materialBox == MaterialBox::Materials ? m_table.materials : section.materialItems,
+        section.thicknessItems, section.gasItems, section.electrodeItems};
+    const std::size_t first = section.materialBox == MaterialBox::Kept ? 1 : 0;
     if (!textsKept(0, first)) {
         return name + " list rebuild changed the material box";
     }
@@ -428,7 +413,7 @@ std::optional<std::string> Session::afterListRebuild(const Section& section,
         const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
         // A section that the material text selects keeps that text; the
         // flux-cored section resets the material box with the others.
-        const bool keepsText = i == 0 && !section.material.empty();
+        const bool keepsText = i == 0 && !section.fluxCored();
         const std::string_view text =
             keepsText ? std::string_view(m_before.texts[0]) : pleaseSpecify;
         if (box.text() != text || !sameItems(box.items(), lists[i])) {
@@ -518,8 +503,7 @@ std::optional<std::string> Session::afterWireTypeSwitch(int index) const {
     rest.WireType = before.state.WireType;
     const bool travelKept = m_window.output(OutputField::TravelSpeedText) ==
                             before.outputs[fieldIndex(OutputField::TravelSpeedText)];
-    if (allValues(rest) != allValues(before.state) || !outputsKept() || !travelKept ||
-        !textsKept(0, 4)) {
+    if (!sameValues(rest, before.state) || !outputsKept() || !travelKept || !textsKept(0, 4)) {
         return "switching the wire type to " + std::to_string(index) + " changed more than it";
     }
     if (!valid && (m_window.solidWireChecked() != before.solidWireChecked ||

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -19,9 +20,10 @@ namespace quorvane::fuzz {
 
 // What a run reached, summed over the runs that share it.
 struct Coverage {
-    std::array<std::size_t, sectionCount> listRebuilds{};
-    std::array<std::size_t, sectionCount> liveRowsApplied{};
-    std::array<std::size_t, sectionCount> naRowsApplied{};
+    // By the section's place in the table.
+    std::map<std::size_t, std::size_t> listRebuilds;
+    std::map<std::size_t, std::size_t> liveRowsApplied;
+    std::map<std::size_t, std::size_t> naRowsApplied;
     // Ticks of a section with its lists installed whose choice matched no row.
     std::size_t unmatchedTicks = 0;
     // Timer1 ticks under solid wire whose material text selected no section.
@@ -74,25 +76,23 @@ private:
         bool fluxCoreChecked = false;
     };
 
-    // The section that a tick of the timer is to look up, and its flag; none
-    // when the tick selects no section.
-    struct Selection {
-        const Section* section = nullptr;
-        std::int16_t LookupState::*flag = nullptr;
-    };
-
     void enterKey(const Section& section, std::size_t index);
-    [[nodiscard]] Selection selectedSection(bool timer1) const;
+    // The section that a tick of the timer is to look up; none when the tick
+    // selects no section.
+    [[nodiscard]] const Section* selectedSection(bool timer1) const;
+    // Whether the lookup's values are those of the snapshot: the wire type,
+    // every section's flag, the travel speed and the live values.
+    [[nodiscard]] bool sameValues(const LookupState& a, const LookupState& b) const;
+    [[nodiscard]] std::size_t placeOf(const Section& section) const;
     void takeSnapshot();
     [[nodiscard]] std::optional<std::string> invariants() const;
-    [[nodiscard]] std::optional<std::string> afterTick(const Selection& selection, bool timer1);
+    [[nodiscard]] std::optional<std::string> afterTick(const Section* selection, bool timer1);
     [[nodiscard]] std::optional<std::string> afterTickWithoutSection(bool timer1);
     [[nodiscard]] std::optional<std::string> travelSpeedDisplay(bool timer1);
     // What a tick that shows no settings must have done: every setting and
     // deposition text "n/a", TravelSpeed 0, everything else as it was.
     [[nodiscard]] std::optional<std::string> noSettings(std::string_view what) const;
     [[nodiscard]] std::optional<std::string> afterListRebuild(const Section& section,
-                                                              std::int16_t LookupState::*flag,
                                                               std::size_t sectionIndex);
     [[nodiscard]] std::optional<std::string> depositionTexts() const;
     [[nodiscard]] std::optional<std::string> afterRowApplied(const Section& section,

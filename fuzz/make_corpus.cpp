@@ -2,6 +2,7 @@
 // one argument (fuzz/corpus in the repository). Each seed is a short session of
 // a user: reaching every section, live rows and n/a rows, typed near misses,
 // unit changes, wire-type switches with any index and odd bytes.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +21,6 @@ using namespace quorvane;
 using fuzz::InputBuilder;
 using fuzz::NearMiss;
 
-constexpr std::size_t steel = 0;
-constexpr std::size_t stainless = 1;
-constexpr std::size_t aluminum = 2;
-constexpr std::size_t flux = 3;
-
 struct Seed {
     std::string name;
     std::function<void(InputBuilder&)> write;
@@ -34,9 +30,35 @@ const ParameterTable& table() {
     return parameterTable();
 }
 
+// A section's place in the table's list, as an input names it.
+std::size_t placeOf(const Section& section) {
+    const auto& sections = table().sections;
+    return static_cast<std::size_t>(std::find(sections.begin(), sections.end(), &section) -
+                                    sections.begin());
+}
+
+const std::size_t steel = placeOf(steelSection());
+const std::size_t stainless = placeOf(stainlessSection());
+const std::size_t aluminum = placeOf(aluminumSection());
+const std::size_t flux = placeOf(fluxSection());
+
+// The section's word in seed names: "flux", or its material in lower case.
+std::string seedWord(const Section& section) {
+    if (section.fluxCored()) {
+        return "flux";
+    }
+    std::string word(section.material);
+    for (char& c : word) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return word;
+}
+
 std::uint16_t rowOf(std::size_t section, std::string_view thickness, std::string_view gas,
                     std::string_view electrode) {
-    const Section& s = fuzz::sectionAt(table(), section);
+    const Section& s = *table().sections[section];
     const ParameterRow* row = s.find(thickness, gas, electrode);
     if (row == nullptr) {
         std::cerr << "quorvane-fuzz-corpus: no row " << thickness << " / " << gas << " / "
@@ -46,21 +68,14 @@ std::uint16_t rowOf(std::size_t section, std::string_view thickness, std::string
     return static_cast<std::uint16_t>(row - s.rows.data());
 }
 
-// Picks the material and lets the tick run the list rebuild.
+// Picks the material (or the flux-cored wire) and lets the tick run the list
+// rebuild.
 void open(InputBuilder& in, std::size_t section) {
-    switch (section) {
-        case steel:
-            in.switchWireType(solidWire).typeWord(Box::Combo1, "Steel").ticks();
-            break;
-        case stainless:
-            in.switchWireType(solidWire).typeWord(Box::Combo1, "Stainless").ticks();
-            break;
-        case aluminum:
-            in.switchWireType(solidWire).typeWord(Box::Combo1, "Aluminum").ticks();
-            break;
-        default:
-            in.switchWireType(fluxCoredWire).ticks();
-            break;
+    const Section& s = *table().sections[section];
+    if (s.fluxCored()) {
+        in.switchWireType(fluxCoredWire).ticks();
+    } else {
+        in.switchWireType(solidWire).typeWord(Box::Combo1, s.material).ticks();
     }
 }
 
@@ -120,16 +135,14 @@ std::vector<Seed> seeds() {
     });
 
     // Every row of each section, entered one after another.
-    constexpr std::array<std::string_view, fuzz::sectionCount> names{"steel", "stainless",
-                                                                     "aluminum", "flux"};
-    for (std::size_t section = 0; section < fuzz::sectionCount; ++section) {
-        const Section& s = fuzz::sectionAt(table(), section);
-        add("all-rows-" + std::string(names[section]),
-            [section, count = s.rows.size()](InputBuilder& in) {
+    for (std::size_t section = 0; section < table().sections.size(); ++section) {
+        const Section& s = *table().sections[section];
+        add("all-rows-" + seedWord(s),
+            [section, count = s.rows.size(), timer1 = s.tick == Tick::Timer1](InputBuilder& in) {
                 open(in, section);
                 for (std::size_t row = 0; row < count; ++row) {
                     in.enterKey(section, static_cast<std::uint16_t>(row));
-                    if (section == steel) {
+                    if (timer1) {
                         in.timer1();
                     } else {
                         in.timer2();
@@ -141,8 +154,8 @@ std::vector<Seed> seeds() {
 
     // n/a rows, the one with a travel speed shown in each unit.
     add("na-rows", [](InputBuilder& in) {
-        for (std::size_t section = 0; section < fuzz::sectionCount; ++section) {
-            const Section& s = fuzz::sectionAt(table(), section);
+        for (std::size_t section = 0; section < table().sections.size(); ++section) {
+            const Section& s = *table().sections[section];
             for (std::size_t row = 0; row < s.rows.size(); ++row) {
                 if (!isLive(s.rows[row].kind)) {
                     open(in, section);

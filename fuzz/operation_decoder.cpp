@@ -76,40 +76,28 @@ std::string_view kindName(OperationKind kind) {
 
 }  // namespace
 
-const Section& sectionAt(const ParameterTable& table, std::size_t index) {
-    switch (index % sectionCount) {
-        case 0:
-            return table.steel;
-        case 1:
-            return table.stainless;
-        case 2:
-            return table.aluminum;
-        default:
-            return table.flux;
-    }
-}
-
 Vocabulary::Vocabulary(const ParameterTable& table) {
     m_words.emplace_back("Please Specify");
-    for (std::size_t s = 0; s < sectionCount; ++s) {
-        const Section& section = sectionAt(table, s);
-        appendUnique(m_words, section.material);
-        for (const auto list : {section.materialItems, section.thicknessItems, section.gasItems,
-                                section.electrodeItems}) {
+    // Section by section, in the order of the table, so that a section added
+    // at its end leaves the numbers of the words before it as they are.
+    for (const Section* section : table.sections) {
+        appendUnique(m_words, section->material);
+        const std::span<const std::string_view> materials =
+            section->materialBox == MaterialBox::Materials ? table.materials
+                                                           : section->materialItems;
+        for (const auto list :
+             {materials, section->thicknessItems, section->gasItems, section->electrodeItems}) {
             for (const std::string_view item : list) {
                 appendUnique(m_words, item);
             }
         }
-        for (const ParameterRow& row : section.rows) {
+        for (const ParameterRow& row : section->rows) {
             appendUnique(m_words, row.thickness);
             appendUnique(m_words, row.gas);
             appendUnique(m_words, row.electrode);
         }
-    }
-    // The texts a box accepts in place of an offered one, last, so that the
-    // words before them keep their numbers.
-    for (std::size_t s = 0; s < sectionCount; ++s) {
-        for (const AlternativeText& alternative : sectionAt(table, s).gasAlternatives) {
+        // The texts a box accepts in place of an offered one.
+        for (const AlternativeText& alternative : section->gasAlternatives) {
             appendUnique(m_words, alternative.alternative);
         }
     }
@@ -214,7 +202,7 @@ bool OperationDecoder::next(Operation& operation) {
             operation.index = byte();
             break;
         case OperationKind::EnterKey: {
-            operation.section = byte() % sectionCount;
+            operation.section = byte();
             const std::size_t low = byte();
             operation.index = low | (std::size_t{byte()} << 8);
             break;

@@ -14,13 +14,10 @@
 
 namespace quorvane::fuzz {
 
-// The sections in the order in which an input names them.
-inline constexpr std::size_t sectionCount = 4;
-[[nodiscard]] const Section& sectionAt(const ParameterTable& table, std::size_t index);
-
 // Every text that the tables know for the four boxes: the materials, "Please
-// Specify", every offered item and every key text, each once, in a fixed
-// order. An input names a word by its position.
+// Specify", every offered item, every key text and every accepted
+// alternative text, each once, section by section in the order of the table.
+// An input names a word by its position.
 class Vocabulary {
 public:
     explicit Vocabulary(const ParameterTable& table);
@@ -67,7 +64,7 @@ struct Operation {
     std::string text;                    // TypeBytes, TypeWord: the text typed
     NearMiss nearMiss = NearMiss::None;  // TypeWord
     std::size_t index = 0;               // PickItem: item; EnterKey: row (both counted round)
-    std::size_t section = 0;             // EnterKey
+    std::size_t section = 0;             // EnterKey: the section's place in the table
     int wireType = 0;                    // SwitchWireType
     TravelUnit unit = TravelUnit::InchesPerMinute;  // ChooseUnit
 };
@@ -84,7 +81,9 @@ struct Operation {
 //   TypeBytes       box, length, that many bytes (fewer when the input ends)
 //   TypeWord        box, word, near miss, extra character
 //   PickItem        box, item
-//   EnterKey        section, row (two bytes, little end first)
+//   EnterKey        section (its place in the table's list of sections; a
+//                   byte past the last section enters nothing), row (two
+//                   bytes, little end first)
 //   Timer1, Timer2  nothing
 //   SwitchWireType  index as a signed byte, or 0x80 and then four bytes (little
 //                   end first) of a 32-bit index
@@ -121,7 +120,7 @@ public:
     InputBuilder& enterKey(std::size_t section, std::uint16_t row);
     InputBuilder& timer1();
     InputBuilder& timer2();
-    // Both ticks, as every 100 ms.
+    // Both ticks, as at every tick interval.
     InputBuilder& ticks() { return timer1().timer2(); }
     InputBuilder& switchWireType(int index);
     InputBuilder& chooseUnit(TravelUnit unit);

@@ -68,8 +68,8 @@ bool isDepositionText(std::string_view text) {
 
 SettingTexts::SettingTexts(const ParameterTable& table) {
     m_texts.insert(notApplicable);
-    for (std::size_t s = 0; s < sectionCount; ++s) {
-        for (const ParameterRow& row : sectionAt(table, s).rows) {
+    for (const Section* section : table.sections) {
+        for (const ParameterRow& row : section->rows) {
             for (const std::string_view text : {row.voltsSC, row.ampsSC, row.wireFeedSC,
                                                 row.voltsSP, row.ampsSP, row.wireFeedSP}) {
                 m_texts.insert(text);

@@ -1,9 +1,9 @@
 // The yardstick of the whole-program probe: a plain Qt Widgets window with
 // the controls of Quorvane's main window and nothing else. Four editable
 // drop-down boxes, the 26 labels with the same fonts, frames and colours, three
-// option buttons in one group, a push button, the same menus and two 100 ms
-// timers whose ticks do nothing. No lookup, no tables, no icon, no placement:
-// what Quorvane costs beyond this is what its own code costs.
+// option buttons in one group, a push button, the same menus and two timers
+// at the program's tick interval whose ticks do nothing. No lookup, no tables, no icon, no
+// placement: what Quorvane costs beyond this is what its own code costs.
 
 #include <QAction>
 #include <QActionGroup>
@@ -89,6 +89,7 @@ constexpr std::array<Box, 3> units{{
 
 constexpr int clientWidthTwips = 7215;
 constexpr int clientHeightTwips = 5850;
+// The program's tick interval (tickInterval of the lookup).
 constexpr int tickMilliseconds = 100;
 
 int pixels(const QWidget& widget, int twips) {

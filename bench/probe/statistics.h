@@ -21,7 +21,7 @@ struct Figure {
     double goal;
     // What the figure cannot resolve, allowed on top of the goal. Context
     // switches are whole counts read at two moments that do not keep step
-    // with the programs' 100 ms ticks, so one program counts N or N + 1
+    // with the programs' ticks, so one program counts N or N + 1
     // switches in the same idle stretch: one switch per stretch is the
     // resolution of the per-second figure.
     bool countsSwitches = false;

@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
 
-    // The main window over the recommendation tables, refreshed by two 100 ms
-    // timers. It is discarded when it closes; the program ends when its last
+    // The main window over the recommendation tables, refreshed by two timers
+    // at the tick interval. It is discarded when it closes; the program ends when its last
     // window has closed, so a window opened from it may outlive it.
     auto* form = new quorvane::ui::Form1(quorvane::parameterTable(),
                                          std::make_unique<quorvane::ui::TimerTicks>());

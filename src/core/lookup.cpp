@@ -1,19 +1,10 @@
 #include "lookup.h"
 
+#include <array>
+
 #include "arithmetic.h"
 
 namespace quorvane {
-
-namespace {
-
-constexpr std::array<std::int16_t LookupState::*, 4> listFlags{
-    &LookupState::Comb2CountSteel,
-    &LookupState::Comb2CountSS,
-    &LookupState::comb2alum,
-    &LookupState::comb2flux,
-};
-
-}  // namespace
 
 Lookup::Lookup(MainWindowPort& window, const ParameterTable& table)
     : m_window(window), m_table(table) {}
@@ -25,7 +16,7 @@ void Lookup::startUp() {
     }
     m_window.chooseInchesPerMinute();
     ChoiceBox& material = m_window.choiceBox(Box::Combo1);
-    for (const std::string_view item : m_table.steel.materialItems) {
+    for (const std::string_view item : m_table.materials) {
         material.appendItem(item);
     }
     m_state.TravelSpeed = 0;
@@ -37,34 +28,31 @@ void Lookup::startUp() {
 }
 
 void Lookup::timer1Tick() {
-    if (m_state.WireType == solidWire) {
-        const std::string_view material = text(Box::Combo1);
-        if (material == m_table.steel.material) {
-            evaluate(m_table.steel, &LookupState::Comb2CountSteel);
-        } else if (material != m_table.stainless.material &&
-                   material != m_table.aluminum.material) {
-            // A material text that selects no section has no settings: what a
-            // section showed for another material must not stay on screen.
-            // The lists stay, so that retyping the material finds its rows
-            // again without a rebuild.
-            clearSettings();
-        }
+    const std::string_view material = lookUpSections(Tick::Timer1);
+    if (m_state.WireType == solidWire && !m_table.isMaterial(material)) {
+        // A material text that selects no section has no settings: what a
+        // section showed for another material must not stay on screen. The
+        // lists stay, so that retyping the material finds its rows again
+        // without a rebuild.
+        clearSettings();
     }
     showTravelSpeed();
 }
 
 void Lookup::timer2Tick() {
-    if (m_state.WireType == solidWire) {
-        if (text(Box::Combo1) == m_table.stainless.material) {
-            evaluate(m_table.stainless, &LookupState::Comb2CountSS);
-        }
-        if (text(Box::Combo1) == m_table.aluminum.material) {
-            evaluate(m_table.aluminum, &LookupState::comb2alum);
+    lookUpSections(Tick::Timer2);
+}
+
+std::string_view Lookup::lookUpSections(Tick tick) {
+    std::string_view material = text(Box::Combo1);
+    for (const Section* section : m_table.sections) {
+        if (section->tick == tick && section->selectedBy(m_state.WireType, material)) {
+            evaluate(*section);
+            // A list rebuild may have reset the material box.
+            material = text(Box::Combo1);
         }
     }
-    if (m_state.WireType == fluxCoredWire) {
-        evaluate(m_table.flux, &LookupState::comb2flux);
-    }
+    return material;
 }
 
 void Lookup::switchWireType(int index) {
@@ -76,9 +64,9 @@ void Lookup::switchWireType(int index) {
     m_window.setWireTypeChecked(m_state.WireType, true);
 }
 
-void Lookup::evaluate(const Section& section, std::int16_t LookupState::*flag) {
-    if (m_state.*flag != listsInstalled) {
-        rebuildLists(section, flag);
+void Lookup::evaluate(const Section& section) {
+    if (m_state.*section.flag != listsInstalled) {
+        rebuildLists(section);
     }
     const ParameterRow* row = section.find(text(Box::Combo2), text(Box::Combo3), text(Box::Combo4));
     if (row != nullptr) {
@@ -90,10 +78,11 @@ void Lookup::evaluate(const Section& section, std::int16_t LookupState::*flag) {
     }
 }
 
-void Lookup::rebuildLists(const Section& section, std::int16_t LookupState::*flag) {
+void Lookup::rebuildLists(const Section& section) {
     const std::array<std::span<const std::string_view>, 4> lists{
-        section.materialItems, section.thicknessItems, section.gasItems, section.electrodeItems};
-    const std::size_t first = section.replacesMaterial ? 0 : 1;
+        section.materialBox == MaterialBox::Materials ? m_table.materials : section.materialItems,
+        section.thicknessItems, section.gasItems, section.electrodeItems};
+    const std::size_t first = section.materialBox == MaterialBox::Kept ? 1 : 0;
 
     for (std::size_t i = first; i < allBoxes.size(); ++i) {
         ChoiceBox& box = m_window.choiceBox(allBoxes[i]);
@@ -101,7 +90,7 @@ void Lookup::rebuildLists(const Section& section, std::int16_t LookupState::*fla
         // A section that a material text selects keeps that text in the
         // material box: it is the user's pick that started this rebuild.
         // The flux-cored section, selected by the wire type, resets it.
-        const bool keepsText = allBoxes[i] == Box::Combo1 && !section.material.empty();
+        const bool keepsText = allBoxes[i] == Box::Combo1 && !section.fluxCored();
         if (!keepsText) {
             box.setText(pleaseSpecify);
         }
@@ -112,10 +101,10 @@ void Lookup::rebuildLists(const Section& section, std::int16_t LookupState::*fla
             box.appendItem(item);
         }
     }
-    for (const auto other : listFlags) {
-        m_state.*other = listsNotInstalled;
+    for (const Section* other : m_table.sections) {
+        m_state.*other->flag = listsNotInstalled;
     }
-    m_state.*flag = listsInstalled;
+    m_state.*section.flag = listsInstalled;
 
     clearSettings();
 }

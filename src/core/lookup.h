@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 namespace quorvane {
 
 inline constexpr std::string_view pleaseSpecify = "Please Specify";
+
+// How often each of the two ticks runs in the program: its two timers,
+// Timer1 and Timer2, fire at this interval while the main window is open.
+inline constexpr std::chrono::milliseconds tickInterval{100};
 
 // The lookup behind the main window: the selection state and the two refresh
 // ticks that turn the current choices into the shown settings. It owns no
@@ -23,9 +28,11 @@ public:
 
     // Once, when the window loads, after it has placed itself.
     void startUp();
-    // The steel section, then the travel-speed display.
+    // The Timer1 sections that the choice selects (steel), "n/a" for a
+    // material text that selects no section, then the travel-speed display.
     void timer1Tick();
-    // The stainless and aluminum sections, or the flux-cored section.
+    // The Timer2 sections that the choice selects (stainless, aluminum,
+    // flux-cored).
     void timer2Tick();
     // The wire-type menu: 1 "Solid Wire", 2 "Flux Core". Lists, flags and
     // outputs follow at the next tick. Any other index changes nothing.
@@ -36,12 +43,17 @@ public:
     [[nodiscard]] const ParameterTable& table() const { return m_table; }
 
 private:
-    void evaluate(const Section& section, std::int16_t LookupState::*flag);
-    void rebuildLists(const Section& section, std::int16_t LookupState::*flag);
+    // Each section of the tick that the wire type and material text select,
+    // in the order of the table. Returns the material text as it is after.
+    std::string_view lookUpSections(Tick tick);
+    void evaluate(const Section& section);
+    void rebuildLists(const Section& section);
     void applyRow(const ParameterRow& row);
     // What an n/a row with travel speed 0 shows: every setting and deposition
     // text "n/a". The stored live values stay.
     void clearSettings();
+    // The deposition totals of both transfers, short circuit and spray, from
+    // the last live row's feed pairs (the name is the design's).
     void rateSC();
     void showTravelSpeed();
     void setOutput(OutputField field, std::string_view text) {

@@ -23,4 +23,14 @@ const ParameterRow* Section::find(std::string_view thickness, std::string_view g
     return nullptr;
 }
 
+const Section* ParameterTable::selectedSection(Tick tick, std::int16_t wireType,
+                                               std::string_view materialText) const {
+    for (const Section* section : sections) {
+        if (section->tick == tick && section->selectedBy(wireType, materialText)) {
+            return section;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace quorvane

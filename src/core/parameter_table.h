@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "lookup_state.h"
 
 namespace quorvane {
 
@@ -32,9 +36,99 @@ struct FeedPair {
     std::int16_t high = 0;
 };
 
-// One recommendation. The members follow the columns of the data tables, so
-// that each row reads as one line of them.
+namespace rows {
+
+// What a text does not parse as: thrown only while a row is built, which
+// happens at compile time, so that a row that breaks its rules fails the
+// build.
+struct BadRow {
+    const char* what;
+};
+
+// The two numbers of a wire feed text such as "120 - 150"; none for "n/a".
+[[nodiscard]] constexpr FeedPair feedPairOf(std::string_view text) {
+    if (text == notApplicable) {
+        return {};
+    }
+    const auto number = [&text](std::size_t& at) {
+        int value = 0;
+        const std::size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            value = value * 10 + (text[at] - '0');
+            if (value > 32767) {
+                throw BadRow{"a wire feed speed is too large"};
+            }
+            ++at;
+        }
+        if (at == first) {
+            throw BadRow{"a wire feed text is not \"LOW - HIGH\""};
+        }
+        return static_cast<std::int16_t>(value);
+    };
+    std::size_t at = 0;
+    const std::int16_t low = number(at);
+    if (text.substr(at, 3) != " - ") {
+        throw BadRow{"a wire feed text is not \"LOW - HIGH\""};
+    }
+    at += 3;
+    const std::int16_t high = number(at);
+    if (at != text.size()) {
+        throw BadRow{"a wire feed text is not \"LOW - HIGH\""};
+    }
+    return {low, high};
+}
+
+// Whether a transfer's three texts (volts, amps, wire feed) are given: all
+// three, or none ("n/a").
+[[nodiscard]] constexpr bool givenTransfer(std::string_view volts, std::string_view amps,
+                                           std::string_view wireFeed) {
+    const int given = (volts != notApplicable ? 1 : 0) + (amps != notApplicable ? 1 : 0) +
+                      (wireFeed != notApplicable ? 1 : 0);
+    if (given != 0 && given != 3) {
+        throw BadRow{"a transfer's texts are partly \"n/a\""};
+    }
+    return given == 3;
+}
+
+[[nodiscard]] constexpr RowKind kindOf(bool shortCircuit, bool spray) {
+    if (shortCircuit && spray) {
+        return RowKind::Dual;
+    }
+    if (shortCircuit) {
+        return RowKind::ShortCircuit;
+    }
+    return spray ? RowKind::Spray : RowKind::NotApplicable;
+}
+
+}  // namespace rows
+
+// One recommendation. The constructor takes the columns of the data tables,
+// so that each row reads as one line of them; the feed pairs and the kind
+// follow from the texts.
 struct ParameterRow {
+    constexpr ParameterRow(std::string_view thickness, std::string_view gas,
+                           std::string_view electrode, std::string_view voltsSC,
+                           std::string_view ampsSC, std::string_view wireFeedSC,
+                           std::string_view voltsSP, std::string_view ampsSP,
+                           std::string_view wireFeedSP, std::int16_t travel,
+                           std::int16_t wirePerPound, double rateAdd)
+        : thickness(thickness),
+          gas(gas),
+          electrode(electrode),
+          voltsSC(voltsSC),
+          ampsSC(ampsSC),
+          wireFeedSC(wireFeedSC),
+          voltsSP(voltsSP),
+          ampsSP(ampsSP),
+          wireFeedSP(wireFeedSP),
+          travel(travel),
+          wirePerPound(wirePerPound),
+          rateAdd(rateAdd),
+          feedSC(rows::feedPairOf(wireFeedSC)),
+          feedSP(rows::feedPairOf(wireFeedSP)),
+          kind(rows::kindOf(rows::givenTransfer(voltsSC, ampsSC, wireFeedSC),
+                            rows::givenTransfer(voltsSP, ampsSP, wireFeedSP))) {}
+
     // Key texts, compared whole and exactly with the current box texts.
     std::string_view thickness;
     std::string_view gas;  // not compared in a section whose key has no gas
@@ -50,8 +144,10 @@ struct ParameterRow {
     std::int16_t travel;        // inches per minute
     std::int16_t wirePerPound;  // inches of wire per pound; live rows only
     double rateAdd;             // pounds per hour; live rows only
-    FeedPair feedSC;            // short-circuit and dual rows
-    FeedPair feedSP;            // spray and dual rows
+    // The numbers of the wire feed texts; 0 where a text is "n/a".
+    FeedPair feedSC;
+    FeedPair feedSP;
+    // Which transfers the row gives: those whose texts are not "n/a".
     RowKind kind;
 };
 
@@ -59,20 +155,13 @@ struct ParameterRow {
 namespace rows {
 
 inline constexpr std::string_view na = notApplicable;
-inline constexpr FeedPair noFeed{};  // the pair is left as it was
 // The gas column of a section whose key has no gas.
 inline constexpr std::string_view anyGas{};
-
-inline constexpr RowKind shortCircuit = RowKind::ShortCircuit;
-inline constexpr RowKind spray = RowKind::Spray;
-inline constexpr RowKind dual = RowKind::Dual;
 
 // A row that recommends nothing: every text "n/a"; only the travel speed set.
 [[nodiscard]] constexpr ParameterRow naRow(std::string_view thickness, std::string_view gas,
                                            std::string_view electrode, std::int16_t travel) {
-    return {thickness, gas, electrode, na,     na,
-            na,        na,  na,        na,     travel,
-            0,         0.0, noFeed,    noFeed, RowKind::NotApplicable};
+    return {thickness, gas, electrode, na, na, na, na, na, na, travel, 0, 0.0};
 }
 
 }  // namespace rows
@@ -84,25 +173,47 @@ struct AlternativeText {
     std::string_view text;
 };
 
+// The tick that looks a section up.
+enum class Tick : std::uint8_t { Timer1, Timer2 };
+
+// What a section's list rebuild does with the material box.
+enum class MaterialBox : std::uint8_t {
+    Kept,       // leaves it as it is
+    Materials,  // offers the materials of every solid-wire section
+    OwnItems,   // offers the section's own materialItems
+};
+
 // One section of the table, with the lists that its list rebuild installs.
+// Every member has a default, so that a section names what it sets.
 struct Section {
-    std::string_view name;
+    std::string_view name{};
+    Tick tick = Tick::Timer1;
     // The material text that selects the section under solid wire; empty for
     // the flux-cored section, which the wire type alone selects.
-    std::string_view material;
-    // Whether the list rebuild replaces the material box too (with
-    // materialItems); otherwise the material box is left as it is.
-    bool replacesMaterial;
-    std::span<const std::string_view> materialItems;
-    std::span<const std::string_view> thicknessItems;
-    std::span<const std::string_view> gasItems;
-    std::span<const std::string_view> electrodeItems;
+    std::string_view material{};
+    MaterialBox materialBox = MaterialBox::Kept;
+    std::span<const std::string_view> materialItems{};  // MaterialBox::OwnItems
+    std::span<const std::string_view> thicknessItems{};
+    std::span<const std::string_view> gasItems{};
+    std::span<const std::string_view> electrodeItems{};
     // Whether the gas text is part of the key.
-    bool keyHasGas;
-    std::span<const ParameterRow> rows;
+    bool keyHasGas = false;
+    std::span<const ParameterRow> rows{};
     // Gas texts taken as the offered text they stand for.
-    std::span<const AlternativeText> gasAlternatives;
+    std::span<const AlternativeText> gasAlternatives{};
+    // The list-population flag of the section: listsInstalled while the
+    // installed lists are its own.
+    std::int16_t LookupState::*flag = nullptr;
 
+    [[nodiscard]] bool fluxCored() const { return material.empty(); }
+    // Whether the section is the one that the wire type and the material text
+    // select.
+    [[nodiscard]] bool selectedBy(std::int16_t wireType, std::string_view materialText) const {
+        if (fluxCored()) {
+            return wireType == fluxCoredWire;
+        }
+        return wireType == solidWire && materialText == material;
+    }
     // The offered gas text that a gas text stands for: itself, or the text
     // that it is an accepted alternative of.
     [[nodiscard]] std::string_view offeredGas(std::string_view gas) const;
@@ -115,10 +226,23 @@ struct Section {
 
 // All recommendations: constant data shared by everything.
 struct ParameterTable {
-    const Section& steel;
-    const Section& stainless;
-    const Section& aluminum;
-    const Section& flux;
+    // Every section, in the order in which each tick looks up its own.
+    std::span<const Section* const> sections;
+    // The material texts of the solid-wire sections, in the order of the
+    // list: the material box's items at start-up and after a rebuild of a
+    // section that offers the materials.
+    std::span<const std::string_view> materials;
+
+    // Whether a material text selects a solid-wire section.
+    [[nodiscard]] bool isMaterial(std::string_view materialText) const {
+        return std::ranges::any_of(sections, [materialText](const Section* section) {
+            return !section->fluxCored() && section->material == materialText;
+        });
+    }
+    // The section that a tick of the timer looks up for the wire type and the
+    // material text, or nullptr.
+    [[nodiscard]] const Section* selectedSection(Tick tick, std::int16_t wireType,
+                                                 std::string_view materialText) const;
 };
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@ namespace quorvane {
 
 void UserSteps::openSection(const Section& section) {
     // Only the flux-cored section is not selected by a material text.
-    const bool fluxCored = section.material.empty();
+    const bool fluxCored = section.fluxCored();
     switchWireType(fluxCored ? fluxCoredWire : solidWire);
     if (!fluxCored) {
         type(Box::Combo1, section.material);

@@ -26,6 +26,20 @@ std::string_view outputFieldName(OutputField field) {
     return {};
 }
 
+std::string_view boxRole(Box box) {
+    switch (box) {
+        case Box::Combo1:
+            return "material";
+        case Box::Combo2:
+            return "thickness";
+        case Box::Combo3:
+            return "gas";
+        case Box::Combo4:
+            return "electrode";
+    }
+    return {};
+}
+
 std::string_view unitCaption(TravelUnit unit) {
     switch (unit) {
         case TravelUnit::InchesPerMinute:

@@ -25,8 +25,14 @@ protected:
     ~ChoiceBox() = default;
 };
 
+// The four boxes by their design names, top to bottom: Combo1 the material
+// box, Combo2 the thickness box, Combo3 the gas box, Combo4 the electrode
+// (wire diameter) box.
 enum class Box : std::uint8_t { Combo1, Combo2, Combo3, Combo4 };
 inline constexpr std::array<Box, 4> allBoxes{Box::Combo1, Box::Combo2, Box::Combo3, Box::Combo4};
+// What the box is for, for messages and test helpers: "material",
+// "thickness", "gas" or "electrode".
+[[nodiscard]] std::string_view boxRole(Box box);
 
 // The nine texts of the output panel, in the order of the panel.
 enum class OutputField : std::uint8_t {

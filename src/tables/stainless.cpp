@@ -19,25 +19,26 @@ constexpr std::array<std::string_view, 4> electrodes{".030", ".035", ".045", ".0
 // Solid wire on stainless steel: 64 keys. The gauges have rows for "HE + AR + CO2" only, and
 // "12 ga" is a key that no list offers.
 // Columns: thickness, gas, electrode, volts S.C., amps S.C., W.F.S. S.C., volts spray, amps spray,
-// W.F.S. spray, travel (in/min), wire in/lb, rate add (lbs/hr), S.C. feed, spray feed, kind.
+// W.F.S. spray, travel (in/min), wire in/lb, rate add (lbs/hr). The feed pairs and the kind of a row
+// follow from its texts.
 constexpr std::array<ParameterRow, 64> stainlessRows{{
     // Live rows.
-    {"18 ga", "HE + AR + CO2", ".035", "19 - 20", "70 - 80", "120 - 150", na, na, na, 26, 3588, 0, {120, 150}, noFeed, shortCircuit},
-    {"16 ga", "HE + AR + CO2", ".035", "19 - 20", "90 - 110", "180 - 205", na, na, na, 26, 3588, 0, {180, 205}, noFeed, shortCircuit},
-    {"14 ga", "HE + AR + CO2", ".035", "20 - 21", "120 - 130", "230 - 275", na, na, na, 26, 3588, 0, {230, 275}, noFeed, shortCircuit},
-    {"12 ga", "HE + AR + CO2", ".035", "20 - 21", "120 - 130", "300 - 325", na, na, na, 26, 3588, 0, {300, 325}, noFeed, shortCircuit},
-    {"3/16", "HE + AR + CO2", ".035", "21 - 22", "140 - 150", "350 - 375", na, na, na, 26, 3588, 0, {350, 375}, noFeed, shortCircuit},
-    {"3/16", "AR 98% / CO2 2%", ".035", na, na, na, "23 - 24", "160 - 170", "400 - 425", 26, 3588, 0, noFeed, {400, 425}, spray},
-    {"1/4", "HE + AR + CO2", ".035", "21 - 22", "160 - 170", "400 - 425", na, na, na, 26, 3588, 0, {400, 425}, noFeed, shortCircuit},
-    {"1/4", "AR 98% / CO2 2%", ".035", na, na, na, "24 - 25", "180 - 190", "450 - 475", 26, 3588, 0, noFeed, {450, 475}, spray},
-    {"5/16", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0, {450, 475}, noFeed, shortCircuit},
+    {"18 ga", "HE + AR + CO2", ".035", "19 - 20", "70 - 80", "120 - 150", na, na, na, 26, 3588, 0},
+    {"16 ga", "HE + AR + CO2", ".035", "19 - 20", "90 - 110", "180 - 205", na, na, na, 26, 3588, 0},
+    {"14 ga", "HE + AR + CO2", ".035", "20 - 21", "120 - 130", "230 - 275", na, na, na, 26, 3588, 0},
+    {"12 ga", "HE + AR + CO2", ".035", "20 - 21", "120 - 130", "300 - 325", na, na, na, 26, 3588, 0},
+    {"3/16", "HE + AR + CO2", ".035", "21 - 22", "140 - 150", "350 - 375", na, na, na, 26, 3588, 0},
+    {"3/16", "AR 98% / CO2 2%", ".035", na, na, na, "23 - 24", "160 - 170", "400 - 425", 26, 3588, 0},
+    {"1/4", "HE + AR + CO2", ".035", "21 - 22", "160 - 170", "400 - 425", na, na, na, 26, 3588, 0},
+    {"1/4", "AR 98% / CO2 2%", ".035", na, na, na, "24 - 25", "180 - 190", "450 - 475", 26, 3588, 0},
+    {"5/16", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0},
     // The ".045" rows reckon 2160 inches per pound, where the Deposition Rate window's sheet
     // gives 2196 for stainless; their deposition rates are reckoned with 2160, as given.
-    {"5/16", "AR 98% / CO2 2%", ".045", na, na, na, "24 - 25", "200 - 210", "350 - 375", 26, 2160, 0, noFeed, {350, 375}, spray},
-    {"3/8", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0, {450, 475}, noFeed, shortCircuit},
-    {"3/8", "AR 98% / CO2 2%", ".045", na, na, na, "24 - 25", "200 - 210", "250 - 275", 26, 2160, 0, noFeed, {250, 275}, spray},
-    {"7/16", "AR 98% / CO2 2%", ".063", na, na, na, "26 - 27", "290 - 310", "250 - 275", 26, 1140, 0, noFeed, {250, 275}, spray},
-    {"1/2 up", "AR 98% / CO2 2%", ".063", na, na, na, "27 - 32", "300 - 350", "250 - 375", 26, 1140, 0, noFeed, {250, 375}, spray},
+    {"5/16", "AR 98% / CO2 2%", ".045", na, na, na, "24 - 25", "200 - 210", "350 - 375", 26, 2160, 0},
+    {"3/8", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0},
+    {"3/8", "AR 98% / CO2 2%", ".045", na, na, na, "24 - 25", "200 - 210", "250 - 275", 26, 2160, 0},
+    {"7/16", "AR 98% / CO2 2%", ".063", na, na, na, "26 - 27", "290 - 310", "250 - 275", 26, 1140, 0},
+    {"1/2 up", "AR 98% / CO2 2%", ".063", na, na, na, "27 - 32", "300 - 350", "250 - 375", 26, 1140, 0},
     // Every other key.
     // "HE + AR + CO2" with "18 ga", "16 ga", "14 ga", "12 ga", "3/16", "1/4", "5/16", "3/8": ".030", ".045", ".063"
     naRow("18 ga", "HE + AR + CO2", ".030", 0),
@@ -100,7 +101,18 @@ constexpr std::array<ParameterRow, 64> stainlessRows{{
 
 const Section& stainlessSection() {
     static constexpr Section section{
-        "solid wire on stainless", "Stainless", false, {}, thicknesses, gases, electrodes, true, stainlessRows, mixedGasAlternatives};
+        .name = "solid wire on stainless",
+        .tick = Tick::Timer2,
+        .material = "Stainless",
+        .materialBox = MaterialBox::Kept,
+        .thicknessItems = thicknesses,
+        .gasItems = gases,
+        .electrodeItems = electrodes,
+        .keyHasGas = true,
+        .rows = stainlessRows,
+        .gasAlternatives = mixedGasAlternatives,
+        .flag = &LookupState::Comb2CountSS,
+    };
     return section;
 }
 

@@ -28,6 +28,7 @@
 #include "core/printed_page.h"
 #include "core/settings_card.h"
 #include "ui/about_window.h"
+#include "ui/control_design.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
 #include "ui/legibility.h"
@@ -46,93 +47,85 @@ namespace {
 
 // The window's own colours.
 const QColor paleYellow(255, 255, 128);
-const QColor darkRed(128, 0, 0);
-
-// Controls without a font of their own.
-QFont controlFont() {
-    return layoutFont(8.25);
-}
-
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+constexpr QRgb darkRed = qRgb(128, 0, 0);
 
 void place(QWidget& widget, TwipsRect rect) {
     widget.setGeometry(twipsToPixels(widget, rect.left, rect.top, rect.width, rect.height));
 }
 
-// A caption label: fixed text on the window's background.
-struct Caption {
-    const char* name;
-    int index;  // the member of the Label1 array, or -1
-    const char* text;
-    TwipsRect rect;
-    qreal points;
-};
+// Every control of the client area but the separators, in the order in which
+// the window makes them: the captions, the four boxes, the nine outputs in the
+// order of the output panel, the unit buttons, the note and the Close button.
+// A caption names the control it describes.
+// clang-format off
+constexpr std::array<ControlDesign, 34> controls{{
+    {.name = "Label1", .index = 0, .text = "Material Type", .rect = {480, 360, 1575, 255}, .labels = "Combo1"},
+    {.name = "Label1", .index = 1, .text = "Material Thickness", .rect = {240, 1320, 2055, 255}, .labels = "Combo2"},
+    {.name = "Label1", .index = 2, .text = "Gas Type", .rect = {720, 2280, 1095, 255}, .labels = "Combo3"},
+    {.name = "Label1", .index = 3, .text = "Electrode size", .rect = {480, 3240, 1575, 255}, .labels = "Combo4"},
+    {.name = "Label1", .index = 4, .text = "Volts (S. C.)", .rect = {2760, 360, 1335, 255}},
+    {.name = "Label1", .index = 6, .text = "Amps (S. C.)", .rect = {2760, 1320, 1335, 255}},
+    {.name = "Label1", .index = 8, .text = "W. F. S. (I /M S. C.)", .rect = {2760, 2280, 2055, 255}},
+    {.name = "Label1", .index = 10, .text = "Travel Speed", .rect = {2760, 3240, 1455, 255}},
+    {.name = "Label1", .index = 5, .text = "Volts (Spray)", .rect = {5040, 360, 1455, 255}},
+    {.name = "Label1", .index = 7, .text = "Amps (Spray)", .rect = {5040, 1320, 1455, 255}},
+    {.name = "Label1", .index = 9, .text = "W. F. S. (I /M Spray)", .rect = {5040, 2280, 2175, 255}},
+    {.name = "Label11", .text = "I / M", .rect = {5040, 3240, 495, 255}, .points = 8.25, .labels = "Option1"},
+    {.name = "Label12", .text = "CM / M", .rect = {5620, 3240, 840, 255}, .points = 8.25, .labels = "Option2"},
+    {.name = "Label13", .text = "MM / S", .rect = {6360, 3240, 720, 255}, .points = 8.25, .labels = "Option3"},
+    {.name = "Label14", .text = "Deposition Rate -", .rect = {120, 4395, 2175, 375}, .points = 12.0},
 
-constexpr int noIndex = -1;
+    {.kind = ControlKind::Box, .name = "Combo1", .rect = {240, 720, 2055, 315}, .points = 8.25, .bold = false},
+    {.kind = ControlKind::Box, .name = "Combo2", .rect = {240, 1680, 2055, 315}, .points = 8.25, .bold = false, .equivalent = metricThickness},
+    {.kind = ControlKind::Box, .name = "Combo3", .rect = {240, 2640, 2055, 315}, .points = 8.25, .bold = false},
+    {.kind = ControlKind::Box, .name = "Combo4", .rect = {240, 3600, 2055, 315}, .points = 8.25, .bold = false, .equivalent = metricElectrode},
 
-constexpr std::array<Caption, 15> captions{{
-    {"Label1", 0, "Material Type", {480, 360, 1575, 255}, 9.75},
-    {"Label1", 1, "Material Thickness", {240, 1320, 2055, 255}, 9.75},
-    {"Label1", 2, "Gas Type", {720, 2280, 1095, 255}, 9.75},
-    {"Label1", 3, "Electrode size", {480, 3240, 1575, 255}, 9.75},
-    {"Label1", 4, "Volts (S. C.)", {2760, 360, 1335, 255}, 9.75},
-    {"Label1", 6, "Amps (S. C.)", {2760, 1320, 1335, 255}, 9.75},
-    {"Label1", 8, "W. F. S. (I /M S. C.)", {2760, 2280, 2055, 255}, 9.75},
-    {"Label1", 10, "Travel Speed", {2760, 3240, 1455, 255}, 9.75},
-    {"Label1", 5, "Volts (Spray)", {5040, 360, 1455, 255}, 9.75},
-    {"Label1", 7, "Amps (Spray)", {5040, 1320, 1455, 255}, 9.75},
-    {"Label1", 9, "W. F. S. (I /M Spray)", {5040, 2280, 2175, 255}, 9.75},
-    {"Label11", noIndex, "I / M", {5040, 3240, 495, 255}, 8.25},
-    {"Label12", noIndex, "CM / M", {5620, 3240, 840, 255}, 8.25},
-    {"Label13", noIndex, "MM / S", {6360, 3240, 720, 255}, 8.25},
-    {"Label14", noIndex, "Deposition Rate -", {120, 4395, 2175, 375}, 12.0},
+    {.kind = ControlKind::Output, .name = "Label2", .rect = {2760, 720, 1935, 255}},
+    {.kind = ControlKind::Output, .name = "Label3", .rect = {2760, 1680, 1935, 255}},
+    {.kind = ControlKind::Output, .name = "Label4", .rect = {2760, 2640, 1935, 255}, .equivalent = metricWireFeed},
+    {.kind = ControlKind::Output, .name = "Label5", .rect = {2760, 3600, 1935, 255}},
+    {.kind = ControlKind::Output, .name = "Label6", .rect = {5040, 720, 1935, 255}},
+    {.kind = ControlKind::Output, .name = "Label7", .rect = {5040, 1680, 1935, 255}},
+    {.kind = ControlKind::Output, .name = "Label8", .rect = {5040, 2640, 1935, 255}, .equivalent = metricWireFeed},
+    {.kind = ControlKind::Output, .name = "Label15", .rect = {2760, 4395, 1935, 255}, .equivalent = metricDeposition},
+    {.kind = ControlKind::Output, .name = "Label16", .rect = {4800, 4395, 2175, 255}, .equivalent = metricDeposition},
+
+    {.kind = ControlKind::Unit, .name = "Option1", .rect = {5090, 3540, 375, 375}, .points = 8.25, .bold = false, .unit = TravelUnit::InchesPerMinute},
+    {.kind = ControlKind::Unit, .name = "Option2", .rect = {5810, 3540, 375, 375}, .points = 8.25, .bold = false, .unit = TravelUnit::CentimetresPerMinute},
+    {.kind = ControlKind::Unit, .name = "Option3", .rect = {6600, 3540, 375, 375}, .points = 8.25, .bold = false, .unit = TravelUnit::MillimetresPerSecond},
+
+    // "appoximate" is the note's own spelling, kept as the window has it. Dark
+    // red on the window's background, or the nearest legible red where the
+    // background is too dark for it.
+    {.name = "Label9", .text = "Note:", .rect = {120, 4920, 1335, 255}, .underline = true, .colour = darkRed},
+    {.name = "Label10", .text = "All settings are appoximate. See the about form under the Help pull-down menu.", .rect = {360, 5160, 4815, 495}, .colour = darkRed, .wordWrap = true},
+
+    {.kind = ControlKind::Button, .name = "Command1", .text = "&Close", .rect = {5520, 5040, 1455, 495}, .points = 8.25, .bold = false},
 }};
+// clang-format on
 
-// The caption labels of the four choice boxes, by box.
-constexpr std::array<std::size_t, 4> boxCaptions{0, 1, 2, 3};
-// The caption labels of the three unit buttons, by unit.
-constexpr std::array<std::size_t, 3> unitCaptions{11, 12, 13};
+// The rows of one kind, in the order of the table.
+template <ControlKind kind>
+constexpr auto rowsOf() {
+    constexpr auto count = static_cast<std::size_t>(
+        std::count_if(controls.begin(), controls.end(),
+                      [](const ControlDesign& control) { return control.kind == kind; }));
+    std::array<const ControlDesign*, count> rows{};
+    std::size_t at = 0;
+    for (const ControlDesign& control : controls) {
+        if (control.kind == kind) {
+            rows.at(at++) = &control;
+        }
+    }
+    return rows;
+}
 
-// A choice box, with the metric equivalent that its items and its text show
-// as tooltips, if any.
-struct ChoiceControl {
-    const char* name;
-    TwipsRect rect;
-    MetricEquivalent equivalent;
-};
-
-constexpr std::array<ChoiceControl, 4> choiceControls{{
-    {"Combo1", {240, 720, 2055, 315}, nullptr},
-    {"Combo2", {240, 1680, 2055, 315}, metricThickness},
-    {"Combo3", {240, 2640, 2055, 315}, nullptr},
-    {"Combo4", {240, 3600, 2055, 315}, metricElectrode},
-}};
-
-// An output label, in the order of the output panel, with the metric
-// equivalent that its tooltip and its description to assistive technology
-// show, if any.
-struct Output {
-    const char* name;
-    TwipsRect rect;
-    MetricEquivalent equivalent;
-};
-
-constexpr std::array<Output, outputFieldCount> outputs{{
-    {"Label2", {2760, 720, 1935, 255}, nullptr},
-    {"Label3", {2760, 1680, 1935, 255}, nullptr},
-    {"Label4", {2760, 2640, 1935, 255}, metricWireFeed},
-    {"Label5", {2760, 3600, 1935, 255}, nullptr},
-    {"Label6", {5040, 720, 1935, 255}, nullptr},
-    {"Label7", {5040, 1680, 1935, 255}, nullptr},
-    {"Label8", {5040, 2640, 1935, 255}, metricWireFeed},
-    {"Label15", {2760, 4395, 1935, 255}, metricDeposition},
-    {"Label16", {4800, 4395, 2175, 255}, metricDeposition},
-}};
+constexpr auto boxRows = rowsOf<ControlKind::Box>();
+constexpr auto outputRows = rowsOf<ControlKind::Output>();
+constexpr auto unitRows = rowsOf<ControlKind::Unit>();
+static_assert(boxRows.size() == allBoxes.size());
+static_assert(outputRows.size() == outputFieldCount);
+static_assert(unitRows.size() == 3);
 
 // The outputs as the results group and the announcement read them: each
 // transfer's column top to bottom, then the travel speed and the deposition
@@ -143,25 +136,8 @@ constexpr std::array<OutputField, outputFieldCount> readingOrder{
     OutputField::TravelSpeedText, OutputField::DepRateSCText, OutputField::DepRateSPText,
 };
 
-struct UnitControl {
-    const char* name;
-    const char* accessibleName;
-    TwipsRect rect;
-    TravelUnit unit;
-};
-
-constexpr std::array<UnitControl, 3> unitControls{{
-    {"Option1", "I / M", {5090, 3540, 375, 375}, TravelUnit::InchesPerMinute},
-    {"Option2", "CM / M", {5810, 3540, 375, 375}, TravelUnit::CentimetresPerMinute},
-    {"Option3", "MM / S", {6600, 3540, 375, 375}, TravelUnit::MillimetresPerSecond},
-}};
-
 // How long "Settings copied" stays on screen.
 constexpr int copiedMilliseconds = 2000;
-
-constexpr TwipsRect noteRect{120, 4920, 1335, 255};
-constexpr TwipsRect noteTextRect{360, 5160, 4815, 495};
-constexpr TwipsRect closeRect{5520, 5040, 1455, 495};
 
 // One etched separator: two one-pixel lines 10 twips apart, the first in a
 // dark colour and the second in a light one.
@@ -225,6 +201,14 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
 
 }  // namespace
 
+QString Form1::outputName(OutputField field) {
+    return QString::fromLatin1(outputRows.at(static_cast<std::size_t>(field))->name);
+}
+
+QString Form1::boxName(Box which) {
+    return QString::fromLatin1(boxRows.at(static_cast<std::size_t>(which))->name);
+}
+
 Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWidget* parent)
     : QMainWindow(parent), m_ticks(ticks.release()), m_lookup(*this, table) {
     m_ticks->setParent(this);
@@ -282,127 +266,136 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
 Form1::~Form1() = default;
 
 void Form1::buildControls(QWidget& client) {
-    const CaptionLabels captionLabels = buildCaptions(client);
-    buildChoiceBoxes(client, captionLabels);
-    buildOutputs(client);
-    buildUnits(client, captionLabels);
-    buildNote(client);
-
-    m_close = new QPushButton(QStringLiteral("&Close"), &client);
-    m_close->setObjectName(QStringLiteral("Command1"));
-    m_close->setFont(controlFont());
-    place(*m_close, closeRect);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    // Ctrl+W closes this window only, as the Close button does.
-    addCloseKeys(*this, false);
-}
-
-Form1::CaptionLabels Form1::buildCaptions(QWidget& client) {
-    static_assert(std::tuple_size_v<CaptionLabels> == captions.size());
-    CaptionLabels captionLabels{};
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        const Caption& caption = captions[i];
-        QLabel* label = makeLabel(client, caption.name, QString::fromLatin1(caption.text));
-        if (caption.index != noIndex) {
-            label->setProperty("index", caption.index);
-        }
-        label->setFont(layoutFont(caption.points, true));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        place(*label, caption.rect);
-        captionLabels[i] = label;
-    }
-    return captionLabels;
-}
-
-void Form1::buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels) {
-    for (std::size_t i = 0; i < choiceControls.size(); ++i) {
-        auto* combo = new QComboBox(&client);
-        combo->setObjectName(QString::fromLatin1(choiceControls[i].name));
-        makeChoiceCombo(*combo);
-        combo->setFont(controlFont());
-        place(*combo, choiceControls[i].rect);
-        QLabel* caption = captionLabels[boxCaptions[i]];
-        caption->setBuddy(combo);
-        combo->setAccessibleName(caption->text());
-        m_combos[i] = combo;
-        m_boxes[i] = std::make_unique<ComboChoiceBox>(*combo, choiceControls[i].equivalent,
-                                                      [this] { inputHappened(); });
-    }
-}
-
-void Form1::buildOutputs(QWidget& client) {
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        const Output& output = outputs[i];
-        QLabel* label = makeLabel(client, output.name, QString());
-        label->setFont(layoutFont(9.75, true));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameShape(QFrame::Box);
-        label->setFrameShadow(QFrame::Plain);
-        label->setLineWidth(1);
-        label->setIndent(0);
-        // Black on pale yellow whatever the system palette: the system text
-        // colour of a dark palette is a light one, unreadable on yellow.
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::Window, paleYellow);
-        colours.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(colours);
-        label->setAutoFillBackground(true);
-        place(*label, output.rect);
-        m_outputs[i] = label;
-    }
-}
-
-void Form1::buildUnits(QWidget& client, const CaptionLabels& captionLabels) {
+    std::size_t box = 0;
+    std::size_t output = 0;
+    std::size_t unit = 0;
     m_unitGroup = new QButtonGroup(this);
     m_unitGroup->setExclusive(true);
-    // The three buttons sit in a frameless container that presents them to
-    // assistive technology as one group; it draws nothing and the buttons
+    QWidget* unitFrame = nullptr;
+    for (const ControlDesign& design : controls) {
+        switch (design.kind) {
+            case ControlKind::Box:
+                buildBox(client, design, box++);
+                break;
+            case ControlKind::Output:
+                buildOutput(client, design, output++);
+                break;
+            case ControlKind::Unit:
+                if (unitFrame == nullptr) {
+                    unitFrame = buildUnitFrame(client);
+                }
+                buildUnit(*unitFrame, design, unit++);
+                break;
+            case ControlKind::Button:
+                m_close = new QPushButton(QString::fromUtf8(design.text), &client);
+                m_close->setObjectName(QString::fromLatin1(design.name));
+                m_close->setFont(layoutFont(design.points, design.bold, design.underline));
+                place(*m_close, design.rect);
+                connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+                break;
+            default:
+                buildLabel(client, design);
+                break;
+        }
+    }
+    m_units[0]->setChecked(true);
+    // Ctrl+W closes this window only, as the Close button does.
+    addCloseKeys(*this, false);
+
+    // A caption is its control's buddy and its name for assistive technology.
+    for (const ControlDesign& design : controls) {
+        if (design.labels == nullptr) {
+            continue;
+        }
+        auto* caption = labelOf(client, design);
+        auto* control = client.findChild<QWidget*>(QString::fromLatin1(design.labels));
+        caption->setBuddy(control);
+        control->setAccessibleName(caption->text());
+    }
+}
+
+QLabel* Form1::labelOf(const QWidget& client, const ControlDesign& design) {
+    for (auto* label : client.findChildren<QLabel*>(QString::fromLatin1(design.name))) {
+        if (design.index < 0 || label->property("index").toInt() == design.index) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+QLabel* Form1::buildLabel(QWidget& client, const ControlDesign& design) {
+    QLabel* label = makeLabel(client, design.name, QString::fromUtf8(design.text));
+    if (design.index >= 0) {
+        label->setProperty("index", design.index);
+    }
+    label->setFont(layoutFont(design.points, design.bold, design.underline));
+    label->setAlignment(design.alignment | Qt::AlignTop);
+    label->setWordWrap(design.wordWrap);
+    place(*label, design.rect);
+    if (design.colour != 0) {
+        setDesignedColour(*label, QPalette::WindowText, QColor(design.colour));
+    }
+    return label;
+}
+
+void Form1::buildBox(QWidget& client, const ControlDesign& design, std::size_t i) {
+    auto* combo = new QComboBox(&client);
+    combo->setObjectName(QString::fromLatin1(design.name));
+    makeChoiceCombo(*combo);
+    combo->setFont(layoutFont(design.points, design.bold, design.underline));
+    place(*combo, design.rect);
+    m_combos.at(i) = combo;
+    m_boxes.at(i) =
+        std::make_unique<ComboChoiceBox>(*combo, design.equivalent, [this] { inputHappened(); });
+}
+
+void Form1::buildOutput(QWidget& client, const ControlDesign& design, std::size_t i) {
+    QLabel* label = makeLabel(client, design.name, QString());
+    label->setFont(layoutFont(design.points, design.bold, design.underline));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Plain);
+    label->setLineWidth(1);
+    label->setIndent(0);
+    // Black on pale yellow whatever the system palette: the system text
+    // colour of a dark palette is a light one, unreadable on yellow.
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, paleYellow);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
+    place(*label, design.rect);
+    m_outputs.at(i) = label;
+}
+
+QWidget* Form1::buildUnitFrame(QWidget& client) {
+    // The three unit buttons sit in a frameless container that presents them
+    // to assistive technology as one group; it draws nothing and the buttons
     // keep their places on the window.
     QWidget* frame = makeGroup(client, "unitFrame", QStringLiteral("Travel speed unit"));
     QRect area;
-    for (const UnitControl& control : unitControls) {
-        const TwipsRect& r = control.rect;
+    for (const ControlDesign* design : unitRows) {
+        const TwipsRect& r = design->rect;
         area = area.united(twipsToPixels(client, r.left, r.top, r.width, r.height));
     }
     frame->setGeometry(area);
-    for (std::size_t i = 0; i < unitControls.size(); ++i) {
-        const UnitControl& control = unitControls[i];
-        auto* button = new QRadioButton(frame);
-        button->setObjectName(QString::fromLatin1(control.name));
-        button->setFont(controlFont());
-        button->setAccessibleName(QString::fromLatin1(control.accessibleName));
-        place(*button, control.rect);
-        button->move(button->pos() - area.topLeft());
-        captionLabels[unitCaptions[i]]->setBuddy(button);
-        m_unitGroup->addButton(button, static_cast<int>(control.unit));
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) {
-                inputHappened();
-            }
-        });
-        m_units[i] = button;
-    }
-    m_units[0]->setChecked(true);
+    return frame;
 }
 
-void Form1::buildNote(QWidget& client) {
-    QLabel* note = makeLabel(client, "Label9", QStringLiteral("Note:"));
-    note->setFont(layoutFont(9.75, true, true));
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(*note, noteRect);
-    // "appoximate" is the note's own spelling, kept as the window has it.
-    QLabel* noteText = makeLabel(
-        client, "Label10",
-        QStringLiteral(
-            "All settings are appoximate. See the about form under the Help pull-down menu."));
-    noteText->setFont(layoutFont(9.75, true));
-    noteText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    noteText->setWordWrap(true);
-    place(*noteText, noteTextRect);
-    // Dark red on the window's background, or the nearest legible red where
-    // the background is too dark for it.
-    setDesignedColour(*note, QPalette::WindowText, darkRed);
-    setDesignedColour(*noteText, QPalette::WindowText, darkRed);
+void Form1::buildUnit(QWidget& frame, const ControlDesign& design, std::size_t i) {
+    auto* button = new QRadioButton(&frame);
+    button->setObjectName(QString::fromLatin1(design.name));
+    button->setFont(layoutFont(design.points, design.bold, design.underline));
+    place(*button, design.rect);
+    // Placed in the client area's coordinates, inside the frame.
+    button->move(button->pos() - frame.pos());
+    m_unitGroup->addButton(button, static_cast<int>(design.unit));
+    connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            inputHappened();
+        }
+    });
+    m_units.at(i) = button;
 }
 
 void Form1::buildMenus() {
@@ -592,7 +585,7 @@ void Form1::setOutputText(OutputField field, std::string_view text) {
     m_outputTexts[i].assign(text);
     QLabel* label = m_outputs[i];
     label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    const QString metric = metricToolTip(outputs[i].equivalent, text);
+    const QString metric = metricToolTip(outputRows.at(i)->equivalent, text);
     label->setToolTip(metric);
     label->setAccessibleDescription(field == OutputField::TravelSpeedText ? metricTravelSpeed(text)
                                                                           : metric);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace quorvane::ui {
+
+struct ControlDesign;
 
 // The main window: four choice boxes, the recommended settings, the travel
 // speed units, the deposition rates, a note, the Close button and the menus.
@@ -58,6 +61,10 @@ public:
     [[nodiscard]] const MainWindowPort& port() const { return *this; }
     // A choice box as the user types into it or picks from it.
     [[nodiscard]] ChoiceBox& box(Box which) { return choiceBox(which); }
+    // The object names of the output label of a field ("Label5" is the travel
+    // speed) and of a box ("Combo1" is the material box).
+    [[nodiscard]] static QString outputName(OutputField field);
+    [[nodiscard]] static QString boxName(Box which);
 
     // Something the user did may have changed the choice: runs a Timer2 tick
     // and then a Timer1 tick at once, which settles the outputs for the choice
@@ -93,7 +100,7 @@ private:
     [[nodiscard]] ChoiceBox& choiceBox(Box box) override;
     [[nodiscard]] const ChoiceBox& choiceBox(Box box) const override;
     // Sets an output label's text; a text equal to the one shown changes
-    // nothing (the ticks set every output every 100 ms).
+    // nothing (the ticks set every output at every tick interval).
     void setOutputText(OutputField field, std::string_view text) override;
     [[nodiscard]] std::string_view outputText(OutputField field) const override;
     // The metric equivalent of a travel speed text in the unit chosen, if
@@ -103,15 +110,14 @@ private:
     void chooseInchesPerMinute() override;
     void setWireTypeChecked(int index, bool checked) override;
 
-    // The fifteen caption labels, in the order of the window's caption table.
-    using CaptionLabels = std::array<QLabel*, 15>;
-
+    // The controls of the client area, made from the window's table of them.
     void buildControls(QWidget& client);
-    CaptionLabels buildCaptions(QWidget& client);
-    void buildChoiceBoxes(QWidget& client, const CaptionLabels& captionLabels);
-    void buildOutputs(QWidget& client);
-    void buildUnits(QWidget& client, const CaptionLabels& captionLabels);
-    void buildNote(QWidget& client);
+    static QLabel* buildLabel(QWidget& client, const ControlDesign& design);
+    [[nodiscard]] static QLabel* labelOf(const QWidget& client, const ControlDesign& design);
+    void buildBox(QWidget& client, const ControlDesign& design, std::size_t i);
+    void buildOutput(QWidget& client, const ControlDesign& design, std::size_t i);
+    [[nodiscard]] static QWidget* buildUnitFrame(QWidget& client);
+    void buildUnit(QWidget& frame, const ControlDesign& design, std::size_t i);
     void buildMenus();
     void buildCopySettings(QWidget& client) const;
     void buildSpokenResults(QWidget& client);

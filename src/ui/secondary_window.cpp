@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "ui/fonts.h"
 #include "ui/legibility.h"
 #include "ui/twips.h"
 #include "ui/window_keys.h"
@@ -68,12 +69,16 @@ void describeWindow(QWidget& window, const QLabel& firstText) {
     window.setAccessibleDescription(firstText.text());
 }
 
-QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design) {
+QLabel* addTextLabel(QWidget& content, const ControlDesign& design) {
+    return addTextLabel(content, design, QString::fromUtf8(design.text));
+}
+
+QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QString& text) {
     auto* label = new TextLabel(&content);
-    label->setObjectName(design.name);
+    label->setObjectName(QString::fromLatin1(design.name));
     label->setTextFormat(Qt::PlainText);
-    label->setText(design.text);
-    label->setFont(design.font);
+    label->setText(text);
+    label->setFont(layoutFont(design.points, design.bold, design.underline));
     label->setAlignment(design.alignment | Qt::AlignTop);
     label->setWordWrap(design.wordWrap);
     if (design.selectable) {
@@ -83,19 +88,19 @@ QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design) {
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setFocusPolicy(Qt::NoFocus);
     }
-    if (design.colour.has_value()) {
+    if (design.colour != 0) {
         // Only the text colour is the label's own; the rest follows the window.
-        setDesignedColour(*label, QPalette::WindowText, *design.colour);
+        setDesignedColour(*label, QPalette::WindowText, QColor(design.colour));
     }
-    label->setGeometry(twipsToPixels(content, design.twips.x(), design.twips.y(),
-                                     design.twips.width(), design.twips.height()));
+    label->setGeometry(twipsToPixels(content, design.rect.left, design.rect.top, design.rect.width,
+                                     design.rect.height));
     return label;
 }
 
-QPushButton* addCloseButton(QWidget& content, const QRect& twips) {
+QPushButton* addCloseButton(QWidget& content, const TwipsRect& twips) {
     auto* close = new QPushButton(QStringLiteral("&Close"), &content);
     close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(twipsToPixels(content, twips.x(), twips.y(), twips.width(), twips.height()));
+    close->setGeometry(twipsToPixels(content, twips.left, twips.top, twips.width, twips.height));
     QWidget& window = *content.window();
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
     // Escape and Ctrl+W do what the button does.

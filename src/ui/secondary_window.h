@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QWidget>
-#include <optional>
 
+#include "ui/control_design.h"
 #include "ui/placement.h"
 
 class QLabel;
@@ -15,26 +12,15 @@ class QPushButton;
 
 namespace quorvane::ui {
 
-struct TextLabelDesign {
-    QString name;
-    QRect twips;  // left, top, width and height in twips
-    QString text;
-    QFont font;
-    // The designed text colour, shown as it is or as its nearest legible
-    // variant on the window's background; none: the window's text colour.
-    std::optional<QColor> colour;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    bool wordWrap = false;
-    // Whether its text can be selected with the mouse and the keyboard, and
-    // copied; such a label takes the focus by Tab and by a click.
-    bool selectable = false;
-};
-
-// A plain-text label at its place on the window's content surface, its text
-// at the top of its box. Unless it is selectable, it takes no focus and does
-// nothing when clicked; a selectable one does nothing beyond selecting its
-// text, and frames its text while it has the focus.
-QLabel* addTextLabel(QWidget& content, const TextLabelDesign& design);
+// A plain-text label at its place on the window's content surface, as its
+// row of the window's table describes it, its text at the top of its box.
+// Unless it is selectable, it takes no focus and does nothing when clicked; a
+// selectable one (its text can be selected with the mouse and the keyboard,
+// and copied) takes the focus by Tab and by a click, does nothing beyond
+// selecting its text, and frames its text while it has the focus.
+QLabel* addTextLabel(QWidget& content, const ControlDesign& design);
+// The same with a text that the window fills in, for a row without one.
+QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QString& text);
 
 // Presents the window to assistive technology as a dialog, named by its
 // title: screen readers then read its title and its texts as it opens, where
@@ -49,7 +35,7 @@ void describeWindow(QWidget& window, const QLabel& firstText);
 
 // The window's "&Close" button (Command1) at its place on the window's
 // content surface, closing the window; Escape and Ctrl+W close it too.
-QPushButton* addCloseButton(QWidget& content, const QRect& twips);
+QPushButton* addCloseButton(QWidget& content, const TwipsRect& twips);
 
 // The one window of a kind: shows the open one in front, where it is, or
 // makes, places and shows a new one when none is open. A window that was

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "core/lookup.h"
+
 namespace quorvane::ui {
 
 TimerTicks::TimerTicks(QObject* parent)
@@ -11,13 +13,13 @@ TimerTicks::TimerTicks(QObject* parent)
       m_quiet(new QTimer(this)) {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer1->setInterval(intervalMilliseconds);
-    m_timer2->setInterval(intervalMilliseconds);
+    m_timer1->setInterval(tickInterval);
+    m_timer2->setInterval(tickInterval);
     connect(m_timer1, &QTimer::timeout, this, &TickSource::timer1Ticked);
     connect(m_timer2, &QTimer::timeout, this, &TickSource::timer2Ticked);
     m_quiet->setObjectName(QStringLiteral("quietInterval"));
     m_quiet->setSingleShot(true);
-    m_quiet->setInterval(quietMilliseconds);
+    m_quiet->setInterval(quietInterval);
     connect(m_quiet, &QTimer::timeout, this, &TickSource::quietElapsed);
 }
 
@@ -48,8 +50,8 @@ SteppedTicks& steppedTicksOf(const QObject& window) {
 
 void SteppedTicks::step(int pairs) {
     for (int i = 0; i < pairs && m_running; ++i) {
-        emit timer1Ticked();
         emit timer2Ticked();
+        emit timer1Ticked();
     }
 }
 

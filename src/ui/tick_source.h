@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 
 class QTimer;
 
@@ -8,9 +9,9 @@ namespace quorvane::ui {
 
 // Where the main window's two refresh ticks come from, and its quiet
 // interval: the pause after the last input before the results are announced.
-// The program ticks on two 100 ms timers and waits on a single-shot timer;
-// tests and tools step the window themselves, so that nothing they check
-// depends on the wall clock.
+// The program ticks on two timers of tickInterval and waits on a single-shot
+// timer; tests and tools step the window themselves, so that nothing they
+// check depends on the wall clock.
 class TickSource : public QObject {
     Q_OBJECT
 
@@ -31,14 +32,14 @@ signals:
     void quietElapsed();
 };
 
-// The program's clock: two timers, "Timer1" and "Timer2", of 100 ms each.
+// The program's clock: two timers, "Timer1" and "Timer2", each firing at
+// tickInterval.
 class TimerTicks final : public TickSource {
     Q_OBJECT
 
 public:
-    static constexpr int intervalMilliseconds = 100;
     // Long enough for a typist's next key, short enough to follow the last.
-    static constexpr int quietMilliseconds = 500;
+    static constexpr std::chrono::milliseconds quietInterval{500};
 
     explicit TimerTicks(QObject* parent = nullptr);
 
@@ -70,7 +71,9 @@ public:
     // Whether a quiet interval has been started and has not yet ended.
     [[nodiscard]] bool quietRunning() const { return m_quietRunning; }
 
-    // `pairs` times a Timer1 tick then a Timer2 tick, as the timers fire.
+    // `pairs` times a Timer2 tick then a Timer1 tick: the pair after which a
+    // further pair changes nothing on screen (a travel speed that a Timer2
+    // section sets is shown by the Timer1 tick that follows).
     void step(int pairs = 1);
     // Ends the quiet interval that is running, if any, as its timer would.
     void endQuiet();

@@ -68,7 +68,8 @@ protected:
 
 const Items steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
                              "3/16",  "1/4",   "5/16",  "3/8",   "1/2 up"};
-const Items materials{"Steel", "Stainless", "Aluminum"};
+// The materials of the table's list of sections (the tables' tests pin them).
+const Items materials(parameterTable().materials.begin(), parameterTable().materials.end());
 
 TEST_F(LookupTest, StartUp) {
     EXPECT_EQ(lookup.state().WireType, solidWire);
@@ -558,8 +559,8 @@ TEST_F(LookupTest, TheFormerWordingOfTheMixFindsItsRows) {
         tick();
         EXPECT_EQ(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
     }
-    EXPECT_EQ(parameterTable().steel.offeredGas("AR 2% / CO2 98%"), "AR 98% / CO2 2%");
-    EXPECT_EQ(parameterTable().aluminum.offeredGas("AR 2% / CO2 98%"), "AR 2% / CO2 98%");
+    EXPECT_EQ(steelSection().offeredGas("AR 2% / CO2 98%"), "AR 98% / CO2 2%");
+    EXPECT_EQ(aluminumSection().offeredGas("AR 2% / CO2 98%"), "AR 2% / CO2 98%");
 }
 
 // A live row whose travel speed is 0 shows its settings and "n/a" for the

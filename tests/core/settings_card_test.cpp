@@ -175,8 +175,8 @@ TEST(SettingsCard, EveryRowInEveryUnitGivesAnAlignedCard) {
     const ParameterTable& table = parameterTable();
     constexpr std::array units{TravelUnit::InchesPerMinute, TravelUnit::CentimetresPerMinute,
                                TravelUnit::MillimetresPerSecond};
-    for (const Section* section : {&table.steel, &table.stainless, &table.aluminum, &table.flux}) {
-        const int wireType = section == &table.flux ? fluxCoredWire : solidWire;
+    for (const Section* section : table.sections) {
+        const int wireType = section->fluxCored() ? fluxCoredWire : solidWire;
         for (const ParameterRow& row : section->rows) {
             const std::string gas(section->keyHasGas ? row.gas : "ARGON");
             const std::string thickness(row.thickness);

@@ -3,6 +3,7 @@
 // accepts everything would pass every run of the fuzzer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,13 +24,21 @@ constexpr std::size_t stainless = 1;
 class SwappedSteelTable {
 protected:
     explicit SwappedSteelTable(const ParameterTable& table)
-        : m_rows(table.steel.rows.begin(), table.steel.rows.end()),
-          m_steel(withRows(table.steel, m_rows)),
-          m_table{m_steel, table.stainless, table.aluminum, table.flux} {}
+        : m_rows(steelSection().rows.begin(), steelSection().rows.end()),
+          m_steel(withRows(steelSection(), m_rows)),
+          m_sections(withSteel(table, m_steel)),
+          m_table{m_sections, table.materials} {}
 
     [[nodiscard]] const ParameterTable& swapped() const { return m_table; }
 
 private:
+    static std::vector<const Section*> withSteel(const ParameterTable& table,
+                                                 const Section& steel) {
+        std::vector<const Section*> sections(table.sections.begin(), table.sections.end());
+        std::replace(sections.begin(), sections.end(), &steelSection(), &steel);
+        return sections;
+    }
+
     static Section withRows(const Section& section, std::vector<ParameterRow>& rows) {
         ParameterRow first = rows[1];
         ParameterRow second = rows[0];
@@ -48,6 +57,7 @@ private:
 
     std::vector<ParameterRow> m_rows;
     Section m_steel;
+    std::vector<const Section*> m_sections;
     ParameterTable m_table;
 };
 

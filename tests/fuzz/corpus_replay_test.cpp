@@ -46,13 +46,17 @@ TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
             << finding->operation << "): " << finding->violation;
     }
 
-    for (std::size_t s = 0; s < sectionCount; ++s) {
-        const std::string_view name = sectionAt(table, s).name;
+    for (std::size_t s = 0; s < table.sections.size(); ++s) {
+        const std::string_view name = table.sections[s]->name;
         EXPECT_GT(coverage.listRebuilds[s], 0U) << name;
         EXPECT_GT(coverage.liveRowsApplied[s], 0U) << name;
         EXPECT_GT(coverage.naRowsApplied[s], 0U) << name;
     }
-    EXPECT_EQ(coverage.rows.size(), 308U) << "rows applied";
+    std::size_t rows = 0;
+    for (const Section* section : table.sections) {
+        rows += section->rows.size();
+    }
+    EXPECT_EQ(coverage.rows.size(), rows) << "rows applied";
     EXPECT_GT(coverage.unmatchedTicks, 0U);
     EXPECT_GT(coverage.noSectionTicks, 0U);
     for (std::size_t unit = 0; unit < 3; ++unit) {

@@ -97,6 +97,29 @@ TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
     EXPECT_EQ(ops[16].unit, TravelUnit::MillimetresPerSecond);
 }
 
+// The section byte names a section by its place in the table, with no
+// counting round: a byte past the last section enters nothing, so a section
+// added at the end of the table leaves every stored input as it was.
+TEST_F(OperationDecoderTest, ASectionBytePastTheLastSectionEntersNothing) {
+    const auto past = static_cast<std::uint8_t>(table.sections.size());
+    const std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(OperationKind::EnterKey), past,
+                                          0, 0};
+    const auto ops = decodeAll(bytes, vocabulary);
+    ASSERT_EQ(ops.size(), 1U);
+    EXPECT_EQ(ops[0].section, table.sections.size());
+
+    Session session(tables);
+    InputBuilder in(vocabulary);
+    in.switchWireType(solidWire).typeWord(Box::Combo1, "Steel").ticks();
+    for (const Operation& op : decodeAll(in.bytes(), vocabulary)) {
+        ASSERT_FALSE(session.apply(op).has_value());
+    }
+    const std::string thickness(session.window().box(Box::Combo2).text());
+    ASSERT_FALSE(session.apply(ops[0]).has_value());
+    EXPECT_EQ(session.window().box(Box::Combo2).text(), thickness);
+    EXPECT_EQ(thickness, "Please Specify");
+}
+
 TEST_F(OperationDecoderTest, TruncatedInputReadsZerosAndEnds) {
     // A TypeBytes whose length runs past the end takes what is there.
     const std::vector<std::uint8_t> shortText{0, 1, 50, 'a', 'b'};

@@ -105,7 +105,7 @@ void expectPairSettlesAsFreeTicks(const std::vector<Operation>& inputs, const Ta
     const auto freeTicks = [&](Session& session, std::size_t step) {
         // Each timer ticks at least once, and Timer1 once more, so that a
         // travel speed that Timer2 set is on screen, as it is within the next
-        // 100 ms.
+        // tick interval.
         apply(session, tick(OperationKind::Timer1), step);
         apply(session, tick(OperationKind::Timer2), step);
         apply(session, tick(OperationKind::Timer1), step);

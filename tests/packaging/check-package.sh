@@ -61,9 +61,10 @@ versions)
     shown=$("$root/usr/bin/quorvane" --version 2>&1) || true
     [ "$shown" = "quorvane $version" ] || differ "quorvane --version" "$shown" "quorvane $version"
 
-    # The About window's heading, as the program carries it (UTF-16).
-    if ! strings -e l "$root/usr/bin/quorvane" | grep -qx "Quorvane Version $short"; then
-        about=$(strings -e l "$root/usr/bin/quorvane" | grep '^Quorvane Version' || true)
+    # The About window's heading, as the program carries it (in the window's
+    # table of its texts, UTF-8).
+    if ! strings "$root/usr/bin/quorvane" | grep -qx "Quorvane Version $short"; then
+        about=$(strings "$root/usr/bin/quorvane" | grep '^Quorvane Version' || true)
         differ "the About window's heading" "$about" "Quorvane Version $short"
     fi
 

@@ -20,9 +20,11 @@ using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
 struct Expectation {
     const char* name;
     const Section& section;
+    Tick tick;
+    std::int16_t LookupState::*flag;
     std::string_view material;
-    bool replacesMaterial;
-    Texts materialItems;
+    MaterialBox materialBox;
+    Texts materialItems;  // MaterialBox::OwnItems
     Texts thicknessItems;
     Texts gasItems;
     Texts electrodeItems;
@@ -82,9 +84,11 @@ const std::vector<Expectation>& expectations() {
     static const std::vector<Expectation> all{
         {.name = "steel",
          .section = steelSection(),
+         .tick = Tick::Timer1,
+         .flag = &LookupState::Comb2CountSteel,
          .material = "Steel",
-         .replacesMaterial = true,
-         .materialItems = steelMaterials,
+         .materialBox = MaterialBox::Materials,
+         .materialItems = {},
          .thicknessItems = steelThicknesses,
          .gasItems = steelGases,
          .electrodeItems = fourElectrodes,
@@ -111,8 +115,10 @@ const std::vector<Expectation>& expectations() {
                          {{"1/2 up", "AR 75% / CO2 25%", ".063"}, 26}}},
         {.name = "stainless",
          .section = stainlessSection(),
+         .tick = Tick::Timer2,
+         .flag = &LookupState::Comb2CountSS,
          .material = "Stainless",
-         .replacesMaterial = false,
+         .materialBox = MaterialBox::Kept,
          .materialItems = {},
          .thicknessItems = stainlessThicknesses,
          .gasItems = stainlessGases,
@@ -133,8 +139,10 @@ const std::vector<Expectation>& expectations() {
          .otherTravel = {}},
         {.name = "aluminum",
          .section = aluminumSection(),
+         .tick = Tick::Timer2,
+         .flag = &LookupState::comb2alum,
          .material = "Aluminum",
-         .replacesMaterial = false,
+         .materialBox = MaterialBox::Kept,
          .materialItems = {},
          .thicknessItems = aluminumThicknesses,
          .gasItems = {"ARGON"},
@@ -157,8 +165,10 @@ const std::vector<Expectation>& expectations() {
                          {{"7/16", "", ".035"}, 26}}},
         {.name = "flux",
          .section = fluxSection(),
+         .tick = Tick::Timer2,
+         .flag = &LookupState::comb2flux,
          .material = "",
-         .replacesMaterial = true,
+         .materialBox = MaterialBox::OwnItems,
          .materialItems = {"Steel"},
          .thicknessItems = fluxThicknesses,
          .gasItems = fluxGases,
@@ -218,8 +228,10 @@ protected:
 TEST_P(SectionTest, OffersItsListsInOrder) {
     const Expectation& e = expected();
     const Section& s = e.section;
+    EXPECT_EQ(s.tick, e.tick);
+    EXPECT_EQ(s.flag, e.flag);
     EXPECT_EQ(s.material, e.material);
-    EXPECT_EQ(s.replacesMaterial, e.replacesMaterial);
+    EXPECT_EQ(s.materialBox, e.materialBox);
     EXPECT_EQ(Texts(s.materialItems.begin(), s.materialItems.end()), e.materialItems);
     EXPECT_EQ(Texts(s.thicknessItems.begin(), s.thicknessItems.end()), e.thicknessItems);
     EXPECT_EQ(Texts(s.gasItems.begin(), s.gasItems.end()), e.gasItems);
@@ -260,18 +272,14 @@ TEST_P(SectionTest, CountsByKind) {
     EXPECT_EQ(counts[RowKind::NotApplicable], expected().notApplicable);
 }
 
-TEST_P(SectionTest, TextsMatchTheKind) {
+// The kind and the feed pairs follow from the texts when the rows are built;
+// what remains is that every given text is a range.
+TEST_P(SectionTest, EveryGivenTextIsARange) {
     for (const ParameterRow& row : rows()) {
-        const Texts sc{row.voltsSC, row.ampsSC, row.wireFeedSC};
-        const Texts sp{row.voltsSP, row.ampsSP, row.wireFeedSP};
-        for (const Texts* texts : {&sc, &sp}) {
-            const bool shown = texts == &sc ? hasShortCircuit(row.kind) : hasSpray(row.kind);
-            for (const std::string_view text : *texts) {
-                if (shown) {
-                    EXPECT_TRUE(isRangeText(text)) << describe(row) << ": " << text;
-                } else {
-                    EXPECT_EQ(text, "n/a") << describe(row);
-                }
+        for (const std::string_view text :
+             {row.voltsSC, row.ampsSC, row.wireFeedSC, row.voltsSP, row.ampsSP, row.wireFeedSP}) {
+            if (text != "n/a") {
+                EXPECT_TRUE(isRangeText(text)) << describe(row) << ": " << text;
             }
         }
     }
@@ -288,29 +296,6 @@ TEST_P(SectionTest, LiveRowsFollowTheWirePerPoundAndRateAddRules) {
         EXPECT_EQ(row.wirePerPound, e.wirePerPound.at(row.electrode)) << describe(row);
         EXPECT_NE(row.wirePerPound, 0);
         EXPECT_EQ(row.rateAdd, e.rateAdd(row.gas, row.electrode)) << describe(row);
-    }
-}
-
-TEST_P(SectionTest, FeedPairsAreTheNumbersOfTheWireFeedTexts) {
-    for (const ParameterRow& row : rows()) {
-        if (hasShortCircuit(row.kind)) {
-            const auto pair = numbersOf(row.wireFeedSC);
-            ASSERT_TRUE(pair) << describe(row);
-            EXPECT_EQ(row.feedSC.low, pair->low) << describe(row);
-            EXPECT_EQ(row.feedSC.high, pair->high) << describe(row);
-        } else {
-            EXPECT_EQ(row.feedSC.low, 0);
-            EXPECT_EQ(row.feedSC.high, 0);
-        }
-        if (hasSpray(row.kind)) {
-            const auto pair = numbersOf(row.wireFeedSP);
-            ASSERT_TRUE(pair) << describe(row);
-            EXPECT_EQ(row.feedSP.low, pair->low) << describe(row);
-            EXPECT_EQ(row.feedSP.high, pair->high) << describe(row);
-        } else {
-            EXPECT_EQ(row.feedSP.low, 0);
-            EXPECT_EQ(row.feedSP.high, 0);
-        }
     }
 }
 
@@ -343,22 +328,56 @@ TEST_P(SectionTest, FindMatchesWholeTextsOnly) {
     EXPECT_EQ(s.find("", "", ""), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, SectionTest, ::testing::Range<std::size_t>(0, 4),
+INSTANTIATE_TEST_SUITE_P(Sections, SectionTest,
+                         ::testing::Range<std::size_t>(0, expectations().size()),
                          [](const auto& info) { return expectations()[info.param].name; });
+
+// The table lists each section once, in the order of the expectations, each
+// with a flag of its own; the materials are those of the solid-wire sections.
+TEST(ParameterTable, ListsEverySectionOnceInOrder) {
+    const ParameterTable& t = parameterTable();
+    ASSERT_EQ(t.sections.size(), expectations().size());
+    for (std::size_t i = 0; i < t.sections.size(); ++i) {
+        EXPECT_EQ(t.sections[i], &expectations()[i].section) << expectations()[i].name;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(t.sections[i]->flag, t.sections[j]->flag) << expectations()[i].name;
+        }
+    }
+    EXPECT_EQ(Texts(t.materials.begin(), t.materials.end()), steelMaterials);
+}
 
 TEST(ParameterTable, Holds308Rows) {
     const ParameterTable& t = parameterTable();
-    EXPECT_EQ(&t.steel, &steelSection());
-    EXPECT_EQ(&t.stainless, &stainlessSection());
-    EXPECT_EQ(&t.aluminum, &aluminumSection());
-    EXPECT_EQ(&t.flux, &fluxSection());
-    EXPECT_EQ(
-        t.steel.rows.size() + t.stainless.rows.size() + t.aluminum.rows.size() + t.flux.rows.size(),
-        308U);
-    EXPECT_EQ(t.steel.rows.size(), 132U);
-    EXPECT_EQ(t.stainless.rows.size(), 64U);
-    EXPECT_EQ(t.aluminum.rows.size(), 28U);
-    EXPECT_EQ(t.flux.rows.size(), 84U);
+    std::size_t rows = 0;
+    for (const Section* section : t.sections) {
+        rows += section->rows.size();
+    }
+    EXPECT_EQ(rows, 308U);
+    EXPECT_EQ(steelSection().rows.size(), 132U);
+    EXPECT_EQ(stainlessSection().rows.size(), 64U);
+    EXPECT_EQ(aluminumSection().rows.size(), 28U);
+    EXPECT_EQ(fluxSection().rows.size(), 84U);
+}
+
+// A row takes its feed pairs and its kind from its texts.
+TEST(ParameterRow, TakesItsFeedPairsAndKindFromItsTexts) {
+    using rows::na;
+    constexpr ParameterRow dual{"1/8",       "CO2",       ".035",    "21 - 22",
+                                "160 - 170", "280 - 300", "23 - 24", "160 - 170",
+                                "320 - 340", 26,          3648,      0};
+    static_assert(dual.kind == RowKind::Dual);
+    static_assert(dual.feedSC.low == 280 && dual.feedSC.high == 300);
+    static_assert(dual.feedSP.low == 320 && dual.feedSP.high == 340);
+    constexpr ParameterRow spray{"1/4",     "AR",        ".035",      na, na,   na,
+                                 "24 - 25", "180 - 190", "450 - 475", 26, 3588, 0};
+    static_assert(spray.kind == RowKind::Spray);
+    static_assert(spray.feedSC.low == 0 && spray.feedSC.high == 0);
+    constexpr ParameterRow shortCircuit{"22 ga", "CO2", ".030", "16 - 17", "40 - 50", "90 - 100",
+                                        na,      na,    na,     26,        4956,      0};
+    static_assert(shortCircuit.kind == RowKind::ShortCircuit);
+    static_assert(shortCircuit.feedSC.low == 90 && shortCircuit.feedSP.high == 0);
+    static_assert(rows::naRow("3/8", "CO2", ".030", 26).kind == RowKind::NotApplicable);
+    EXPECT_EQ(dual.feedSC.high, 300);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -112,7 +113,10 @@ TEST(Drive, ExampleScript) {
     EXPECT_EQ(first["DepRateSCText"], "1.09-1.21  lbs/hr");
     EXPECT_EQ(first["DepRateSPText"], "n/a");
     EXPECT_EQ(first["Combo1"]["text"], "Steel");
-    EXPECT_EQ(first["Combo1"]["items"], Json::array({"Steel", "Stainless", "Aluminum"}));
+    // The materials of the table's list of sections (the tables' tests pin them).
+    EXPECT_EQ(first["Combo1"]["items"],
+              Json(std::vector<std::string>(parameterTable().materials.begin(),
+                                            parameterTable().materials.end())));
     EXPECT_EQ(first["Combo4"]["items"], Json::array({".030", ".035", ".045", ".063"}));
     EXPECT_EQ(first["Unit"], 1);
     EXPECT_EQ(first["SolidWireChecked"], true);
@@ -198,6 +202,34 @@ TEST(Drive, StartsWithStartUpDone) {
     EXPECT_EQ(shows[0]["TravelSpeedText"], "");
     EXPECT_EQ(shows[1]["TravelSpeedText"], "");
     EXPECT_EQ(shows[2]["TravelSpeedText"], "n/a");
+}
+
+// Each section, opened through the driver, shows its list flag set: exactly
+// one of the flags that show prints is 1, and a different one for each
+// section, so a section whose flag show leaves out fails here.
+TEST(Drive, ShowsTheListFlagOfEverySection) {
+    const std::vector<std::string> flags{"Comb2CountSteel", "Comb2CountSS", "comb2flux",
+                                         "comb2alum"};
+    std::vector<std::string> set;
+    for (const Section* section : parameterTable().sections) {
+        const std::string open = section->fluxCored()
+                                     ? std::string("wire 2\n")
+                                     : "wire 1\nset 1 " + std::string(section->material) + "\n";
+        const DriverRun run = drive(open + "tick\nshow\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json shown = run.shows().at(0);
+        std::vector<std::string> installed;
+        for (const std::string& flag : flags) {
+            ASSERT_TRUE(shown.contains(flag)) << flag;
+            if (shown[flag] == listsInstalled) {
+                installed.push_back(flag);
+            }
+        }
+        ASSERT_EQ(installed.size(), 1U) << section->name;
+        set.push_back(installed.front());
+    }
+    std::sort(set.begin(), set.end());
+    EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end());
 }
 
 TEST(Drive, SetKeepsTheTextExactly) {
@@ -585,7 +617,17 @@ std::string expectedDeposition(FeedPair feed, std::int16_t wirePerPound, double 
            plain(60.0 * feed.high / wirePerPound + rateAdd, 2) + "  lbs/hr";
 }
 
-// Every one of the 308 keys, chosen through the driver, in all three units.
+// The rows of every section of the table's list (the tables' tests pin the
+// 308).
+std::size_t rowCount() {
+    std::size_t rows = 0;
+    for (const Section* section : parameterTable().sections) {
+        rows += section->rows.size();
+    }
+    return rows;
+}
+
+// Every key of every section, chosen through the driver, in all three units.
 TEST(Drive, EveryKeyInEveryUnit) {
     struct Entry {
         const Section* section;
@@ -594,8 +636,8 @@ TEST(Drive, EveryKeyInEveryUnit) {
     std::vector<Entry> entries;
     std::ostringstream script;
     const ParameterTable& table = parameterTable();
-    for (const Section* section : {&table.steel, &table.stainless, &table.aluminum, &table.flux}) {
-        const bool flux = section == &table.flux;
+    for (const Section* section : table.sections) {
+        const bool flux = section->fluxCored();
         script << (flux ? "wire 2\n" : "wire 1\nset 1 " + std::string(section->material) + "\n");
         script << "tick\n";
         for (const ParameterRow& row : section->rows) {
@@ -611,7 +653,7 @@ TEST(Drive, EveryKeyInEveryUnit) {
     const DriverRun run = drive(script.str());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto shows = run.shows();
-    ASSERT_EQ(entries.size(), 308U);
+    ASSERT_EQ(entries.size(), rowCount());
     ASSERT_EQ(shows.size(), 3 * entries.size());
 
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -17,12 +17,14 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <span>
 
 #include "core/arithmetic.h"
 #include "support/form1_probe.h"
 #include "support/legibility.h"
+#include "support/window_test.h"
 #include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -30,6 +32,7 @@
 
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
+namespace test = quorvane::ui::test;
 
 namespace {
 
@@ -56,18 +59,21 @@ QString colourAt(const QImage& image, int x, int y) {
     return QColor(image.pixel(x, y)).name();
 }
 
-const QStringList outputNames{"Label2", "Label3", "Label4",  "Label5", "Label6",
-                              "Label7", "Label8", "Label15", "Label16"};
+// Whether the label is one of the nine output labels.
+bool isOutput(const Form1& form, const QLabel* label) {
+    return std::any_of(quorvane::allOutputFields.begin(), quorvane::allOutputFields.end(),
+                       [&](quorvane::OutputField field) { return output(form, field) == label; });
+}
 
 }  // namespace
 
-class Form1LayoutTest : public QObject {
+class Form1LayoutTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        quorvane::ui::installFontSubstitutions();
-        m_palette = QApplication::palette();
+    // Each test checks a main window of its own, shown on the desktop's
+    // palette.
+    void init() {
         m_form = std::make_unique<TestForm1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -75,7 +81,6 @@ private slots:
         QCOMPARE(m_form->logicalDpiX(), 96);
         QCOMPARE(m_form->logicalDpiY(), 96);
     }
-    void cleanup() { QApplication::setPalette(m_palette); }
 
     void controls_data() {
         QTest::addColumn<QString>("name");
@@ -162,9 +167,9 @@ private slots:
     }
 
     void outputLabels() {
-        for (const QString& name : outputNames) {
-            QLabel* output = label(*m_form, name);
-            QVERIFY2(output, qPrintable(name));
+        for (const quorvane::OutputField field : quorvane::allOutputFields) {
+            QLabel* output = test::output(*m_form, field);
+            QVERIFY2(output, quorvane::outputFieldName(field).data());
             QCOMPARE(output->frameShape(), QFrame::Box);
             QCOMPARE(output->frameShadow(), QFrame::Plain);
             QCOMPARE(output->lineWidth(), 1);
@@ -180,7 +185,7 @@ private slots:
         const auto labels = client(*m_form)->findChildren<QLabel*>();
         int captions = 0;
         for (QLabel* caption : labels) {
-            if (outputNames.contains(caption->objectName())) {
+            if (isOutput(*m_form, caption)) {
                 continue;
             }
             ++captions;
@@ -199,7 +204,7 @@ private slots:
     void captionsFit() {
         QList<QWidget*> widgets;
         for (QLabel* caption : client(*m_form)->findChildren<QLabel*>()) {
-            if (!outputNames.contains(caption->objectName())) {
+            if (!isOutput(*m_form, caption)) {
                 widgets << caption;
             }
         }
@@ -227,13 +232,12 @@ private slots:
         }
     }
 
-    // Every text that the tables can put into an output label fits it, and
-    // every item of every list fits the text field of its box.
-    void everyOutputAndItemFits() {
-        const auto& table = quorvane::parameterTable();
-        const std::array<const quorvane::Section*, 4> sections{&table.steel, &table.stainless,
-                                                               &table.aluminum, &table.flux};
-        QList<QPair<QString, QString>> shown;  // label, text
+    // Every text that the tables can put into an output label fits it.
+    void everyOutputFits() {
+        const std::span<const quorvane::Section* const> sections =
+            quorvane::parameterTable().sections;
+        using quorvane::OutputField;
+        QList<QPair<OutputField, QString>> shown;
         const auto rate = [](quorvane::FeedPair feed, const quorvane::ParameterRow& row) {
             using quorvane::depositionRate;
             using quorvane::roundToHundredths;
@@ -245,39 +249,48 @@ private slots:
         };
         for (const quorvane::Section* section : sections) {
             for (const quorvane::ParameterRow& row : section->rows) {
-                shown << qMakePair(QStringLiteral("Label2"), qs(row.voltsSC))
-                      << qMakePair(QStringLiteral("Label3"), qs(row.ampsSC))
-                      << qMakePair(QStringLiteral("Label4"), qs(row.wireFeedSC))
-                      << qMakePair(QStringLiteral("Label6"), qs(row.voltsSP))
-                      << qMakePair(QStringLiteral("Label7"), qs(row.ampsSP))
-                      << qMakePair(QStringLiteral("Label8"), qs(row.wireFeedSP));
+                shown << qMakePair(OutputField::VoltsSC, qs(row.voltsSC))
+                      << qMakePair(OutputField::AmpsSC, qs(row.ampsSC))
+                      << qMakePair(OutputField::WireFeedSC, qs(row.wireFeedSC))
+                      << qMakePair(OutputField::VoltsSP, qs(row.voltsSP))
+                      << qMakePair(OutputField::AmpsSP, qs(row.ampsSP))
+                      << qMakePair(OutputField::WireFeedSP, qs(row.wireFeedSP));
                 for (const auto unit : {quorvane::TravelUnit::InchesPerMinute,
                                         quorvane::TravelUnit::CentimetresPerMinute,
                                         quorvane::TravelUnit::MillimetresPerSecond}) {
-                    shown << qMakePair(QStringLiteral("Label5"),
+                    shown << qMakePair(OutputField::TravelSpeedText,
                                        qs(quorvane::travelSpeedText(row.travel, unit).view()));
                 }
                 if (quorvane::hasShortCircuit(row.kind)) {
-                    shown << qMakePair(QStringLiteral("Label15"), rate(row.feedSC, row));
+                    shown << qMakePair(OutputField::DepRateSCText, rate(row.feedSC, row));
                 }
                 if (quorvane::hasSpray(row.kind)) {
-                    shown << qMakePair(QStringLiteral("Label16"), rate(row.feedSP, row));
+                    shown << qMakePair(OutputField::DepRateSPText, rate(row.feedSP, row));
                 }
             }
         }
-        for (const auto& [name, text] : shown) {
-            QLabel* output = label(*m_form, name);
+        for (const auto& [field, text] : shown) {
+            QLabel* output = test::output(*m_form, field);
             const QFontMetrics metrics(output->font());
             QVERIFY2(metrics.horizontalAdvance(text) <= output->contentsRect().width(),
-                     qPrintable(name + ": " + text));
+                     qPrintable(qs(quorvane::outputFieldName(field)) + ": " + text));
         }
+    }
 
+    // Every item of every list fits the text field of its box.
+    void everyItemFits() {
+        const auto& table = quorvane::parameterTable();
         for (int number = 1; number <= 4; ++number) {
             QComboBox* box = combo(*m_form, number);
             const QFontMetrics metrics(box->lineEdit()->font());
             const int width = box->lineEdit()->width();
             QStringList texts{QStringLiteral("Please Specify")};
-            for (const quorvane::Section* section : sections) {
+            if (number == 1) {
+                for (const std::string_view material : table.materials) {
+                    texts << qs(material);
+                }
+            }
+            for (const quorvane::Section* section : table.sections) {
                 const std::array<std::span<const std::string_view>, 4> lists{
                     section->materialItems, section->thicknessItems, section->gasItems,
                     section->electrodeItems};
@@ -394,8 +407,8 @@ private slots:
 
         // The outputs are described by their metric equivalents, where they
         // have one: none before a choice.
-        for (const QString& name : outputNames) {
-            QLabel* output = label(*m_form, name);
+        for (const quorvane::OutputField field : quorvane::allOutputFields) {
+            QLabel* output = test::output(*m_form, field);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(output);
             QCOMPARE(face->text(QAccessible::Description), QString());
             QCOMPARE(face->text(QAccessible::Name), output->text());
@@ -420,7 +433,6 @@ private slots:
     }
 
 private:
-    QPalette m_palette;
     std::unique_ptr<Form1> m_form;
 };
 

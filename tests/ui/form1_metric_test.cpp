@@ -18,14 +18,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <array>
 #include <memory>
 
 #include "core/settings_card.h"
 #include "support/expected_cards.h"
 #include "support/form1_probe.h"
+#include "support/window_test.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 
+using quorvane::Box;
+using quorvane::OutputField;
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
 
@@ -34,11 +38,11 @@ namespace {
 // Types the choice into the boxes and lets the ticks apply it.
 void choose(Form1& form, const QString& material, const QString& thickness, const QString& gas,
             const QString& electrode) {
-    typeInto(*combo(form, 1), material);
+    typeInto(*box(form, Box::Combo1), material);
     fireTicks(form);
-    typeInto(*combo(form, 2), thickness);
-    typeInto(*combo(form, 3), gas);
-    typeInto(*combo(form, 4), electrode);
+    typeInto(*box(form, Box::Combo2), thickness);
+    typeInto(*box(form, Box::Combo3), gas);
+    typeInto(*box(form, Box::Combo4), electrode);
     fireTicks(form);
 }
 
@@ -87,33 +91,42 @@ QStringList contextMenuAt(QWidget& widget, QPoint at, const QString& pick = {}) 
 
 }  // namespace
 
-class Form1MetricTest : public QObject {
+class Form1MetricTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
     void init() { QGuiApplication::clipboard()->clear(); }
 
     void outputToolTipsShowTheMetricEquivalents() {
         const auto form = shownForm();
         QVERIFY(form);
         fireTicks(*form);
-        for (const char* name : {"Label4", "Label8", "Label15", "Label16"}) {
-            QCOMPARE(label(*form, name)->text(), QStringLiteral("n/a"));
-            QVERIFY2(label(*form, name)->toolTip().isEmpty(), name);
+        const std::array metricFields{OutputField::WireFeedSC, OutputField::WireFeedSP,
+                                      OutputField::DepRateSCText, OutputField::DepRateSPText};
+        for (const OutputField field : metricFields) {
+            QCOMPARE(output(*form, field)->text(), QStringLiteral("n/a"));
+            QVERIFY2(output(*form, field)->toolTip().isEmpty(),
+                     quorvane::outputFieldName(field).data());
         }
 
         choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
-        QCOMPARE(label(*form, "Label4")->toolTip(), QStringLiteral("7.1 - 7.6 m/min"));
-        QCOMPARE(label(*form, "Label8")->toolTip(), QStringLiteral("8.1 - 8.6 m/min"));
-        QCOMPARE(label(*form, "Label15")->toolTip(), QStringLiteral("2.18-2.33 kg/h"));
-        QCOMPARE(label(*form, "Label16")->toolTip(), QStringLiteral("2.48-2.63 kg/h"));
-        for (const char* name : {"Label2", "Label3", "Label5", "Label6", "Label7"}) {
-            QVERIFY2(label(*form, name)->toolTip().isEmpty(), name);
+        QCOMPARE(output(*form, OutputField::WireFeedSC)->toolTip(),
+                 QStringLiteral("7.1 - 7.6 m/min"));
+        QCOMPARE(output(*form, OutputField::WireFeedSP)->toolTip(),
+                 QStringLiteral("8.1 - 8.6 m/min"));
+        QCOMPARE(output(*form, OutputField::DepRateSCText)->toolTip(),
+                 QStringLiteral("2.18-2.33 kg/h"));
+        QCOMPARE(output(*form, OutputField::DepRateSPText)->toolTip(),
+                 QStringLiteral("2.48-2.63 kg/h"));
+        for (const OutputField field :
+             {OutputField::VoltsSC, OutputField::AmpsSC, OutputField::TravelSpeedText,
+              OutputField::VoltsSP, OutputField::AmpsSP}) {
+            QVERIFY2(output(*form, field)->toolTip().isEmpty(),
+                     quorvane::outputFieldName(field).data());
         }
 
         // Hovering shows it.
-        QLabel* feed = label(*form, "Label4");
+        QLabel* feed = output(*form, OutputField::WireFeedSC);
         const QPoint centre = feed->rect().center();
         QHelpEvent hover(QEvent::ToolTip, centre, feed->mapToGlobal(centre));
         QApplication::sendEvent(feed, &hover);
@@ -122,40 +135,43 @@ private slots:
         QToolTip::hideText();
 
         // A short-circuit row: the spray outputs read "n/a" and lose theirs.
-        typeInto(*combo(*form, 2), "22 ga");
-        typeInto(*combo(*form, 3), "CO2");
-        typeInto(*combo(*form, 4), ".030");
+        typeInto(*box(*form, Box::Combo2), "22 ga");
+        typeInto(*box(*form, Box::Combo3), "CO2");
+        typeInto(*box(*form, Box::Combo4), ".030");
         fireTicks(*form);
-        QCOMPARE(label(*form, "Label4")->toolTip(), QStringLiteral("2.3 - 2.5 m/min"));
-        QCOMPARE(label(*form, "Label15")->toolTip(), QStringLiteral("0.49-0.55 kg/h"));
-        QVERIFY(label(*form, "Label8")->toolTip().isEmpty());
-        QVERIFY(label(*form, "Label16")->toolTip().isEmpty());
+        QCOMPARE(output(*form, OutputField::WireFeedSC)->toolTip(),
+                 QStringLiteral("2.3 - 2.5 m/min"));
+        QCOMPARE(output(*form, OutputField::DepRateSCText)->toolTip(),
+                 QStringLiteral("0.49-0.55 kg/h"));
+        QVERIFY(output(*form, OutputField::WireFeedSP)->toolTip().isEmpty());
+        QVERIFY(output(*form, OutputField::DepRateSPText)->toolTip().isEmpty());
 
         // Assistive technology reads the same equivalents as descriptions,
         // and the travel speed's in centimetres per minute.
-        QCOMPARE(label(*form, "Label4")->accessibleDescription(),
+        QCOMPARE(output(*form, OutputField::WireFeedSC)->accessibleDescription(),
                  QStringLiteral("2.3 - 2.5 m/min"));
-        QCOMPARE(label(*form, "Label15")->accessibleDescription(),
+        QCOMPARE(output(*form, OutputField::DepRateSCText)->accessibleDescription(),
                  QStringLiteral("0.49-0.55 kg/h"));
-        QVERIFY(label(*form, "Label16")->accessibleDescription().isEmpty());
-        QCOMPARE(label(*form, "Label5")->accessibleDescription(), QStringLiteral("66.04 cm/min"));
+        QVERIFY(output(*form, OutputField::DepRateSPText)->accessibleDescription().isEmpty());
+        QCOMPARE(output(*form, OutputField::TravelSpeedText)->accessibleDescription(),
+                 QStringLiteral("66.04 cm/min"));
         QTest::mouseClick(form->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
-        QVERIFY(label(*form, "Label5")->accessibleDescription().isEmpty());
-        QCOMPARE(combo(*form, 2)->accessibleName(), QStringLiteral("Material Thickness"));
-        QCOMPARE(combo(*form, 4)->accessibleName(), QStringLiteral("Electrode size"));
+        QVERIFY(output(*form, OutputField::TravelSpeedText)->accessibleDescription().isEmpty());
+        QCOMPARE(box(*form, Box::Combo2)->accessibleName(), QStringLiteral("Material Thickness"));
+        QCOMPARE(box(*form, Box::Combo4)->accessibleName(), QStringLiteral("Electrode size"));
     }
 
     void thicknessAndElectrodeItemsCarryTheirEquivalents() {
         const auto form = shownForm();
         QVERIFY(form);
-        typeInto(*combo(*form, 1), "Steel");
+        typeInto(*box(*form, Box::Combo1), "Steel");
         fireTicks(*form);
         const QString about = QStringLiteral("\u2248 ");
-        QCOMPARE(itemToolTips(*combo(*form, 2)),
+        QCOMPARE(itemToolTips(*box(*form, Box::Combo2)),
                  QStringList({about + "0.76 mm", about + "0.91 mm", about + "1.21 mm",
                               about + "1.52 mm", about + "1.90 mm", "3.2 mm", "4.8 mm", "6.4 mm",
                               "7.9 mm", "9.5 mm", "12.7 mm and up"}));
-        QCOMPARE(itemToolTips(*combo(*form, 4)),
+        QCOMPARE(itemToolTips(*box(*form, Box::Combo4)),
                  QStringList({"0.76 mm", "0.89 mm", "1.14 mm", "1.60 mm"}));
         for (const int number : {1, 3}) {
             for (const QString& tip : itemToolTips(*combo(*form, number))) {
@@ -165,22 +181,23 @@ private slots:
         }
 
         // The boxes show the equivalent of their text, picked or typed.
-        QComboBox* thickness = combo(*form, 2);
+        QComboBox* thickness = box(*form, Box::Combo2);
         QVERIFY2(thickness->toolTip().isEmpty(), "Please Specify has none");
         QVERIFY(pickItem(*thickness, "1/4"));
         QCOMPARE(thickness->toolTip(), QStringLiteral("6.4 mm"));
         typeInto(*thickness, "3/8 ");
         QVERIFY(thickness->toolTip().isEmpty());
-        typeInto(*combo(*form, 4), ".052");
-        QCOMPARE(combo(*form, 4)->toolTip(), QStringLiteral("1.32 mm"));
+        typeInto(*box(*form, Box::Combo4), ".052");
+        QCOMPARE(box(*form, Box::Combo4)->toolTip(), QStringLiteral("1.32 mm"));
 
         // The flux-cored lists carry theirs too.
         wireTypeItem(*form, 2)->trigger();
         fireTicks(*form);
-        QCOMPARE(itemToolTips(*combo(*form, 2)).first(), QStringLiteral("2.4 mm"));
-        QCOMPARE(itemToolTips(*combo(*form, 2)).at(5), QStringLiteral("12.7 mm"));
-        QCOMPARE(itemToolTips(*combo(*form, 4)), QStringList({"1.14 mm", "1.60 mm", "2.39 mm"}));
-        QVERIFY(combo(*form, 2)->toolTip().isEmpty());
+        QCOMPARE(itemToolTips(*box(*form, Box::Combo2)).first(), QStringLiteral("2.4 mm"));
+        QCOMPARE(itemToolTips(*box(*form, Box::Combo2)).at(5), QStringLiteral("12.7 mm"));
+        QCOMPARE(itemToolTips(*box(*form, Box::Combo4)),
+                 QStringList({"1.14 mm", "1.60 mm", "2.39 mm"}));
+        QVERIFY(box(*form, Box::Combo2)->toolTip().isEmpty());
     }
 
     void shortcutPutsTheCardOnTheClipboard() {
@@ -198,9 +215,10 @@ private slots:
 
         // The card follows the unit and the choice.
         QTest::mouseClick(form->findChild<QRadioButton*>("Option3"), Qt::LeftButton);
-        typeInto(*combo(*form, 2), "18 ga");
+        typeInto(*box(*form, Box::Combo2), "18 ga");
         fireTicks(*form);
-        QTest::keyClick(combo(*form, 2), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(box(*form, Box::Combo2), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
         const QString card = QGuiApplication::clipboard()->text();
         QVERIFY(
             card.startsWith(QStringLiteral("Solid Wire, Steel, 18 ga, AR 98% / CO2 2%, .035\n")));
@@ -213,7 +231,7 @@ private slots:
         choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
 
         // A right-click on an output label or on the window's background.
-        QLabel* volts = label(*form, "Label2");
+        QLabel* volts = output(*form, OutputField::VoltsSC);
         const QStringList offered{QStringLiteral("Copy Settings"),
                                   QStringLiteral("Speak Settings")};
         QCOMPARE(contextMenuAt(*volts, volts->rect().center(), QStringLiteral("Copy Settings")),
@@ -228,7 +246,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), dualRowCard);
 
         // The boxes keep their own editing menu.
-        QWidget* edit = combo(*form, 2)->lineEdit();
+        QWidget* edit = box(*form, Box::Combo2)->lineEdit();
         const QStringList editItems = contextMenuAt(*edit, edit->rect().center());
         QVERIFY(!editItems.isEmpty());
         QVERIFY(!editItems.contains("Copy Settings"));

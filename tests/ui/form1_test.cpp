@@ -22,6 +22,7 @@
 
 #include "core/lookup_state.h"
 #include "support/form1_probe.h"
+#include "support/window_test.h"
 #include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -37,16 +38,14 @@ using namespace quorvane::ui::test;
 
 namespace {
 
-const QStringList outputNames{"Label2", "Label3", "Label4",  "Label5", "Label6",
-                              "Label7", "Label8", "Label15", "Label16"};
-
-// The nine output labels' texts, in the order of the output panel.
-QStringList outputs(const Form1& form) {
-    QStringList texts;
-    for (const QString& name : outputNames) {
-        texts << label(form, name)->text();
+// The materials that the material box offers: those of the table's list of
+// sections (the tables' tests pin them).
+QStringList materialItems() {
+    QStringList items;
+    for (const std::string_view material : parameterTable().materials) {
+        items << QString::fromUtf8(material.data(), static_cast<qsizetype>(material.size()));
     }
-    return texts;
+    return items;
 }
 
 const QStringList steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8",
@@ -54,12 +53,10 @@ const QStringList steelThicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", 
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
-
     void startUpState() {
         const auto form = shownForm();
         QVERIFY(form);
@@ -70,13 +67,11 @@ private slots:
             QVERIFY(box->isEditable());
             QCOMPARE(box->currentText(), QStringLiteral("Please Specify"));
             QCOMPARE(box->currentIndex(), -1);
-            QCOMPARE(items(*box),
-                     number == 1 ? QStringList({"Steel", "Stainless", "Aluminum"}) : QStringList());
+            QCOMPARE(items(*box), number == 1 ? materialItems() : QStringList());
         }
-        const QStringList texts = outputs(*form);
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (outputNames[i] != "Label5") {
-                QCOMPARE(texts[i], QStringLiteral("n/a"));
+        for (const OutputField field : allOutputFields) {
+            if (field != OutputField::TravelSpeedText) {
+                QCOMPARE(output(*form, field)->text(), QStringLiteral("n/a"));
             }
         }
         QVERIFY(form->findChild<QRadioButton*>("Option1")->isChecked());
@@ -85,15 +80,16 @@ private slots:
         QVERIFY(wireTypeItem(*form, 1)->isChecked());
         QVERIFY(!wireTypeItem(*form, 2)->isChecked());
         QVERIFY(form->findChild<SteppedTicks*>()->running());
-        QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
 
         fireTicks(*form, 1);
-        QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("n/a"));
+        QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), QStringLiteral("n/a"));
         QCOMPARE(form->lookup().state().WireType, solidWire);
     }
 
-    // The program's own clock, as the program builds the window: two 100 ms
-    // timers that run the two ticks from start-up until the window closes.
+    // The program's own clock, as the program builds the window: two timers
+    // of the tick interval (100 ms, checked here) that run the two ticks from
+    // start-up until the window closes.
     void programTicksOnTwoTimersOf100Milliseconds() {
         Form1 form(parameterTable(), std::make_unique<TimerTicks>());
         std::array<QTimer*, 2> timers{form.findChild<QTimer*>("Timer1"),
@@ -174,7 +170,7 @@ private slots:
     void steelChoiceThroughTheWidgets() {
         const auto form = shownForm();
         QVERIFY(form);
-        QComboBox* material = combo(*form, 1);
+        QComboBox* material = box(*form, Box::Combo1);
         QVERIFY(pickItem(*material, "Steel"));
         fireTicks(*form);
         // The steel list rebuild offers the same materials, so it leaves the
@@ -183,45 +179,45 @@ private slots:
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
         QCOMPARE(material->lineEdit()->text(), QStringLiteral("Steel"));
         QCOMPARE(material->currentIndex(), 0);
-        QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
-        QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
-        QCOMPARE(items(*combo(*form, 3)),
+        QCOMPARE(items(*material), materialItems());
+        QCOMPARE(items(*box(*form, Box::Combo2)), steelThicknesses);
+        QCOMPARE(items(*box(*form, Box::Combo3)),
                  QStringList({"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"}));
-        QCOMPARE(items(*combo(*form, 4)), QStringList({".030", ".035", ".045", ".063"}));
-        QCOMPARE(outputs(*form),
+        QCOMPARE(items(*box(*form, Box::Combo4)), QStringList({".030", ".035", ".045", ".063"}));
+        QCOMPARE(outputTexts(*form),
                  QStringList({"n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a"}));
 
         // One pick of the material was enough.
-        QVERIFY(pickItem(*combo(*form, 2), "22 ga"));
-        QVERIFY(pickItem(*combo(*form, 3), "CO2"));
-        QVERIFY(pickItem(*combo(*form, 4), ".030"));
+        QVERIFY(pickItem(*box(*form, Box::Combo2), "22 ga"));
+        QVERIFY(pickItem(*box(*form, Box::Combo3), "CO2"));
+        QVERIFY(pickItem(*box(*form, Box::Combo4), ".030"));
         fireTicks(*form);
-        QCOMPARE(outputs(*form), QStringList({"16 - 17", "40 - 50", "90 - 100", "26", "n/a", "n/a",
-                                              "n/a", "1.09-1.21  lbs/hr", "n/a"}));
+        QCOMPARE(outputTexts(*form), QStringList({"16 - 17", "40 - 50", "90 - 100", "26", "n/a",
+                                                  "n/a", "n/a", "1.09-1.21  lbs/hr", "n/a"}));
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
-        QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
+        QCOMPARE(items(*material), materialItems());
     }
 
     void stainlessChoiceThroughTheWidgets() {
         const auto form = shownForm();
         QVERIFY(form);
-        QVERIFY(pickItem(*combo(*form, 1), "Stainless"));
+        QVERIFY(pickItem(*box(*form, Box::Combo1), "Stainless"));
         fireTicks(*form);
         // No second pick: the stainless list rebuild leaves the material.
-        QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Stainless"));
-        QCOMPARE(combo(*form, 2)->count(), 9);
-        QVERIFY(pickItem(*combo(*form, 2), "3/16"));
-        QVERIFY(pickItem(*combo(*form, 3), "AR 98% / CO2 2%"));
-        QVERIFY(pickItem(*combo(*form, 4), ".035"));
+        QCOMPARE(box(*form, Box::Combo1)->currentText(), QStringLiteral("Stainless"));
+        QCOMPARE(box(*form, Box::Combo2)->count(), 9);
+        QVERIFY(pickItem(*box(*form, Box::Combo2), "3/16"));
+        QVERIFY(pickItem(*box(*form, Box::Combo3), "AR 98% / CO2 2%"));
+        QVERIFY(pickItem(*box(*form, Box::Combo4), ".035"));
         fireTicks(*form);
-        QCOMPARE(outputs(*form), QStringList({"n/a", "n/a", "n/a", "26", "23 - 24", "160 - 170",
-                                              "400 - 425", "n/a", "6.69-7.11  lbs/hr"}));
+        QCOMPARE(outputTexts(*form), QStringList({"n/a", "n/a", "n/a", "26", "23 - 24", "160 - 170",
+                                                  "400 - 425", "n/a", "6.69-7.11  lbs/hr"}));
 
         // The list offers "18 ga", but stainless has no sheet-gauge row with
         // this gas: the plate settings must not stay beside it.
-        QVERIFY(pickItem(*combo(*form, 2), "18 ga"));
+        QVERIFY(pickItem(*box(*form, Box::Combo2), "18 ga"));
         fireTicks(*form);
-        QCOMPARE(outputs(*form),
+        QCOMPARE(outputTexts(*form),
                  QStringList({"n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a"}));
     }
 
@@ -230,15 +226,15 @@ private slots:
         QVERIFY(form);
         wireTypeItem(*form, 2)->trigger();
         fireTicks(*form);
-        QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Please Specify"));
-        QCOMPARE(items(*combo(*form, 1)), QStringList({"Steel"}));
-        QCOMPARE(items(*combo(*form, 3)), QStringList({"None", "CO2", "AR 75% / CO2 25%"}));
-        QVERIFY(pickItem(*combo(*form, 2), "1/4"));
-        QVERIFY(pickItem(*combo(*form, 3), "CO2"));
-        QVERIFY(pickItem(*combo(*form, 4), ".063"));
+        QCOMPARE(box(*form, Box::Combo1)->currentText(), QStringLiteral("Please Specify"));
+        QCOMPARE(items(*box(*form, Box::Combo1)), QStringList({"Steel"}));
+        QCOMPARE(items(*box(*form, Box::Combo3)), QStringList({"None", "CO2", "AR 75% / CO2 25%"}));
+        QVERIFY(pickItem(*box(*form, Box::Combo2), "1/4"));
+        QVERIFY(pickItem(*box(*form, Box::Combo3), "CO2"));
+        QVERIFY(pickItem(*box(*form, Box::Combo4), ".063"));
         fireTicks(*form);
-        QCOMPARE(outputs(*form), QStringList({"28 - 29", "270 - 290", "300 - 325", "36", "n/a",
-                                              "n/a", "n/a", "12.5-13.54  lbs/hr", "n/a"}));
+        QCOMPARE(outputTexts(*form), QStringList({"28 - 29", "270 - 290", "300 - 325", "36", "n/a",
+                                                  "n/a", "n/a", "12.5-13.54  lbs/hr", "n/a"}));
     }
 
     void typedText_data() {
@@ -255,8 +251,8 @@ private slots:
         const auto form = shownForm();
         QVERIFY(form);
         fireTicks(*form, 1);
-        const QStringList before = outputs(*form);
-        QComboBox* material = combo(*form, 1);
+        const QStringList before = outputTexts(*form);
+        QComboBox* material = box(*form, Box::Combo1);
         typeInto(*material, typed);
         // No inline completion while typing.
         QCOMPARE(material->currentText(), typed);
@@ -265,25 +261,25 @@ private slots:
             // Return and leaving the box neither complete nor insert anything.
             QTest::keyClick(material, Qt::Key_Return);
             QTest::keyClick(material, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), combo(*form, 2));
+            QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo2));
             QCOMPARE(material->currentText(), typed);
-            QCOMPARE(items(*material), QStringList({"Steel", "Stainless", "Aluminum"}));
+            QCOMPARE(items(*material), materialItems());
         }
         fireTicks(*form);
         if (selectsSteel) {
             QCOMPARE(material->currentText(), QStringLiteral("Steel"));
-            QCOMPARE(items(*combo(*form, 2)), steelThicknesses);
+            QCOMPARE(items(*box(*form, Box::Combo2)), steelThicknesses);
         } else {
             QCOMPARE(material->currentText(), typed);
-            QCOMPARE(combo(*form, 2)->count(), 0);
-            QCOMPARE(outputs(*form), before);
+            QCOMPARE(box(*form, Box::Combo2)->count(), 0);
+            QCOMPARE(outputTexts(*form), before);
         }
     }
 
     void pickingAgainAfterTyping() {
         const auto form = shownForm();
         QVERIFY(form);
-        QComboBox* material = combo(*form, 1);
+        QComboBox* material = box(*form, Box::Combo1);
         QVERIFY(pickItem(*material, "Aluminum"));
         typeInto(*material, "Alu");
         QCOMPARE(material->currentText(), QStringLiteral("Alu"));
@@ -291,23 +287,23 @@ private slots:
         QVERIFY(pickItem(*material, "Aluminum"));
         fireTicks(*form);
         QCOMPARE(material->currentText(), QStringLiteral("Aluminum"));
-        QCOMPARE(items(*combo(*form, 3)), QStringList({"ARGON"}));
+        QCOMPARE(items(*box(*form, Box::Combo3)), QStringList({"ARGON"}));
     }
 
     void typedKeyThatNoListOffers() {
         const auto form = shownForm();
         QVERIFY(form);
-        typeInto(*combo(*form, 1), "Stainless");
+        typeInto(*box(*form, Box::Combo1), "Stainless");
         fireTicks(*form);
-        QVERIFY(!items(*combo(*form, 2)).contains("12 ga"));
-        typeInto(*combo(*form, 2), "12 ga");
-        typeInto(*combo(*form, 3), "HE + AR + CO2");
-        typeInto(*combo(*form, 4), ".035");
-        QTest::keyClick(combo(*form, 4), Qt::Key_Return);
+        QVERIFY(!items(*box(*form, Box::Combo2)).contains("12 ga"));
+        typeInto(*box(*form, Box::Combo2), "12 ga");
+        typeInto(*box(*form, Box::Combo3), "HE + AR + CO2");
+        typeInto(*box(*form, Box::Combo4), ".035");
+        QTest::keyClick(box(*form, Box::Combo4), Qt::Key_Return);
         fireTicks(*form);
-        QCOMPARE(outputs(*form), QStringList({"20 - 21", "120 - 130", "300 - 325", "26", "n/a",
-                                              "n/a", "n/a", "5.02-5.43  lbs/hr", "n/a"}));
-        QCOMPARE(combo(*form, 2)->count(), 9);
+        QCOMPARE(outputTexts(*form), QStringList({"20 - 21", "120 - 130", "300 - 325", "26", "n/a",
+                                                  "n/a", "n/a", "5.02-5.43  lbs/hr", "n/a"}));
+        QCOMPARE(box(*form, Box::Combo2)->count(), 9);
     }
 
     void unitButtons_data() {
@@ -325,13 +321,13 @@ private slots:
         QFETCH(QString, shown);
         const auto form = shownForm();
         QVERIFY(form);
-        typeInto(*combo(*form, 1), "Steel");
+        typeInto(*box(*form, Box::Combo1), "Steel");
         fireTicks(*form);
-        typeInto(*combo(*form, 2), "22 ga");
-        typeInto(*combo(*form, 3), "CO2");
-        typeInto(*combo(*form, 4), ".030");
+        typeInto(*box(*form, Box::Combo2), "22 ga");
+        typeInto(*box(*form, Box::Combo3), "CO2");
+        typeInto(*box(*form, Box::Combo4), ".030");
         fireTicks(*form);
-        QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("26"));
+        QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), QStringLiteral("26"));
 
         // Start from another unit, so that every row changes the choice.
         auto* other = form->findChild<QRadioButton*>(button == "Option2" ? "Option3" : "Option2");
@@ -343,7 +339,7 @@ private slots:
             QCOMPARE(form->findChild<QRadioButton*>(name)->isChecked(), button == name);
         }
         fireTicks(*form);
-        QCOMPARE(label(*form, "Label5")->text(), shown);
+        QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), shown);
     }
 
     void unitBeforeAnyRowShowsZero() {
@@ -352,7 +348,7 @@ private slots:
         for (const char* name : {"Option2", "Option3", "Option1"}) {
             QTest::mouseClick(form->findChild<QRadioButton*>(name), Qt::LeftButton);
             fireTicks(*form);
-            QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("n/a"));
+            QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), QStringLiteral("n/a"));
         }
     }
 
@@ -382,10 +378,10 @@ private slots:
         // ... and so do the lists: a pick of flux-cored wire installs its
         // lists (the material box offers "Steel" alone), which a switch back
         // to solid wire leaves until a material is picked.
-        const int materials = picks.contains(2) ? 1 : 3;
-        QCOMPARE(combo(*form, 1)->count(), materials);
+        const int materials = picks.contains(2) ? 1 : static_cast<int>(materialItems().size());
+        QCOMPARE(box(*form, Box::Combo1)->count(), materials);
         fireTicks(*form);
-        QCOMPARE(combo(*form, 1)->count(), materials);
+        QCOMPARE(box(*form, Box::Combo1)->count(), materials);
     }
 
     void wireTypeThroughTheMenuBar() {
@@ -446,7 +442,7 @@ private slots:
         const auto form = shownForm();
         QVERIFY(form);
         fireTicks(*form, 1);
-        const QStringList before = outputs(*form);
+        const QStringList before = outputTexts(*form);
         action(*form, "mnuprint")->trigger();
         QPointer<QPrintDialog> dialog = form->findChild<QPrintDialog*>();
         QVERIFY(dialog);
@@ -456,7 +452,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isNull(); }));
         fireTicks(*form);
         QVERIFY(form->isVisible());
-        QCOMPARE(outputs(*form), before);
+        QCOMPARE(outputTexts(*form), before);
         QVERIFY(form->findChild<QMessageBox*>() == nullptr);
     }
 
@@ -506,19 +502,16 @@ private slots:
     void tabOrder() {
         const auto form = shownForm();
         QVERIFY(form);
-        QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
-        const QList<QWidget*> expected{combo(*form, 2),
-                                       combo(*form, 3),
-                                       combo(*form, 4),
-                                       control(*form, "results"),
-                                       control(*form, "Command1"),
-                                       control(*form, "Option1")};
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
+        const QList<QWidget*> expected{box(*form, Box::Combo2),    box(*form, Box::Combo3),
+                                       box(*form, Box::Combo4),    control(*form, "results"),
+                                       control(*form, "Command1"), control(*form, "Option1")};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
     }
 
     void closing_data() {
@@ -547,9 +540,9 @@ private slots:
         QTRY_VERIFY(!form->isVisible());
         // The ticks have stopped: a choice made now shows nothing.
         QVERIFY(!form->findChild<SteppedTicks*>()->running());
-        combo(*form, 1)->setCurrentText("Steel");
+        box(*form, Box::Combo1)->setCurrentText("Steel");
         fireTicks(*form);
-        QCOMPARE(items(*combo(*form, 2)), QStringList());
+        QCOMPARE(items(*box(*form, Box::Combo2)), QStringList());
     }
 
     // Runs the application's event loop, so it stays the last test: the

@@ -14,6 +14,7 @@
 
 #include "core/parameter_table.h"
 #include "support/legibility.h"
+#include "support/window_test.h"
 #include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/inches_per_pound_sheet.h"
@@ -139,7 +140,7 @@ bool isBlack(QRgb pixel) {
 
 }  // namespace
 
-class InchesPerPoundSheetTest : public QObject {
+class InchesPerPoundSheetTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -149,13 +150,14 @@ private slots:
     void cellsMatchTheTables() {
         using quorvane::ParameterRow;
         using quorvane::Section;
-        const quorvane::ParameterTable& table = quorvane::parameterTable();
         const quorvane::ui::Sheet& sheet = quorvane::ui::inchesPerPoundSheet();
         struct Material {
             const Section& section;
             int sheetRow;  // the row of its inch figures, 0-based
         };
-        const Material materials[] = {{table.steel, 2}, {table.stainless, 4}, {table.aluminum, 6}};
+        const Material materials[] = {{quorvane::steelSection(), 2},
+                                      {quorvane::stainlessSection(), 4},
+                                      {quorvane::aluminumSection(), 6}};
         // The sheet's columns B to G by the electrode texts of the lists:
         // .030, .035, .045, 3/64, 1/16 (.063) and 3/32 (.094).
         const auto columnOf = [](std::string_view electrode) {
@@ -190,7 +192,7 @@ private slots:
                          qPrintable(where));
                 // Stainless ".045" reckons 2160 where the sheet shows 2196.
                 const bool stainless045 =
-                    &material.section == &table.stainless && row.electrode == ".045";
+                    &material.section == &quorvane::stainlessSection() && row.electrode == ".045";
                 QVERIFY2(row.wirePerPound == (stainless045 ? 2160 : figure), qPrintable(where));
                 ++checked;
             }
@@ -241,15 +243,16 @@ private slots:
         QCOMPARE(checked, 25);
     }
 
-    void initTestCase() { quorvane::ui::installFontSubstitutions(); }
-
     void init() {
         m_view = std::make_unique<InchesPerPoundView>();
         m_view->setGeometry(0, 0, 629, 208);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
-    void cleanup() { m_view.reset(); }
+    void cleanup() {
+        m_view.reset();
+        WindowTest::cleanup();
+    }
 
     void rows_data() {
         QTest::addColumn<int>("row");

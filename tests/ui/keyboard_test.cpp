@@ -24,6 +24,7 @@
 #include "support/windows.h"
 #include "ui/form1.h"
 
+using quorvane::Box;
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
 
@@ -231,7 +232,7 @@ private slots:
         QPointer<QWidget> form = openWindow(Window::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* main = qobject_cast<Form1*>(form.data());
-        QComboBox* material = combo(*main, 1);
+        QComboBox* material = box(*main, Box::Combo1);
         typeInto(*material, QStringLiteral("x"));
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key),
                             text, modifiers);
@@ -287,7 +288,7 @@ private slots:
         QPointer<QWidget> form = openWindow(Window::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* main = qobject_cast<Form1*>(form.data());
-        QComboBox* material = combo(*main, 1);
+        QComboBox* material = box(*main, Box::Combo1);
         QCOMPARE(QApplication::focusWidget(), material);
         QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
         // The ticks before the first key leave the selection alone.
@@ -297,7 +298,7 @@ private slots:
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QComboBox* thickness = combo(*main, 2);
+        QComboBox* thickness = box(*main, Box::Combo2);
         QCOMPARE(QApplication::focusWidget(), thickness);
         QCOMPARE(thickness->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
         QTest::keyClicks(thickness, QStringLiteral("22 ga"));

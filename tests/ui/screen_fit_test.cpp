@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "support/form1_probe.h"
+#include "support/window_test.h"
 #include "support/windows.h"
 #include "ui/about_window.h"
 #include "ui/deposition_rate_window.h"
@@ -138,12 +139,12 @@ QStringList tabStops(Kind kind) {
 
 }  // namespace
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        quorvane::ui::installFontSubstitutions();
+        WindowTest::initTestCase();
         // The screen is the one asked for, at the scale asked for.
         const QStringList size = qEnvironmentVariable("QUORVANE_TEST_SCREEN").split(u'x');
         QVERIFY2(size.size() == 2, "QUORVANE_TEST_SCREEN names the screen, as WIDTHxHEIGHT");
@@ -158,8 +159,6 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(device.width()).arg(device.height())));
         QVERIFY(availableArea().isValid());
     }
-
-    void cleanup() { quorvane::ui::test::closeAllWindows(); }
 
     // Before it is first shown: where the window fits, the placement rule
     // stands unchanged; where it does not, it is kept inside the area.

@@ -18,6 +18,8 @@
 #include "tables/sections.h"
 #include "ui/form1.h"
 
+using quorvane::Box;
+using quorvane::OutputField;
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
 
@@ -178,18 +180,18 @@ private slots:
     void aRebuildKeepsTheFocusedBoxAsTyped() {
         const auto form = shownForm();
         QVERIFY(form);
-        QLineEdit* edit = combo(*form, 1)->lineEdit();
+        QLineEdit* edit = box(*form, Box::Combo1)->lineEdit();
         send(*form, {typed("tainless"), key(Qt::Key_Home), typed("S")}, false);
         QCOMPARE(edit->text(), QStringLiteral("Stainless"));
         QCOMPARE(edit->cursorPosition(), 1);
         QVERIFY(!edit->hasSelectedText());
-        QCOMPARE(combo(*form, 2)->count(), 9);  // the stainless thicknesses
+        QCOMPARE(box(*form, Box::Combo2)->count(), 9);  // the stainless thicknesses
 
         send(*form, {key(Qt::Key_End, Qt::ShiftModifier)}, false);
         fireTicks(*form, 2);
         QCOMPARE(edit->text(), QStringLiteral("Stainless"));
         QCOMPARE(edit->selectedText(), QStringLiteral("tainless"));
-        QCOMPARE(QApplication::focusWidget(), combo(*form, 1));
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
     }
 
     // Every input, and nothing the lookup writes, is followed by one settled
@@ -216,18 +218,18 @@ private slots:
         QCOMPARE(screenOf(*form).outputs,
                  outputsOfChoice(quorvane::solidWire, {"Steel", "1/8", "CO2", ".035"}));
 
-        QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("26"));
+        QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), QStringLiteral("26"));
         QCOMPARE(inputs({tab}), 1);  // to the Close button
         settled.clear();
         QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("Option2")), Qt::LeftButton);
         QCOMPARE(settled.count(), 1);
-        QCOMPARE(label(*form, "Label5")->text(), QStringLiteral("66.04"));
+        QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), QStringLiteral("66.04"));
 
         settled.clear();
         wireTypeItem(*form, 2)->trigger();
         QCOMPARE(settled.count(), 1);
-        QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("Please Specify"));
-        QCOMPARE(items(*combo(*form, 1)), QStringList{QStringLiteral("Steel")});
+        QCOMPARE(box(*form, Box::Combo1)->currentText(), QStringLiteral("Please Specify"));
+        QCOMPARE(items(*box(*form, Box::Combo1)), QStringList{QStringLiteral("Steel")});
     }
 
     // A window that is asked from outside, as another window that puts a
@@ -237,7 +239,7 @@ private slots:
         QVERIFY(form);
         form->box(quorvane::Box::Combo1).setText("Stainless");
         form->inputHappened();
-        QCOMPARE(combo(*form, 2)->count(), 9);
+        QCOMPARE(box(*form, Box::Combo2)->count(), 9);
         for (const auto& [box, text] : std::array<std::pair<quorvane::Box, const char*>, 3>{
                  {{quorvane::Box::Combo2, "1/4"},
                   {quorvane::Box::Combo3, "HE + AR + CO2"},
@@ -249,7 +251,7 @@ private slots:
             screenOf(*form).outputs,
             outputsOfChoice(quorvane::solidWire, {"Stainless", "1/4", "HE + AR + CO2", ".035"}));
         // The travel speed of a section of the Timer2 tick is on screen too.
-        QVERIFY(label(*form, "Label5")->text() != QStringLiteral("n/a"));
+        QVERIFY(output(*form, OutputField::TravelSpeedText)->text() != QStringLiteral("n/a"));
     }
 };
 

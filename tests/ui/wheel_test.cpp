@@ -18,6 +18,7 @@
 #include "support/windows.h"
 #include "ui/form1.h"
 
+using quorvane::Box;
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
 
@@ -78,11 +79,11 @@ Boxes boxesOf(const Form1& form) {
 Form1* steelChosen() {
     auto* form = qobject_cast<Form1*>(openWindow(WindowKind::Main));
     if (form == nullptr || !QTest::qWaitForWindowActive(form) ||
-        !pickItem(*combo(*form, 1), QStringLiteral("Steel"))) {
+        !pickItem(*box(*form, Box::Combo1), QStringLiteral("Steel"))) {
         return nullptr;
     }
     fireTicks(*form);
-    if (!pickItem(*combo(*form, 2), QStringLiteral("22 ga"))) {
+    if (!pickItem(*box(*form, Box::Combo2), QStringLiteral("22 ga"))) {
         return nullptr;
     }
     fireTicks(*form);

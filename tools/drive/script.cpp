@@ -122,8 +122,11 @@ std::string Script::runSet(std::optional<std::string_view> argument) {
 }
 
 std::string Script::show() const {
+    return stateJson(m_window, m_lookup.state());
+}
+
+std::string stateJson(const MemoryWindow& window, const LookupState& s) {
     using Json = nlohmann::ordered_json;
-    const LookupState& s = m_lookup.state();
     Json json;
     json["WireType"] = s.WireType;
     json["Comb2CountSteel"] = s.Comb2CountSteel;
@@ -142,15 +145,15 @@ std::string Script::show() const {
     json["DepRatehighSPtotal"] = s.DepRatehighSPtotal;
     json["TravelSpeed"] = s.TravelSpeed;
     for (const OutputField field : allOutputFields) {
-        json[std::string(outputFieldName(field))] = m_window.output(field);
+        json[std::string(outputFieldName(field))] = window.output(field);
     }
     for (std::size_t i = 0; i < allBoxes.size(); ++i) {
-        const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
+        const MemoryChoiceBox& box = window.box(allBoxes[i]);
         json["Combo" + std::to_string(i + 1)] = {{"text", box.text()}, {"items", box.items()}};
     }
-    json["Unit"] = static_cast<int>(m_window.chosenUnit());
-    json["SolidWireChecked"] = m_window.solidWireChecked();
-    json["FluxCoreChecked"] = m_window.fluxCoreChecked();
+    json["Unit"] = static_cast<int>(window.chosenUnit());
+    json["SolidWireChecked"] = window.solidWireChecked();
+    json["FluxCoreChecked"] = window.fluxCoreChecked();
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -11,6 +11,10 @@
 
 namespace quorvane::drive {
 
+// The whole state of a lookup and its in-memory window as one line of JSON,
+// as `show` prints it.
+[[nodiscard]] std::string stateJson(const MemoryWindow& window, const LookupState& state);
+
 // The lookup with an in-memory window, driven by script commands:
 //
 //   tick            a Timer1 tick, then a Timer2 tick

@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
     settle();
     // Solid wire on 1/8 steel plate with the argon mix and .035 wire: a dual
     // row, so both transfer modes show their settings.
-    steps.openSection(table.steel);
+    steps.openSection(quorvane::steelSection());
     steps.type(Box::Combo2, "1/8");
     steps.type(Box::Combo3, "AR 98% / CO2 2%");
     steps.type(Box::Combo4, ".035");

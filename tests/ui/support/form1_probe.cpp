@@ -28,6 +28,22 @@ QComboBox* combo(const Form1& form, int number) {
     return form.findChild<QComboBox*>(QStringLiteral("Combo%1").arg(number));
 }
 
+QComboBox* box(const Form1& form, Box which) {
+    return form.findChild<QComboBox*>(Form1::boxName(which));
+}
+
+QLabel* output(const Form1& form, OutputField field) {
+    return form.findChild<QLabel*>(Form1::outputName(field));
+}
+
+QStringList outputTexts(const Form1& form) {
+    QStringList texts;
+    for (const OutputField field : allOutputFields) {
+        texts << output(form, field)->text();
+    }
+    return texts;
+}
+
 QLabel* label(const Form1& form, const QString& name) {
     return form.findChild<QLabel*>(name);
 }

@@ -19,6 +19,12 @@ namespace quorvane::ui::test {
 // The client area that the controls sit on, inside the window's scroll area.
 [[nodiscard]] QWidget* client(const Form1& form);
 [[nodiscard]] QComboBox* combo(const Form1& form, int number);  // Combo1..Combo4
+// The controls by what they are: the box of a choice and the label of an
+// output field.
+[[nodiscard]] QComboBox* box(const Form1& form, Box which);
+[[nodiscard]] QLabel* output(const Form1& form, OutputField field);
+// The nine output labels' texts, in the order of the output panel.
+[[nodiscard]] QStringList outputTexts(const Form1& form);
 [[nodiscard]] QLabel* label(const Form1& form, const QString& name);
 [[nodiscard]] QLabel* label1(const Form1& form, int index);
 [[nodiscard]] QAction* action(const Form1& form, const QString& name);
@@ -57,8 +63,8 @@ public:
 // A TestForm1, shown and active; none when the window does not become active.
 [[nodiscard]] std::unique_ptr<Form1> shownForm();
 
-// Steps the window's ticks `pairs` times, a Timer1 tick then a Timer2 tick,
-// as the program's timers fire every 100 ms; nothing waits.
+// Steps the window's ticks `pairs` times, a Timer2 tick then a Timer1 tick,
+// as SteppedTicks::step does; nothing waits.
 void fireTicks(const Form1& form, int pairs = 2);
 
 }  // namespace quorvane::ui::test

@@ -66,6 +66,7 @@ SettingsChartWindow::SettingsChartWindow(Form1& form)
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_form(&form) {
     setObjectName(QStringLiteral("SettingsChart"));
+    presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Settings Chart"));
     buildControls();
@@ -232,6 +233,8 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     m_chart = settingsChart(section, gas);
     m_heading->setText(section ? toQString(m_chart.heading())
                                : QStringLiteral("No chart for this material"));
+    // The heading says what the window shows, to assistive technology too.
+    describeWindow(*this, *m_heading);
     m_table->setVisible(static_cast<bool>(section));
     m_legend->setVisible(static_cast<bool>(section));
     m_print->setEnabled(static_cast<bool>(section));

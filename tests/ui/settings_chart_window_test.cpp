@@ -194,10 +194,18 @@ private slots:
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".035"});
         SettingsChartWindow* chart = SettingsChartWindow::open(*form);
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas CO2"));
+        // A dialog to assistive technology, named by its title and described
+        // by what it shows.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chart);
+        QVERIFY(face != nullptr);
+        QCOMPARE(face->role(), QAccessible::Dialog);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Settings Chart"));
+        QCOMPARE(face->text(QAccessible::Description), headingOf(*chart));
 
         form->box(quorvane::Box::Combo3).setText("AR 75% / CO2 25%");
         form->inputHappened();
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas AR 75% / CO2 25%"));
+        QCOMPARE(face->text(QAccessible::Description), headingOf(*chart));
 
         form->box(quorvane::Box::Combo1).setText("Stainless");
         form->inputHappened();

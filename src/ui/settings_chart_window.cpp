@@ -171,16 +171,24 @@ void SettingsChartWindow::follow() {
         return;
     }
     const MainWindowPort& port = m_form->port();
+    // Every tick of the main window asks: an unchanged choice costs a few
+    // comparisons and no allocation.
+    const auto same = [&port](Box box, const std::string& followed) {
+        return port.choiceBox(box).text() == followed;
+    };
+    if (m_shown && m_form->lookup().state().WireType == m_followed.wireType &&
+        same(Box::Combo1, m_followed.material) && same(Box::Combo3, m_followed.gas) &&
+        same(Box::Combo2, m_followed.thickness) && same(Box::Combo4, m_followed.electrode) &&
+        m_gasBox->currentText() == m_followed.ownGas) {
+        return;
+    }
     const auto text = [&port](Box box) { return std::string(port.choiceBox(box).text()); };
     Followed now{m_form->lookup().state().WireType,
                  text(Box::Combo1),
                  text(Box::Combo3),
                  text(Box::Combo2),
                  text(Box::Combo4),
-                 m_gasBox->currentText().toStdString()};
-    if (m_shown && now == m_followed) {
-        return;
-    }
+                 m_gasBox->currentText()};
     const SelectedSection section =
         selectedSection(m_form->lookup().table(), now.wireType, now.material);
 
@@ -219,7 +227,7 @@ void SettingsChartWindow::follow() {
         m_gasNote->setText(QStringLiteral("The gas of the main window."));
     }
 
-    now.ownGas = m_gasBox->currentText().toStdString();
+    now.ownGas = m_gasBox->currentText();
     if (!m_shown || section.section != m_section.section || gas != m_chart.gas) {
         showSection(section, gas);
     }

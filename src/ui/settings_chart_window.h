@@ -50,8 +50,7 @@ private:
         std::string gas;
         std::string thickness;
         std::string electrode;
-        std::string ownGas;
-        bool operator==(const Followed&) const = default;
+        QString ownGas;
     };
 
     void buildControls();

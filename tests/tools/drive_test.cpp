@@ -365,14 +365,18 @@ TEST(Drive, BadInputStopsWithStatusTwoAndNamesTheLine) {
     }
 }
 
+// A run of the driver with its input and output set up, the status it must
+// end with and the one message it must print.
+struct ProcessCase {
+    const char* what;
+    test::ProcessSetup setup;
+    int status;
+    const char* message;
+};
+
 // A read or write that fails is a failure: one line naming it, status 1.
 TEST(Drive, InputAndOutputErrorsAreReported) {
-    const struct {
-        const char* what;
-        test::ProcessSetup setup;
-        int status;
-        const char* message;
-    } cases[] = {
+    const ProcessCase cases[] = {
         {"a directory as input",
          {.inputPath = "/"},
          1,
@@ -525,12 +529,7 @@ TEST(Drive, EndlessInputAndMemoryExhaustionUnderAMemoryLimit) {
     }
     const std::string setsOnly = hugeShow;
     hugeShow += "show\n";
-    const struct {
-        const char* what;
-        test::ProcessSetup setup;
-        int status;
-        const char* message;
-    } cases[] = {
+    const ProcessCase cases[] = {
         {"endless NUL bytes",
          {.inputPath = "/dev/zero"},
          2,

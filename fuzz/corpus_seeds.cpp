@@ -1,5 +1,6 @@
 #include "corpus_seeds.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -34,8 +35,17 @@ private:
     [[nodiscard]] const Vocabulary::EnterableSection& entered(std::size_t section) const {
         return m_vocabulary.sections()[section];
     }
-    [[nodiscard]] std::uint16_t keyOf(std::size_t section, std::string_view thickness,
-                                      std::string_view gas, std::string_view electrode) const;
+    // The table's own section of that name.
+    [[nodiscard]] const Section& tableSection(std::string_view name) const {
+        const auto found = std::ranges::find_if(
+            m_table.sections, [name](const Section* section) { return section->name == name; });
+        if (found == m_table.sections.end()) {
+            throw std::invalid_argument("no section " + std::string(name) + " in the table");
+        }
+        return **found;
+    }
+    [[nodiscard]] std::uint16_t keyNumber(std::size_t section, std::string_view thickness,
+                                          std::string_view gas, std::string_view electrode) const;
     // Picks the material (or the flux-cored wire) and lets the tick run the
     // list rebuild.
     void open(InputBuilder& in, std::size_t section) const;
@@ -62,8 +72,8 @@ std::string seedWord(const Section& section) {
     return word;
 }
 
-std::uint16_t SeedWriter::keyOf(std::size_t section, std::string_view thickness,
-                                std::string_view gas, std::string_view electrode) const {
+std::uint16_t SeedWriter::keyNumber(std::size_t section, std::string_view thickness,
+                                    std::string_view gas, std::string_view electrode) const {
     const auto key = m_vocabulary.keyNumber(section, {thickness, gas, electrode});
     if (!key) {
         throw std::invalid_argument("no key " + std::string(thickness) + " / " + std::string(gas) +
@@ -166,10 +176,11 @@ std::vector<Seed> SeedWriter::seeds() const {
         for (const Section* section :
              {&steelSection(), &stainlessSection(), &aluminumSection(), &fluxSection()}) {
             const std::size_t n = number(*section);
+            const Section& own = tableSection(section->name);
             const std::vector<StoredKey>& keys = entered(n).keys;
             for (std::size_t key = 0; key < keys.size(); ++key) {
                 const ParameterRow* row =
-                    section->find(keys[key].thickness, keys[key].gas, keys[key].electrode);
+                    own.find(keys[key].thickness, keys[key].gas, keys[key].electrode);
                 if (row != nullptr && !isLive(row->kind)) {
                     open(in, n);
                     in.enterKey(n, static_cast<std::uint16_t>(key)).ticks();
@@ -263,7 +274,7 @@ std::vector<Seed> SeedWriter::seeds() const {
         choose(in, "22 ga", "CO2", ".030");
         in.ticks();
         in.typeWord(Box::Combo1, "Stainless").ticks();
-        in.enterKey(m_stainless, keyOf(m_stainless, "3/16", "AR 98% / CO2 2%", ".035")).ticks();
+        in.enterKey(m_stainless, keyNumber(m_stainless, "3/16", "AR 98% / CO2 2%", ".035")).ticks();
         in.typeWord(Box::Combo1, "Steel").ticks().ticks();
     });
     add("aluminum-stainless", [this](InputBuilder& in) {

@@ -2,7 +2,9 @@
 // directory given as the one argument (fuzz/corpus in the repository).
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "corpus_seeds.h"
 #include "tables/sections.h"
@@ -14,7 +16,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fuzz::Vocabulary vocabulary(parameterTable());
-    for (const fuzz::Seed& seed : fuzz::corpusSeeds(parameterTable(), vocabulary)) {
+    std::vector<fuzz::Seed> seeds;
+    try {
+        seeds = fuzz::corpusSeeds(parameterTable(), vocabulary);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "quorvane-fuzz-corpus: " << error.what() << "\n";
+        return 1;
+    }
+    for (const fuzz::Seed& seed : seeds) {
         const std::string path = std::string(argv[1]) + "/" + seed.name;
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(seed.bytes.data()),

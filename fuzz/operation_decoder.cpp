@@ -348,14 +348,6 @@ InputBuilder& InputBuilder::enterKey(std::size_t section, std::uint16_t key) {
     return *this;
 }
 
-InputBuilder& InputBuilder::enterRow(const Section& section, const ParameterRow& row) {
-    // Every section and key of the vocabulary's table has a number.
-    const std::size_t number = m_vocabulary.sectionNumber(section.name).value();
-    const std::size_t key = m_vocabulary.keyNumber(number, keyOf(section, row)).value();
-    assert(number <= 255 && key <= 0xffff);
-    return enterKey(number, static_cast<std::uint16_t>(key));
-}
-
 InputBuilder& InputBuilder::timer1() {
     put(OperationKind::Timer1);
     return *this;

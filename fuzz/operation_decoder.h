@@ -162,8 +162,6 @@ public:
                            char extra = '\0');
     InputBuilder& pickItem(Box box, std::uint8_t index);
     InputBuilder& enterKey(std::size_t section, std::uint16_t key);
-    // The row's key, by the numbers of its section and key.
-    InputBuilder& enterRow(const Section& section, const ParameterRow& row);
     InputBuilder& timer1();
     InputBuilder& timer2();
     // Both ticks, as at every tick interval.

@@ -49,6 +49,9 @@ private:
     // Picks the material (or the flux-cored wire) and lets the tick run the
     // list rebuild.
     void open(InputBuilder& in, std::size_t section) const;
+    // Enters the first n/a key of each of the four sections, each in every
+    // unit.
+    void firstNaKeys(InputBuilder& in) const;
 
     const ParameterTable& m_table;
     const Vocabulary& m_vocabulary;
@@ -101,6 +104,25 @@ void everyUnit(InputBuilder& in) {
     for (const TravelUnit unit : {TravelUnit::CentimetresPerMinute,
                                   TravelUnit::MillimetresPerSecond, TravelUnit::InchesPerMinute}) {
         in.chooseUnit(unit).ticks();
+    }
+}
+
+void SeedWriter::firstNaKeys(InputBuilder& in) const {
+    for (const Section* section :
+         {&steelSection(), &stainlessSection(), &aluminumSection(), &fluxSection()}) {
+        const std::size_t n = number(*section);
+        const Section& own = tableSection(section->name);
+        const std::vector<StoredKey>& keys = entered(n).keys;
+        for (std::size_t key = 0; key < keys.size(); ++key) {
+            const ParameterRow* row =
+                own.find(keys[key].thickness, keys[key].gas, keys[key].electrode);
+            if (row != nullptr && !isLive(row->kind)) {
+                open(in, n);
+                in.enterKey(n, static_cast<std::uint16_t>(key)).ticks();
+                everyUnit(in);
+                break;
+            }
+        }
     }
 }
 
@@ -172,24 +194,7 @@ std::vector<Seed> SeedWriter::seeds() const {
 
     // n/a rows, the one with a travel speed shown in each unit: the first n/a
     // key of each of these sections, by number.
-    add("na-rows", [this](InputBuilder& in) {
-        for (const Section* section :
-             {&steelSection(), &stainlessSection(), &aluminumSection(), &fluxSection()}) {
-            const std::size_t n = number(*section);
-            const Section& own = tableSection(section->name);
-            const std::vector<StoredKey>& keys = entered(n).keys;
-            for (std::size_t key = 0; key < keys.size(); ++key) {
-                const ParameterRow* row =
-                    own.find(keys[key].thickness, keys[key].gas, keys[key].electrode);
-                if (row != nullptr && !isLive(row->kind)) {
-                    open(in, n);
-                    in.enterKey(n, static_cast<std::uint16_t>(key)).ticks();
-                    everyUnit(in);
-                    break;
-                }
-            }
-        }
-    });
+    add("na-rows", [this](InputBuilder& in) { firstNaKeys(in); });
     add("na-after-live", [this](InputBuilder& in) {
         open(in, m_aluminum);
         choose(in, "1/8", "ARGON", ".035");

@@ -81,8 +81,16 @@ std::string_view kindName(OperationKind kind) {
 Vocabulary::Vocabulary(const ParameterTable& table, std::span<const TravelUnit> units,
                        const StoredVocabulary& stored)
     : m_words(stored.words.begin(), stored.words.end()) {
-    // The words of the table that are not stored, section by section in the
-    // order of the table.
+    appendWords(table);
+    for (const StoredSection& section : stored.sections) {
+        m_sections.push_back(
+            {section.name, section.material, {section.keys.begin(), section.keys.end()}});
+    }
+    appendSections(table);
+    appendUnits(units, stored.units);
+}
+
+void Vocabulary::appendWords(const ParameterTable& table) {
     appendUnique(m_words, pleaseSpecify);
     for (const Section* section : table.sections) {
         appendUnique(m_words, section->material);
@@ -105,12 +113,9 @@ Vocabulary::Vocabulary(const ParameterTable& table, std::span<const TravelUnit> 
             appendUnique(m_words, alternative.alternative);
         }
     }
+}
 
-    for (const StoredSection& section : stored.sections) {
-        m_sections.push_back(
-            {section.name, section.material, {section.keys.begin(), section.keys.end()}});
-    }
-    // The sections and keys of the table that are not stored.
+void Vocabulary::appendSections(const ParameterTable& table) {
     for (const Section* section : table.sections) {
         const std::optional<std::size_t> number = sectionNumber(section->name);
         if (!number) {
@@ -124,9 +129,11 @@ Vocabulary::Vocabulary(const ParameterTable& table, std::span<const TravelUnit> 
             }
         }
     }
+}
 
-    // The units by their stored captions, then those that are not stored.
-    for (const std::string_view caption : stored.units) {
+void Vocabulary::appendUnits(std::span<const TravelUnit> units,
+                             std::span<const std::string_view> captions) {
+    for (const std::string_view caption : captions) {
         const auto found = std::find_if(units.begin(), units.end(), [caption](TravelUnit unit) {
             return unitCaption(unit) == caption;
         });

@@ -63,6 +63,13 @@ public:
     [[nodiscard]] std::optional<std::size_t> unitNumber(TravelUnit unit) const;
 
 private:
+    // Each appends what the table or the units have and the vocabulary lacks:
+    // the words, section by section in the order of the table; the sections
+    // and their keys; the units, after those of the stored captions.
+    void appendWords(const ParameterTable& table);
+    void appendSections(const ParameterTable& table);
+    void appendUnits(std::span<const TravelUnit> units, std::span<const std::string_view> captions);
+
     std::vector<std::string_view> m_words;
     std::vector<EnterableSection> m_sections;
     std::vector<TravelUnit> m_units;

@@ -142,7 +142,8 @@ TEST(StoredVocabulary, HoldsEveryTextSectionKeyAndUnitOfTheTables) {
     const auto sections = vocabulary.sections();
     ASSERT_GE(sections.size(), stored.sections.size());
     for (std::size_t s = 0; s < sections.size(); ++s) {
-        const std::size_t storedKeys = s < stored.sections.size() ? stored.sections[s].keys.size() : 0;
+        const std::size_t storedKeys =
+            s < stored.sections.size() ? stored.sections[s].keys.size() : 0;
         std::string keys;
         for (std::size_t k = storedKeys; k < sections[s].keys.size(); ++k) {
             const StoredKey& key = sections[s].keys[k];

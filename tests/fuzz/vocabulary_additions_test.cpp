@@ -36,7 +36,7 @@ std::map<std::string, std::vector<std::uint8_t>> storedSeeds() {
 }
 
 std::map<std::string, std::vector<std::uint8_t>> written(const ParameterTable& table,
-                                                          const Vocabulary& vocabulary) {
+                                                         const Vocabulary& vocabulary) {
     std::map<std::string, std::vector<std::uint8_t>> seeds;
     for (Seed& seed : corpusSeeds(table, vocabulary)) {
         seeds[seed.name] = std::move(seed.bytes);
@@ -57,8 +57,8 @@ std::vector<Operation> decodeAll(const std::vector<std::uint8_t>& bytes,
 
 // Everything that an operation does.
 auto meaning(const Operation& o) {
-    return std::tie(o.kind, o.box, o.text, o.nearMiss, o.index, o.section, o.keyTexts,
-                    o.wireType, o.unit);
+    return std::tie(o.kind, o.box, o.text, o.nearMiss, o.index, o.section, o.keyTexts, o.wireType,
+                    o.unit);
 }
 
 // The tables grown as they would grow: titanium, a section of its own with
@@ -67,8 +67,8 @@ auto meaning(const Operation& o) {
 class GrownTables {
 public:
     GrownTables() {
-        m_steelRows.push_back({"22 ga", newGas, ".030", "15 - 16", "40 - 50", "90 - 100", na, na,
-                               na, 26, 4956, 0.1});
+        m_steelRows.emplace_back("22 ga", newGas, ".030", "15 - 16", "40 - 50", "90 - 100", na, na,
+                                 na, 26, 4956, 0.1);
         m_steelRows.push_back(naRow("22 ga", newGas, ".063", 0));
         m_steelRows.insert(m_steelRows.end(), steelSection().rows.begin(),
                            steelSection().rows.end());
@@ -137,9 +137,9 @@ TEST_F(VocabularyAdditions, WhatIsAddedIsNumberedAfterEverythingStored) {
     for (std::size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(vocabulary.word(i), stored.word(i)) << i;
     }
-    for (const std::string_view word : {std::string_view("Titanium"), std::string_view("10 ga"),
-                                        std::string_view("AR 75% / HE 25%"),
-                                        std::string_view(".040"), GrownTables::newGas}) {
+    for (const std::string_view word :
+         {std::string_view("Titanium"), std::string_view("10 ga"),
+          std::string_view("AR 75% / HE 25%"), std::string_view(".040"), GrownTables::newGas}) {
         EXPECT_FALSE(stored.indexOf(word).has_value()) << word;
         EXPECT_GE(vocabulary.indexOf(word).value_or(0), stored.size()) << word;
     }
@@ -161,8 +161,8 @@ TEST_F(VocabularyAdditions, WhatIsAddedIsNumberedAfterEverythingStored) {
               stored.sections()[steel].keys.size());
 
     ASSERT_EQ(vocabulary.units().size(), stored.units().size() + 1);
-    EXPECT_TRUE(std::equal(stored.units().begin(), stored.units().end(),
-                           vocabulary.units().begin()));
+    EXPECT_TRUE(
+        std::equal(stored.units().begin(), stored.units().end(), vocabulary.units().begin()));
     EXPECT_EQ(vocabulary.units().back(), GrownTables::newUnit);
 }
 
@@ -195,7 +195,8 @@ TEST_F(VocabularyAdditions, TheWriterWritesEveryStoredSeedAgainByteForByte) {
     again.erase("all-rows-titanium");
     const std::vector<std::uint8_t> steel = again["all-rows-steel"];
     const std::vector<std::uint8_t>& storedSteel = seeds.at("all-rows-steel");
-    ASSERT_EQ(steel.size(), storedSteel.size() + 2 * 5);  // an EnterKey and a Timer1 each
+    ASSERT_EQ(steel.size(),
+              storedSteel.size() + std::size_t{2} * 5);  // an EnterKey and a Timer1 each
     EXPECT_TRUE(std::equal(storedSteel.begin(), storedSteel.end() - 1, steel.begin()));
     again["all-rows-steel"] = storedSteel;
     for (const auto& [name, bytes] : seeds) {

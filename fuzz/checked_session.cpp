@@ -27,6 +27,10 @@ std::size_t boxIndex(Box box) {
 std::size_t fieldIndex(OutputField field) {
     return static_cast<std::size_t>(field);
 }
+std::size_t unitIndex(TravelUnit unit) {
+    return static_cast<std::size_t>(std::ranges::find(allTravelUnits, unit) -
+                                    allTravelUnits.begin());
+}
 
 bool sameItems(const std::vector<std::string>& items, std::span<const std::string_view> list) {
     return std::equal(items.begin(), items.end(), list.begin(), list.end());
@@ -134,16 +138,13 @@ void Session::typeText(Box box, std::string_view text) {
     m_window.box(box).setText(text);
 }
 
-void Session::enterKey(const Section& section, std::size_t index) {
-    const ParameterRow& row = section.rows[index % section.rows.size()];
-    if (!section.material.empty()) {
-        typeText(Box::Combo1, section.material);
+void Session::enterKey(const Operation& operation) {
+    for (const Box box : allBoxes) {
+        const std::string_view text = operation.keyTexts[boxIndex(box)];
+        if (!text.empty()) {
+            typeText(box, text);
+        }
     }
-    typeText(Box::Combo2, row.thickness);
-    if (section.keyHasGas) {
-        typeText(Box::Combo3, row.gas);
-    }
-    typeText(Box::Combo4, row.electrode);
 }
 
 const Section* Session::selectedSection(bool timer1) const {
@@ -185,10 +186,7 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             break;
         }
         case OperationKind::EnterKey:
-            // A section byte past the last section enters nothing.
-            if (operation.section < m_table.sections.size()) {
-                enterKey(*m_table.sections[operation.section], operation.index);
-            }
+            enterKey(operation);
             break;
         case OperationKind::Timer1:
         case OperationKind::Timer2: {
@@ -368,7 +366,7 @@ std::optional<std::string> Session::travelSpeedDisplay(bool timer1) {
                std::to_string(s.TravelSpeed) + " in " + std::string(unitCaption(unit));
     }
     if (m_coverage != nullptr && s.TravelSpeed != 0) {
-        m_coverage->unitsShown[static_cast<std::size_t>(unit) - 1] = true;
+        m_coverage->unitsShown[unitIndex(unit)] = true;
     }
     return std::nullopt;
 }

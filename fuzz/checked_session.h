@@ -30,8 +30,9 @@ struct Coverage {
     std::size_t noSectionTicks = 0;
     // Distinct rows applied.
     std::set<const ParameterRow*> rows;
-    // Units in which a travel speed other than 0 was shown, by unit number - 1.
-    std::array<bool, 3> unitsShown{};
+    // Units in which a travel speed other than 0 was shown, in the order of
+    // allTravelUnits.
+    std::array<bool, allTravelUnits.size()> unitsShown{};
     std::size_t invalidWireTypes = 0;
     std::array<std::size_t, nearMissCount> nearMisses{};
 };
@@ -76,7 +77,8 @@ private:
         bool fluxCoreChecked = false;
     };
 
-    void enterKey(const Section& section, std::size_t index);
+    // Types the key texts of an EnterKey.
+    void enterKey(const Operation& operation);
     // The section that a tick of the timer is to look up; none when the tick
     // selects no section.
     [[nodiscard]] const Section* selectedSection(bool timer1) const;

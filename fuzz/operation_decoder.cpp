@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "core/lookup.h"
+
 namespace quorvane::fuzz {
 
 namespace {
@@ -76,10 +78,20 @@ std::string_view kindName(OperationKind kind) {
 
 }  // namespace
 
-Vocabulary::Vocabulary(const ParameterTable& table) {
-    m_words.emplace_back("Please Specify");
-    // Section by section, in the order of the table, so that a section added
-    // at its end leaves the numbers of the words before it as they are.
+Vocabulary::Vocabulary(const ParameterTable& table, std::span<const TravelUnit> units,
+                       const StoredVocabulary& stored)
+    : m_words(stored.words.begin(), stored.words.end()) {
+    appendWords(table);
+    for (const StoredSection& section : stored.sections) {
+        m_sections.push_back(
+            {section.name, section.material, {section.keys.begin(), section.keys.end()}});
+    }
+    appendSections(table);
+    appendUnits(units, stored.units);
+}
+
+void Vocabulary::appendWords(const ParameterTable& table) {
+    appendUnique(m_words, pleaseSpecify);
     for (const Section* section : table.sections) {
         appendUnique(m_words, section->material);
         const std::span<const std::string_view> materials =
@@ -103,12 +115,78 @@ Vocabulary::Vocabulary(const ParameterTable& table) {
     }
 }
 
+void Vocabulary::appendSections(const ParameterTable& table) {
+    for (const Section* section : table.sections) {
+        const std::optional<std::size_t> number = sectionNumber(section->name);
+        if (!number) {
+            m_sections.push_back({section->name, section->material, {}});
+        }
+        std::vector<StoredKey>& keys = m_sections[number.value_or(m_sections.size() - 1)].keys;
+        for (const ParameterRow& row : section->rows) {
+            const StoredKey key = keyOf(*section, row);
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                keys.push_back(key);
+            }
+        }
+    }
+}
+
+void Vocabulary::appendUnits(std::span<const TravelUnit> units,
+                             std::span<const std::string_view> captions) {
+    for (const std::string_view caption : captions) {
+        const auto found = std::find_if(units.begin(), units.end(), [caption](TravelUnit unit) {
+            return unitCaption(unit) == caption;
+        });
+        if (found != units.end()) {
+            m_units.push_back(*found);
+        }
+    }
+    for (const TravelUnit unit : units) {
+        if (!unitNumber(unit)) {
+            m_units.push_back(unit);
+        }
+    }
+}
+
 std::optional<std::size_t> Vocabulary::indexOf(std::string_view word) const {
     const auto found = std::find(m_words.begin(), m_words.end(), word);
     if (found == m_words.end()) {
         return std::nullopt;
     }
     return static_cast<std::size_t>(found - m_words.begin());
+}
+
+std::optional<std::size_t> Vocabulary::sectionNumber(std::string_view name) const {
+    const auto found = std::find_if(m_sections.begin(), m_sections.end(),
+                                    [name](const EnterableSection& s) { return s.name == name; });
+    if (found == m_sections.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - m_sections.begin());
+}
+
+std::optional<std::size_t> Vocabulary::keyNumber(std::size_t section, const StoredKey& key) const {
+    if (section >= m_sections.size()) {
+        return std::nullopt;
+    }
+    const std::vector<StoredKey>& keys = m_sections[section].keys;
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    if (found == keys.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - keys.begin());
+}
+
+std::optional<std::size_t> Vocabulary::unitNumber(TravelUnit unit) const {
+    const auto found = std::find(m_units.begin(), m_units.end(), unit);
+    if (found == m_units.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - m_units.begin());
+}
+
+StoredKey keyOf(const Section& section, const ParameterRow& row) {
+    return {row.thickness, section.keyHasGas ? row.gas : std::string_view{}, row.electrode};
 }
 
 std::string quoted(std::string_view text) {
@@ -176,6 +254,7 @@ bool OperationDecoder::next(Operation& operation) {
     operation.nearMiss = NearMiss::None;
     operation.index = 0;
     operation.section = 0;
+    operation.keyTexts = {};
     operation.wireType = 0;
     operation.unit = TravelUnit::InchesPerMinute;
     operation.kind = static_cast<OperationKind>(byte() % operationKindCount);
@@ -205,6 +284,12 @@ bool OperationDecoder::next(Operation& operation) {
             operation.section = byte();
             const std::size_t low = byte();
             operation.index = low | (std::size_t{byte()} << 8);
+            const auto sections = m_vocabulary.sections();
+            if (operation.section < sections.size() && !sections[operation.section].keys.empty()) {
+                const Vocabulary::EnterableSection& section = sections[operation.section];
+                const StoredKey& key = section.keys[operation.index % section.keys.size()];
+                operation.keyTexts = {section.material, key.thickness, key.gas, key.electrode};
+            }
             break;
         }
         case OperationKind::Timer1:
@@ -225,7 +310,7 @@ bool OperationDecoder::next(Operation& operation) {
             break;
         }
         case OperationKind::ChooseUnit:
-            operation.unit = static_cast<TravelUnit>(byte() % 3 + 1);
+            operation.unit = m_vocabulary.unit(byte());
             break;
     }
     return true;
@@ -262,11 +347,11 @@ InputBuilder& InputBuilder::pickItem(Box box, std::uint8_t index) {
     return *this;
 }
 
-InputBuilder& InputBuilder::enterKey(std::size_t section, std::uint16_t row) {
+InputBuilder& InputBuilder::enterKey(std::size_t section, std::uint16_t key) {
     put(OperationKind::EnterKey);
     m_bytes.push_back(static_cast<std::uint8_t>(section));
-    m_bytes.push_back(static_cast<std::uint8_t>(row & 0xff));
-    m_bytes.push_back(static_cast<std::uint8_t>(row >> 8));
+    m_bytes.push_back(static_cast<std::uint8_t>(key & 0xff));
+    m_bytes.push_back(static_cast<std::uint8_t>(key >> 8));
     return *this;
 }
 
@@ -296,7 +381,10 @@ InputBuilder& InputBuilder::switchWireType(int index) {
 
 InputBuilder& InputBuilder::chooseUnit(TravelUnit unit) {
     put(OperationKind::ChooseUnit);
-    m_bytes.push_back(static_cast<std::uint8_t>(static_cast<int>(unit) - 1));
+    // Every unit of the vocabulary's list has a number.
+    const std::size_t number = m_vocabulary.unitNumber(unit).value();
+    assert(number <= 255);
+    m_bytes.push_back(static_cast<std::uint8_t>(number));
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,16 +12,34 @@
 #include "core/lookup_state.h"
 #include "core/parameter_table.h"
 #include "core/window_port.h"
+#include "stored_vocabulary.h"
 
 namespace quorvane::fuzz {
 
-// Every text that the tables know for the four boxes: the materials, "Please
-// Specify", every offered item, every key text and every accepted
-// alternative text, each once, section by section in the order of the table.
-// An input names a word by its position.
+// What an input names by number: the words typed into the boxes, the
+// sections and their keys, and the units. The stored ones (storedVocabulary())
+// keep their numbers; after them come, in the order of the table, the texts,
+// sections, keys and units that the table and the unit list have and the
+// stored lists lack. A text, section, key or unit that is added therefore
+// takes a number after every number in use, and every stored input keeps its
+// meaning and its bytes.
+//
+// The words are every text that the tables know for the four boxes: the
+// materials, "Please Specify", every offered item, every key text and every
+// accepted alternative text, each once.
 class Vocabulary {
 public:
-    explicit Vocabulary(const ParameterTable& table);
+    // A section as EnterKey enters it: its material text, typed first unless
+    // empty, and its keys by number.
+    struct EnterableSection {
+        std::string_view name;
+        std::string_view material;
+        std::vector<StoredKey> keys;
+    };
+
+    explicit Vocabulary(const ParameterTable& table,
+                        std::span<const TravelUnit> units = allTravelUnits,
+                        const StoredVocabulary& stored = storedVocabulary());
 
     [[nodiscard]] std::size_t size() const { return m_words.size(); }
     // The word at index, counted round.
@@ -29,9 +48,36 @@ public:
     }
     [[nodiscard]] std::optional<std::size_t> indexOf(std::string_view word) const;
 
+    [[nodiscard]] std::span<const EnterableSection> sections() const { return m_sections; }
+    // The number of the section of that name.
+    [[nodiscard]] std::optional<std::size_t> sectionNumber(std::string_view name) const;
+    // The number of the key within the section numbered section.
+    [[nodiscard]] std::optional<std::size_t> keyNumber(std::size_t section,
+                                                       const StoredKey& key) const;
+
+    [[nodiscard]] std::span<const TravelUnit> units() const { return m_units; }
+    // The unit at index, counted round.
+    [[nodiscard]] TravelUnit unit(std::size_t index) const {
+        return m_units[index % m_units.size()];
+    }
+    [[nodiscard]] std::optional<std::size_t> unitNumber(TravelUnit unit) const;
+
 private:
+    // Each appends what the table or the units have and the vocabulary lacks:
+    // the words, section by section in the order of the table; the sections
+    // and their keys; the units, after those of the stored captions.
+    void appendWords(const ParameterTable& table);
+    void appendSections(const ParameterTable& table);
+    void appendUnits(std::span<const TravelUnit> units, std::span<const std::string_view> captions);
+
     std::vector<std::string_view> m_words;
+    std::vector<EnterableSection> m_sections;
+    std::vector<TravelUnit> m_units;
 };
+
+// The key of a row as EnterKey types it: the gas left out where the section's
+// key has none.
+[[nodiscard]] StoredKey keyOf(const Section& section, const ParameterRow& row);
 
 // How a typed word differs from the table's text: the mistakes that a user
 // makes when typing instead of picking.
@@ -49,7 +95,7 @@ enum class OperationKind : std::uint8_t {
     TypeBytes,       // type any bytes into a box
     TypeWord,        // type a word of the vocabulary, possibly with a near miss
     PickItem,        // pick one of the items that a box offers
-    EnterKey,        // type the material and key texts of a table row
+    EnterKey,        // type the material and key texts of a section's key
     Timer1,          // a Timer1 tick
     Timer2,          // a Timer2 tick
     SwitchWireType,  // a wire-type menu pick with any index
@@ -63,9 +109,12 @@ struct Operation {
     Box box = Box::Combo1;               // TypeBytes, TypeWord, PickItem
     std::string text;                    // TypeBytes, TypeWord: the text typed
     NearMiss nearMiss = NearMiss::None;  // TypeWord
-    std::size_t index = 0;               // PickItem: item; EnterKey: row (both counted round)
-    std::size_t section = 0;             // EnterKey: the section's place in the table
-    int wireType = 0;                    // SwitchWireType
+    std::size_t index = 0;               // PickItem: item; EnterKey: key (both counted round)
+    std::size_t section = 0;             // EnterKey: the section's number
+    // EnterKey: the texts typed, one a box in the order of allBoxes; an empty
+    // one is not typed. All empty when the section number names no section.
+    std::array<std::string_view, 4> keyTexts{};
+    int wireType = 0;                               // SwitchWireType
     TravelUnit unit = TravelUnit::InchesPerMinute;  // ChooseUnit
 };
 
@@ -81,14 +130,16 @@ struct Operation {
 //   TypeBytes       box, length, that many bytes (fewer when the input ends)
 //   TypeWord        box, word, near miss, extra character
 //   PickItem        box, item
-//   EnterKey        section (its place in the table's list of sections; a
-//                   byte past the last section enters nothing), row (two
-//                   bytes, little end first)
+//   EnterKey        section (its number in the vocabulary; a byte past the
+//                   last section enters nothing), key (its number within the
+//                   section, two bytes, little end first)
 //   Timer1, Timer2  nothing
 //   SwitchWireType  index as a signed byte, or 0x80 and then four bytes (little
 //                   end first) of a 32-bit index
-//   ChooseUnit      unit
-// A box byte names Combo1 to Combo4 by its value modulo 4.
+//   ChooseUnit      unit (its number in the vocabulary)
+// A box byte names Combo1 to Combo4 by its value modulo 4. Word, key and unit
+// numbers are counted round; a stored input uses only numbers below the
+// count, so that a list that grows keeps what it names.
 class OperationDecoder {
 public:
     OperationDecoder(std::span<const std::uint8_t> input, const Vocabulary& vocabulary);
@@ -117,7 +168,7 @@ public:
     InputBuilder& typeWord(Box box, std::string_view word, NearMiss nearMiss = NearMiss::None,
                            char extra = '\0');
     InputBuilder& pickItem(Box box, std::uint8_t index);
-    InputBuilder& enterKey(std::size_t section, std::uint16_t row);
+    InputBuilder& enterKey(std::size_t section, std::uint16_t key);
     InputBuilder& timer1();
     InputBuilder& timer2();
     // Both ticks, as at every tick interval.

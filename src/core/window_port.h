@@ -61,6 +61,10 @@ enum class TravelUnit : std::uint8_t {
     CentimetresPerMinute = 2,  // CM / M
     MillimetresPerSecond = 3,  // MM / S
 };
+// The units in the order of their buttons.
+inline constexpr std::array<TravelUnit, 3> allTravelUnits{TravelUnit::InchesPerMinute,
+                                                          TravelUnit::CentimetresPerMinute,
+                                                          TravelUnit::MillimetresPerSecond};
 // The caption of the unit's button: "I / M", "CM / M" or "MM / S".
 [[nodiscard]] std::string_view unitCaption(TravelUnit unit);
 

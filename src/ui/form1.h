@@ -137,7 +137,7 @@ private:
     ResultsGroup* m_results = nullptr;
     Announcement* m_announcement = nullptr;
     std::optional<ResultsAnnouncer> m_announcer;
-    std::array<QRadioButton*, 3> m_units{};
+    std::array<QRadioButton*, allTravelUnits.size()> m_units{};
     QButtonGroup* m_unitGroup = nullptr;
     QPushButton* m_close = nullptr;
     std::array<QAction*, 2> m_wireTypes{};

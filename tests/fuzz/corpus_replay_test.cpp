@@ -59,8 +59,8 @@ TEST(CorpusReplay, EverySeedKeepsTheInvariantsAndTheCorpusReachesEverything) {
     EXPECT_EQ(coverage.rows.size(), rows) << "rows applied";
     EXPECT_GT(coverage.unmatchedTicks, 0U);
     EXPECT_GT(coverage.noSectionTicks, 0U);
-    for (std::size_t unit = 0; unit < 3; ++unit) {
-        EXPECT_TRUE(coverage.unitsShown[unit]) << "unit " << unit + 1;
+    for (std::size_t i = 0; i < allTravelUnits.size(); ++i) {
+        EXPECT_TRUE(coverage.unitsShown[i]) << unitCaption(allTravelUnits[i]);
     }
     EXPECT_GT(coverage.invalidWireTypes, 0U);
     for (std::size_t miss = 1; miss < nearMissCount; ++miss) {

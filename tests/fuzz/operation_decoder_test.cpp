@@ -30,7 +30,6 @@ std::vector<Operation> decodeAll(const std::vector<std::uint8_t>& bytes,
 class OperationDecoderTest : public ::testing::Test {
 protected:
     const Tables tables{parameterTable()};
-    const ParameterTable& table = tables.table;
     const Vocabulary& vocabulary = tables.vocabulary;
 };
 
@@ -87,6 +86,11 @@ TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
     EXPECT_EQ(ops[9].kind, OperationKind::EnterKey);
     EXPECT_EQ(ops[9].section, 3U);
     EXPECT_EQ(ops[9].index, 0x1234U);
+    // Flux-cored: no material typed; the key counted round.
+    const std::vector<StoredKey>& fluxKeys = vocabulary.sections()[3].keys;
+    const StoredKey& key = fluxKeys[0x1234 % fluxKeys.size()];
+    EXPECT_EQ(ops[9].keyTexts, (std::array<std::string_view, 4>{std::string_view{}, key.thickness,
+                                                                key.gas, key.electrode}));
     EXPECT_EQ(ops[10].kind, OperationKind::Timer1);
     EXPECT_EQ(ops[11].kind, OperationKind::Timer2);
     const int indexes[] = {2, -128, INT_MIN, INT_MAX};
@@ -97,16 +101,16 @@ TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
     EXPECT_EQ(ops[16].unit, TravelUnit::MillimetresPerSecond);
 }
 
-// The section byte names a section by its place in the table, with no
-// counting round: a byte past the last section enters nothing, so a section
-// added at the end of the table leaves every stored input as it was.
+// The section byte names a section by its number in the vocabulary, with no
+// counting round: a byte past the last section enters nothing.
 TEST_F(OperationDecoderTest, ASectionBytePastTheLastSectionEntersNothing) {
-    const auto past = static_cast<std::uint8_t>(table.sections.size());
+    const auto past = static_cast<std::uint8_t>(vocabulary.sections().size());
     const std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(OperationKind::EnterKey), past,
                                           0, 0};
     const auto ops = decodeAll(bytes, vocabulary);
     ASSERT_EQ(ops.size(), 1U);
-    EXPECT_EQ(ops[0].section, table.sections.size());
+    EXPECT_EQ(ops[0].section, vocabulary.sections().size());
+    EXPECT_EQ(ops[0].keyTexts, (std::array<std::string_view, 4>{}));
 
     Session session(tables);
     InputBuilder in(vocabulary);

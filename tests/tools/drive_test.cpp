@@ -93,7 +93,8 @@ TEST(Drive, ExampleScript) {
                                         "Combo4",
                                         "Unit",
                                         "SolidWireChecked",
-                                        "FluxCoreChecked"};
+                                        "FluxCoreChecked",
+                                        "Reason"};
     // The keys come in this order on the line itself.
     std::size_t at = 0;
     for (const std::string& key : keys) {
@@ -121,6 +122,7 @@ TEST(Drive, ExampleScript) {
     EXPECT_EQ(first["Unit"], 1);
     EXPECT_EQ(first["SolidWireChecked"], true);
     EXPECT_EQ(first["FluxCoreChecked"], false);
+    EXPECT_EQ(first["Reason"], "") << "a choice with settings needs no reason";
 
     EXPECT_EQ(shows[1]["Unit"], 3);
     EXPECT_EQ(shows[1]["TravelSpeedText"], "11.01");

@@ -203,9 +203,7 @@ bool isNearMiss(std::string_view text, std::string_view item) {
     if (text == item) {
         return false;
     }
-    const std::string plainText = normalised(text);
-    const std::string plainItem = normalised(item);
-    return plainText == plainItem || oneEditApart(text, item) || oneEditApart(plainText, plainItem);
+    return normalised(text) == normalised(item) || oneEditApart(text, item);
 }
 
 bool notChosen(std::string_view text) {
@@ -352,6 +350,29 @@ std::string noRecommendationReason(const MainWindowPort& window, const Parameter
     }
     const std::optional<ChoiceReason> reason = choiceReason(table, wireType, boxes);
     return reason ? reasonSentence(*reason) : std::string();
+}
+
+bool ReasonFollower::changed(const MainWindowPort& window, std::int16_t wireType) {
+    bool same = m_asked && wireType == m_wireType;
+    for (const Box box : allBoxes) {
+        std::string& last = m_boxes[static_cast<std::size_t>(box)];
+        const std::string_view now = window.choiceBox(box).text();
+        if (now != last) {
+            last.assign(now);
+            same = false;
+        }
+    }
+    for (const OutputField field : allOutputFields) {
+        std::string& last = m_outputs[static_cast<std::size_t>(field)];
+        const std::string_view now = window.outputText(field);
+        if (now != last) {
+            last.assign(now);
+            same = false;
+        }
+    }
+    m_asked = true;
+    m_wireType = wireType;
+    return !same;
 }
 
 }  // namespace quorvane

@@ -86,4 +86,19 @@ using BoxViews = std::array<std::string_view, allBoxes.size()>;
                                                  const ParameterTable& table,
                                                  std::int16_t wireType);
 
+// Tells a window whether the reason of its choice may have changed since it
+// last asked: whether the wire type, a box text or an output text differs.
+// Asking about a window that has not changed allocates nothing, so a window
+// may ask at every tick.
+class ReasonFollower {
+public:
+    [[nodiscard]] bool changed(const MainWindowPort& window, std::int16_t wireType);
+
+private:
+    bool m_asked = false;
+    std::int16_t m_wireType = 0;
+    std::array<std::string, allBoxes.size()> m_boxes;
+    std::array<std::string, outputFieldCount> m_outputs;
+};
+
 }  // namespace quorvane

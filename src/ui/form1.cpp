@@ -253,16 +253,20 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
         m_lookup.timer2Tick();
         m_lookup.timer1Tick();
     });
-    showWhyNoRecommendation();
+    followReason();
     // What the first frame shows counts as said.
     m_announcer.emplace(outputTextsOf(port()), boxTextsOf(port()), reasonText());
     connect(this, &Form1::inputSettled, m_ticks, &TickSource::restartQuiet);
     connect(m_ticks, &TickSource::quietElapsed, this, &Form1::announceSettled);
 
-    connect(m_ticks, &TickSource::timer1Ticked, this,
-            [this] { runLookup([this] { m_lookup.timer1Tick(); }); });
-    connect(m_ticks, &TickSource::timer2Ticked, this,
-            [this] { runLookup([this] { m_lookup.timer2Tick(); }); });
+    connect(m_ticks, &TickSource::timer1Ticked, this, [this] {
+        runLookup([this] { m_lookup.timer1Tick(); });
+        followReason();
+    });
+    connect(m_ticks, &TickSource::timer2Ticked, this, [this] {
+        runLookup([this] { m_lookup.timer2Tick(); });
+        followReason();
+    });
     m_ticks->start();
 
     // The material box has the focus, its whole text selected, so that what
@@ -508,15 +512,20 @@ std::string Form1::reasonText() const {
     return noRecommendationReason(port(), m_lookup.table(), m_lookup.state().WireType);
 }
 
-void Form1::showWhyNoRecommendation() {
+void Form1::followReason() {
+    if (!m_reasonFollower.changed(port(), m_lookup.state().WireType)) {
+        return;
+    }
     m_messageLine->setReason(QString::fromStdString(reasonText()));
     const std::int16_t wireType = m_lookup.state().WireType;
     m_messageLine->setWireType(wireType);
     // Flux-cored rows never read the material box, which keeps its text and
     // items: a screen reader is told that it is not used.
-    m_combos[0]->setAccessibleDescription(wireType == fluxCoredWire
-                                              ? QStringLiteral("Not used with flux-cored wire")
-                                              : QString());
+    const QString description =
+        wireType == fluxCoredWire ? QStringLiteral("Not used with flux-cored wire") : QString();
+    if (m_combos[0]->accessibleDescription() != description) {
+        m_combos[0]->setAccessibleDescription(description);
+    }
 }
 
 void Form1::buildSpokenResults(QWidget& client) {
@@ -597,7 +606,7 @@ void Form1::inputHappened() {
         m_lookup.timer2Tick();
         m_lookup.timer1Tick();
     });
-    showWhyNoRecommendation();
+    followReason();
     emit inputSettled();
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/announcement.h"
+#include "core/choice_reason.h"
 #include "core/lookup.h"
 #include "core/parameter_table.h"
 #include "core/window_port.h"
@@ -128,9 +129,10 @@ private:
     void announceSettled();
     // Why the choice on screen has no recommendation; empty while it has one.
     [[nodiscard]] std::string reasonText() const;
-    // The reason and the wire type on the message line, and the material
-    // box's description under flux-cored wire.
-    void showWhyNoRecommendation();
+    // Once the choice or what it shows has changed: the reason and the wire
+    // type on the message line, and the material box's description under
+    // flux-cored wire.
+    void followReason();
     void orderTabs();
     void wireTypePicked(QAction* action);
     // Runs one step of the lookup; the boxes' signals that its writes raise
@@ -145,6 +147,7 @@ private:
     ResultsGroup* m_results = nullptr;
     Announcement* m_announcement = nullptr;
     MessageLine* m_messageLine = nullptr;
+    ReasonFollower m_reasonFollower;
     std::optional<ResultsAnnouncer> m_announcer;
     std::array<QRadioButton*, 3> m_units{};
     QButtonGroup* m_unitGroup = nullptr;

@@ -49,6 +49,10 @@ void MessageLine::setReason(const QString& reason) {
     QWidget* owner = window();
     const int before = heightIn(owner->width());
     m_reason->setText(reason);
+    // The bar's inner layout keeps the height it last worked out for the
+    // label until it is laid out again: lay it out now, to measure the new
+    // text.
+    reformat();
     const int after = heightIn(owner->width());
     if (after != before) {
         owner->resize(owner->width(),

@@ -111,9 +111,9 @@ std::string noSettingsSentence(const ChoiceReason& reason) {
         sentence = fill("No settings for %1 with %2 flux-cored wire, gas %3.",
                         {reason.thickness, reason.electrode, reason.gas.value_or("")});
     } else if (reason.gas) {
-        sentence = fill("No settings for %1 %2 with %3 wire, gas %4.",
-                        {reason.thickness, materialWord(reason.material), reason.electrode,
-                         *reason.gas});
+        sentence =
+            fill("No settings for %1 %2 with %3 wire, gas %4.",
+                 {reason.thickness, materialWord(reason.material), reason.electrode, *reason.gas});
     } else {
         sentence = fill("No settings for %1 %2 with %3 wire.",
                         {reason.thickness, materialWord(reason.material), reason.electrode});

@@ -5,8 +5,7 @@
 namespace quorvane {
 
 PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
-                         std::string_view program, std::string_view date,
-                         std::string_view reason) {
+                         std::string_view program, std::string_view date, std::string_view reason) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     PrintedPage page;
     page.heading = {std::string(program) + ", settings", std::string(date), sheet.choiceLine};

@@ -504,8 +504,8 @@ void Form1::speakSettings() const {
                                    MessageLine::noticeTime);
         return;
     }
-    m_announcement->say(QString::fromStdString(
-        resultsMessage(outputTextsOf(port()), chosenUnit(), reasonText())));
+    m_announcement->say(
+        QString::fromStdString(resultsMessage(outputTextsOf(port()), chosenUnit(), reasonText())));
 }
 
 std::string Form1::reasonText() const {
@@ -556,10 +556,10 @@ void Form1::announceSettled() {
 }
 
 void Form1::printSettings() {
-    printPage(this,
-              settingsPage(port(), m_lookup.state().WireType, programLine(), todayText(),
-                           reasonText()),
-              PageTurn::Upright);
+    printPage(
+        this,
+        settingsPage(port(), m_lookup.state().WireType, programLine(), todayText(), reasonText()),
+        PageTurn::Upright);
 }
 
 void Form1::orderTabs() {

@@ -126,10 +126,11 @@ TEST(Reason, QuotesALongTextByItsBeginning) {
     EXPECT_EQ(reasonSentence(*reason),
               "Material Type: \"" + std::string(40, 'x') + "\u2026\" is not in the list.");
     // Characters, not bytes: a cut never splits one.
-    const std::string accents = "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
-                                "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
-                                "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
-                                "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9";
+    const std::string accents =
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9";
     const std::optional<ChoiceReason> forty =
         choiceReason(parameterTable(), solidWire, {accents, "", "", ""});
     ASSERT_TRUE(forty.has_value());
@@ -184,8 +185,7 @@ TEST(Reason, IsGivenOnlyWhileTheWindowShowsNoRecommendation) {
     desk.desk().type(Box::Combo4, ".45");
     EXPECT_EQ(desk.reason(), "");
     desk.settle();
-    EXPECT_EQ(desk.reason(),
-              "Electrode size: \".45\" is not in the list. Did you mean \".045\"?");
+    EXPECT_EQ(desk.reason(), "Electrode size: \".45\" is not in the list. Did you mean \".045\"?");
     // The suggestion is a hint: nothing is applied, every setting is n/a.
     EXPECT_EQ(desk.desk().window().output(OutputField::VoltsSC), notApplicable);
     EXPECT_EQ(desk.desk().window().box(Box::Combo4).text(), ".45");
@@ -201,8 +201,8 @@ TEST(Reason, TheCardAndThePrintedPageGiveIt) {
     const std::string card = settingsCard(desk.desk().window(), solidWire, reason);
     EXPECT_TRUE(card.ends_with("\n" + reason + "\n")) << card;
     EXPECT_EQ(card, settingsCard(desk.desk().window(), solidWire) + reason + "\n");
-    const PrintedPage page = settingsPage(desk.desk().window(), solidWire, "Quorvane", "today",
-                                          reason);
+    const PrintedPage page =
+        settingsPage(desk.desk().window(), solidWire, "Quorvane", "today", reason);
     EXPECT_EQ(page.notes, (std::vector<std::string>{std::string(noRecommendationLine), reason,
                                                     std::string(startingPointNote)}));
 

@@ -137,8 +137,7 @@ bool otherApplicationTrip(Form1& form) {
     if (QApplication::activeWindow() != nullptr) {
         return false;
     }
-    QWindowSystemInterface::handleWindowActivated(form.windowHandle(),
-                                                  Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::handleWindowActivated(form.windowHandle(), Qt::ActiveWindowFocusReason);
     QWindowSystemInterface::flushWindowSystemEvents();
     return QApplication::activeWindow() == &form;
 }
@@ -261,9 +260,9 @@ private slots:
         QComboBox* gas = combo(*form, 3);
         QLineEdit* field = gas->lineEdit();
         const int afterPlease = field->fontMetrics().horizontalAdvance(QStringLiteral("Please"));
-        QTest::mouseClick(field, Qt::LeftButton, {},
-                          QPoint(field->textMargins().left() + afterPlease + 4,
-                                 field->height() / 2));
+        QTest::mouseClick(
+            field, Qt::LeftButton, {},
+            QPoint(field->textMargins().left() + afterPlease + 4, field->height() / 2));
         QCOMPARE(focused(), gas);
         QVERIFY(!field->hasSelectedText());
     }

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QStatusBar>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -22,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -290,15 +290,17 @@ private slots:
                    "per minute.");
         QTest::newRow("mistyped material")
             << false << QStringList{"steel", "Please Specify", "Please Specify", "Please Specify"}
-            << QStringLiteral(R"(Material Type: "steel" is not in the list. Did you mean "Steel"?)");
+            << QStringLiteral(
+                   R"(Material Type: "steel" is not in the list. Did you mean "Steel"?)");
         QTest::newRow("mistyped electrode")
             << false << QStringList{"Steel", "22 ga", "CO2", "0.035"}
             << QStringLiteral(
                    R"(Electrode size: "0.035" is not in the list. Did you mean ".035"?)");
         QTest::newRow("no settings")
             << false << QStringList{"Aluminum", "1/4", "ARGON", ".035"}
-            << QStringLiteral("No settings for 1/4 aluminum with .035 wire. This thickness has "
-                              "settings for .052 and .063.");
+            << QStringLiteral(
+                   "No settings for 1/4 aluminum with .035 wire. This thickness has "
+                   "settings for .052 and .063.");
         QTest::newRow("not chosen")
             << false << QStringList{"Steel", "1/8", "Please Specify", ".035"}
             << QStringLiteral("Choose the gas type.");
@@ -403,9 +405,8 @@ private slots:
         QAccessibleInterface* bar = statusBarOf(faceOf(form.get()));
         QVERIFY(bar);
         QCOMPARE(bar->object(), line);
-        QCOMPARE(readOut(bar),
-                 QStringList({QStringLiteral("Choose the material type."),
-                              QStringLiteral("Solid wire")}));
+        QCOMPARE(readOut(bar), QStringList({QStringLiteral("Choose the material type."),
+                                            QStringLiteral("Solid wire")}));
         // The announcement keeps its own status bar, which draws nothing and
         // is never the one read.
         form->speakSettings();

@@ -97,13 +97,14 @@ private slots:
 
         choose(*form, QStringLiteral("steel"), QStringLiteral("Please Specify"),
                QStringLiteral("Please Specify"), QStringLiteral("Please Specify"));
-        QCOMPARE(line->reason(),
-                 QStringLiteral(R"(Material Type: "steel" is not in the list. Did you mean "Steel"?)"));
+        QCOMPARE(
+            line->reason(),
+            QStringLiteral(R"(Material Type: "steel" is not in the list. Did you mean "Steel"?)"));
         // The hint is never applied.
         QCOMPARE(combo(*form, 1)->currentText(), QStringLiteral("steel"));
 
-        choose(*form, QStringLiteral("Steel"), QStringLiteral("1/8"), QStringLiteral("AR 98% / CO2 2%"),
-               QStringLiteral(".035"));
+        choose(*form, QStringLiteral("Steel"), QStringLiteral("1/8"),
+               QStringLiteral("AR 98% / CO2 2%"), QStringLiteral(".035"));
         QCOMPARE(line->reason(), QString());
         QCOMPARE(line->passing(), QString());
         // Markup typed into a box is shown as typed.
@@ -126,8 +127,8 @@ private slots:
         QLabel* reason = reasonLabel(*form);
         QVERIFY(reason->height() >= 2 * reason->fontMetrics().lineSpacing());
         // The whole sentence fits the label's width line by line.
-        const QRect needed = reason->fontMetrics().boundingRect(
-            QRect(0, 0, reason->width(), 10000), Qt::TextWordWrap, longReason);
+        const QRect needed = reason->fontMetrics().boundingRect(QRect(0, 0, reason->width(), 10000),
+                                                                Qt::TextWordWrap, longReason);
         QVERIFY2(needed.height() <= reason->height(),
                  qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(reason->height())));
         QCOMPARE(form->height(), windowHeight + line->height() - oneLine);

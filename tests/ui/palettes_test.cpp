@@ -10,9 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStatusBar>
 #include <QTest>
 #include <QtMath>
 

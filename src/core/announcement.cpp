@@ -137,13 +137,10 @@ bool noSettings(const OutputTexts& outputs) {
 
 // Whether every setting but the travel speed reads "n/a".
 bool noRecommendation(const OutputTexts& outputs) {
-    for (const OutputField field : allOutputFields) {
-        if (field != OutputField::TravelSpeedText &&
-            outputs[static_cast<std::size_t>(field)] != notApplicable) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(allOutputFields, [&outputs](OutputField field) {
+        return field == OutputField::TravelSpeedText ||
+               outputs[static_cast<std::size_t>(field)] == notApplicable;
+    });
 }
 
 constexpr std::array<std::string_view, allBoxes.size()> boxWords{"material", "thickness", "gas",

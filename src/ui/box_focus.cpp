@@ -59,7 +59,7 @@ private:
         m_hasLeft = true;
     }
 
-    void comeBack(QLineEdit& field, Qt::FocusReason reason) {
+    void comeBack(QLineEdit& field, Qt::FocusReason reason) const {
         const QString text = field.text();
         if (reason != Qt::MouseFocusReason &&
             text == QString::fromUtf8(pleaseSpecify.data(),

@@ -204,10 +204,10 @@ TEST(Drive, ShowsWhyAChoiceHasNoRecommendation) {
     const std::vector<Case> cases{
         {"", "Choose the material type."},
         {"set 1 steel\ntick\n",
-         "Material Type: \"steel\" is not in the list. Did you mean \"Steel\"?"},
+         R"(Material Type: "steel" is not in the list. Did you mean "Steel"?)"},
         {"set 1 Steel\ntick\nset 1 Steel\ntick\n", "Choose the material thickness."},
         {"set 1 Steel\ntick\nset 1 Steel\nset 2 22 ga\nset 3 CO2\nset 4 0.035\ntick\n",
-         "Electrode size: \"0.035\" is not in the list. Did you mean \".035\"?"},
+         R"(Electrode size: "0.035" is not in the list. Did you mean ".035"?)"},
         {"set 1 Aluminum\ntick\nset 2 1/4\nset 4 .035\ntick\n",
          "No settings for 1/4 aluminum with .035 wire. This thickness has settings for .052 and "
          ".063."},

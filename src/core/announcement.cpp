@@ -135,6 +135,14 @@ bool noSettings(const OutputTexts& outputs) {
                        [](const std::string& text) { return text == notApplicable; });
 }
 
+// Whether every setting but the travel speed reads "n/a".
+bool noRecommendation(const OutputTexts& outputs) {
+    return std::ranges::all_of(allOutputFields, [&outputs](OutputField field) {
+        return field == OutputField::TravelSpeedText ||
+               outputs[static_cast<std::size_t>(field)] == notApplicable;
+    });
+}
+
 constexpr std::array<std::string_view, allBoxes.size()> boxWords{"material", "thickness", "gas",
                                                                  "electrode"};
 
@@ -180,9 +188,16 @@ std::string spokenOutput(OutputField field, std::string_view text, TravelUnit un
     return row + ", " + std::string(transfer->name) + ", " + value;
 }
 
-std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit) {
+std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit, std::string_view reason) {
     if (noSettings(outputs)) {
-        return std::string(noSettingsMessage);
+        return std::string(reason.empty() ? noSettingsMessage : reason);
+    }
+    if (noRecommendation(outputs) && !reason.empty()) {
+        // Only the travel speed is shown: why there are no settings, then it.
+        std::string message(reason);
+        message.push_back(' ');
+        message.append(travelSentence(at(outputs, OutputField::TravelSpeedText), unit));
+        return message;
     }
     std::string message;
     for (const Transfer& transfer : transfers) {
@@ -224,11 +239,12 @@ std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit) {
     return message;
 }
 
-ResultsAnnouncer::ResultsAnnouncer(OutputTexts outputs, BoxTexts boxes)
-    : m_outputs(std::move(outputs)), m_boxes(std::move(boxes)) {}
+ResultsAnnouncer::ResultsAnnouncer(OutputTexts outputs, BoxTexts boxes, std::string reason)
+    : m_outputs(std::move(outputs)), m_boxes(std::move(boxes)), m_reason(std::move(reason)) {}
 
 std::optional<std::string> ResultsAnnouncer::settle(const OutputTexts& outputs,
-                                                    const BoxTexts& boxes, TravelUnit unit) {
+                                                    const BoxTexts& boxes, TravelUnit unit,
+                                                    std::string_view reason) {
     std::vector<std::string_view> cleared;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i] == pleaseSpecify && m_boxes[i] != pleaseSpecify) {
@@ -241,8 +257,12 @@ std::optional<std::string> ResultsAnnouncer::settle(const OutputTexts& outputs,
     if (!cleared.empty()) {
         parts.push_back(capitalised(listed(cleared)) + " cleared");
     }
-    if (outputs != m_outputs) {
-        bool onlyTravel = true;
+    // A new reason for the same "n/a" is news: what was mistyped, or which
+    // box comes next.
+    const bool reasonChanged = reason != m_reason && noRecommendation(outputs);
+    m_reason = std::string(reason);
+    if (outputs != m_outputs || reasonChanged) {
+        bool onlyTravel = outputs != m_outputs;
         for (const OutputField field : allOutputFields) {
             const auto i = static_cast<std::size_t>(field);
             onlyTravel =
@@ -254,7 +274,7 @@ std::optional<std::string> ResultsAnnouncer::settle(const OutputTexts& outputs,
         if (onlyTravel && !noSettings(m_outputs) && !noSettings(outputs)) {
             parts.push_back(travelSentence(travel, unit));
         } else {
-            parts.push_back(resultsMessage(outputs, unit));
+            parts.push_back(resultsMessage(outputs, unit, reason));
         }
         m_outputs = outputs;
     }

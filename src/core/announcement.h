@@ -18,7 +18,7 @@ using OutputTexts = std::array<std::string, outputFieldCount>;
 // The four box texts, Combo1 to Combo4.
 using BoxTexts = std::array<std::string, allBoxes.size()>;
 
-// Said when a choice that had settings has none any more.
+// Said of a choice without a recommendation when no reason is given for it.
 inline constexpr std::string_view noSettingsMessage = "No settings for this choice";
 
 // The outputs of the window, read from its port.
@@ -36,24 +36,33 @@ inline constexpr std::string_view noSettingsMessage = "No settings for this choi
 // "Short circuit: 17 to 18 volts, 120 to 130 amps, wire feed 240 to 260
 // inches per minute. Spray: not recommended. Travel speed 26 inches per
 // minute. Deposition rate: short circuit 1.09 to 1.21 pounds per hour."
-// Every output "n/a" reads noSettingsMessage.
-[[nodiscard]] std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit);
+// Every output "n/a" reads `reason`, why the choice has no recommendation
+// (see noRecommendationReason), or noSettingsMessage where none is given; a
+// choice whose only setting is its travel speed reads the reason, where one
+// is given, then the travel speed.
+[[nodiscard]] std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit,
+                                         std::string_view reason = {});
 
 // Decides what to announce once input has settled: nothing while the results
 // and boxes stand as last announced; otherwise the boxes that went back to
 // "Please Specify" ("Thickness, gas and electrode cleared"), then the results
-// if they changed (only the travel speed when nothing else did).
+// if they changed (only the travel speed when nothing else did), or, while
+// the choice has no recommendation, if the reason for that changed.
 class ResultsAnnouncer {
 public:
     // Starts from what the window shows, which counts as announced.
-    ResultsAnnouncer(OutputTexts outputs, BoxTexts boxes);
+    ResultsAnnouncer(OutputTexts outputs, BoxTexts boxes, std::string reason = {});
 
+    // `reason` is why the choice on screen has no recommendation, empty
+    // while it has one (see noRecommendationReason).
     [[nodiscard]] std::optional<std::string> settle(const OutputTexts& outputs,
-                                                    const BoxTexts& boxes, TravelUnit unit);
+                                                    const BoxTexts& boxes, TravelUnit unit,
+                                                    std::string_view reason = {});
 
 private:
     OutputTexts m_outputs;
     BoxTexts m_boxes;
+    std::string m_reason;
 };
 
 }  // namespace quorvane

@@ -5,7 +5,7 @@
 namespace quorvane {
 
 PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
-                         std::string_view program, std::string_view date) {
+                         std::string_view program, std::string_view date, std::string_view reason) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     PrintedPage page;
     page.heading = {std::string(program) + ", settings", std::string(date), sheet.choiceLine};
@@ -14,6 +14,9 @@ PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
     }
     if (!hasRecommendation(window)) {
         page.notes.emplace_back(noRecommendationLine);
+        if (!reason.empty()) {
+            page.notes.emplace_back(reason);
+        }
     }
     page.notes.emplace_back(startingPointNote);
     return page;

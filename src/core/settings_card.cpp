@@ -75,7 +75,8 @@ bool hasRecommendation(const MainWindowPort& window) {
     });
 }
 
-std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
+std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
+                         std::string_view reason) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     const std::vector<SettingsLine>& lines = sheet.lines;
     std::string card = sheet.choiceLine;
@@ -98,6 +99,10 @@ std::string settingsCard(const MainWindowPort& window, std::int16_t wireType) {
             card.append(shortCircuitWidth + gap - line.shortCircuit.size(), ' ');
             card.append(*line.spray);
         }
+        card.push_back('\n');
+    }
+    if (!reason.empty() && !hasRecommendation(window)) {
+        card.append(reason);
         card.push_back('\n');
     }
     return card;

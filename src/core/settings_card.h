@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window_port.h"
@@ -23,8 +24,10 @@ namespace quorvane {
 // output texts as shown, with the metric equivalents of the wire feed speeds
 // and deposition rates, and the travel speed in the chosen unit. Columns are
 // aligned with blanks, at least two between columns; every line ends with
-// "\n" and none with a blank.
-[[nodiscard]] std::string settingsCard(const MainWindowPort& window, std::int16_t wireType);
+// "\n" and none with a blank. Where the choice has no recommendation, a last
+// line gives `reason`, why not (see noRecommendationReason), if not empty.
+[[nodiscard]] std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
+                                       std::string_view reason = {});
 
 // One line of the card's table: its name and the texts of its two columns.
 struct SettingsLine {

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -18,20 +19,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
 
 #include "core/arithmetic.h"
+#include "core/choice_reason.h"
 #include "core/metric.h"
 #include "core/printed_page.h"
 #include "core/settings_card.h"
 #include "ui/about_window.h"
+#include "ui/box_focus.h"
 #include "ui/control_design.h"
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
 #include "ui/legibility.h"
+#include "ui/message_line.h"
 #include "ui/metric_tooltip.h"
 #include "ui/placement.h"
 #include "ui/printing.h"
@@ -136,9 +139,6 @@ constexpr std::array<OutputField, outputFieldCount> readingOrder{
     OutputField::TravelSpeedText, OutputField::DepRateSCText, OutputField::DepRateSPText,
 };
 
-// How long "Settings copied" stays on screen.
-constexpr int copiedMilliseconds = 2000;
-
 // One etched separator: two one-pixel lines 10 twips apart, the first in a
 // dark colour and the second in a light one.
 struct Separator {
@@ -227,6 +227,11 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
                            twipsToPixels(*this, clientHeightTwips));
     auto* client = new ClientArea;
     setCentralWidget(makeScrollArea(*client, clientSize));
+    // After the client area, so that a screen reader, which looks for the
+    // status bar from the window's last part back, finds this one.
+    m_messageLine = new MessageLine(*this, *m_ticks);
+    setStatusBar(m_messageLine);
+    m_messageLine->setWireType(solidWire);
     keepTextsLegible(*this);
     installSpokenInterfaces();
     buildControls(*client);
@@ -235,7 +240,10 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     buildSpokenResults(*client);
     orderTabs();
 
-    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    // The window's outer size is the client area's with the menu bar above
+    // it and the message line below.
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height() +
+                                   m_messageLine->heightIn(clientSize.width()));
     placeWindow(*this);
 
     // Start-up and one tick pair before the first paint, so that the first
@@ -245,15 +253,20 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
         m_lookup.timer2Tick();
         m_lookup.timer1Tick();
     });
+    followReason();
     // What the first frame shows counts as said.
-    m_announcer.emplace(outputTextsOf(port()), boxTextsOf(port()));
+    m_announcer.emplace(outputTextsOf(port()), boxTextsOf(port()), reasonText());
     connect(this, &Form1::inputSettled, m_ticks, &TickSource::restartQuiet);
     connect(m_ticks, &TickSource::quietElapsed, this, &Form1::announceSettled);
 
-    connect(m_ticks, &TickSource::timer1Ticked, this,
-            [this] { runLookup([this] { m_lookup.timer1Tick(); }); });
-    connect(m_ticks, &TickSource::timer2Ticked, this,
-            [this] { runLookup([this] { m_lookup.timer2Tick(); }); });
+    connect(m_ticks, &TickSource::timer1Ticked, this, [this] {
+        runLookup([this] { m_lookup.timer1Tick(); });
+        followReason();
+    });
+    connect(m_ticks, &TickSource::timer2Ticked, this, [this] {
+        runLookup([this] { m_lookup.timer2Tick(); });
+        followReason();
+    });
     m_ticks->start();
 
     // The material box has the focus, its whole text selected, so that what
@@ -345,6 +358,7 @@ void Form1::buildBox(QWidget& client, const ControlDesign& design, std::size_t i
     combo->setFont(layoutFont(design.points, design.bold, design.underline));
     place(*combo, design.rect);
     m_combos.at(i) = combo;
+    keepSelectionAcrossFocus(*combo);
     m_boxes.at(i) =
         std::make_unique<ComboChoiceBox>(*combo, design.equivalent, [this] { inputHappened(); });
 }
@@ -475,19 +489,43 @@ void Form1::buildCopySettings(QWidget& client) const {
 }
 
 void Form1::copySettings() const {
-    const std::string card = settingsCard(port(), m_lookup.state().WireType);
+    const std::string card = settingsCard(port(), m_lookup.state().WireType, reasonText());
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
-    // Confirmed on screen for a moment, over the middle of the window, and
-    // to a screen reader.
+    // Confirmed on the message line for a moment, and to a screen reader.
     const QString copied = QStringLiteral("Settings copied");
-    QToolTip::showText(mapToGlobal(rect().center()), copied, centralWidget(), QRect(),
-                       copiedMilliseconds);
+    m_messageLine->showPassing(copied, MessageLine::confirmationTime);
     m_announcement->say(copied);
 }
 
 void Form1::speakSettings() const {
+    if (!QAccessible::isActive()) {
+        // Nothing would be heard: say so where it is seen.
+        m_messageLine->showPassing(QStringLiteral("No screen reader is running."),
+                                   MessageLine::noticeTime);
+        return;
+    }
     m_announcement->say(
-        QString::fromStdString(resultsMessage(outputTextsOf(port()), chosenUnit())));
+        QString::fromStdString(resultsMessage(outputTextsOf(port()), chosenUnit(), reasonText())));
+}
+
+std::string Form1::reasonText() const {
+    return noRecommendationReason(port(), m_lookup.table(), m_lookup.state().WireType);
+}
+
+void Form1::followReason() {
+    if (!m_reasonFollower.changed(port(), m_lookup.state().WireType)) {
+        return;
+    }
+    m_messageLine->setReason(QString::fromStdString(reasonText()));
+    const std::int16_t wireType = m_lookup.state().WireType;
+    m_messageLine->setWireType(wireType);
+    // Flux-cored rows never read the material box, which keeps its text and
+    // items: a screen reader is told that it is not used.
+    const QString description =
+        wireType == fluxCoredWire ? QStringLiteral("Not used with flux-cored wire") : QString();
+    if (m_combos[0]->accessibleDescription() != description) {
+        m_combos[0]->setAccessibleDescription(description);
+    }
 }
 
 void Form1::buildSpokenResults(QWidget& client) {
@@ -511,15 +549,17 @@ void Form1::buildSpokenResults(QWidget& client) {
 
 void Form1::announceSettled() {
     const auto message =
-        m_announcer->settle(outputTextsOf(port()), boxTextsOf(port()), chosenUnit());
+        m_announcer->settle(outputTextsOf(port()), boxTextsOf(port()), chosenUnit(), reasonText());
     if (message) {
         m_announcement->say(QString::fromStdString(*message));
     }
 }
 
 void Form1::printSettings() {
-    printPage(this, settingsPage(port(), m_lookup.state().WireType, programLine(), todayText()),
-              PageTurn::Upright);
+    printPage(
+        this,
+        settingsPage(port(), m_lookup.state().WireType, programLine(), todayText(), reasonText()),
+        PageTurn::Upright);
 }
 
 void Form1::orderTabs() {
@@ -566,6 +606,7 @@ void Form1::inputHappened() {
         m_lookup.timer2Tick();
         m_lookup.timer1Tick();
     });
+    followReason();
     emit inputSettled();
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/announcement.h"
+#include "core/choice_reason.h"
 #include "core/lookup.h"
 #include "core/parameter_table.h"
 #include "core/window_port.h"
@@ -28,6 +29,7 @@ class QRadioButton;
 namespace quorvane::ui {
 
 struct ControlDesign;
+class MessageLine;
 
 // The main window: four choice boxes, the recommended settings, the travel
 // speed units, the deposition rates, a note, the Close button and the menus.
@@ -76,11 +78,13 @@ public:
 
     // Puts the settings card of the choice on screen on the clipboard as
     // plain text: Ctrl+Shift+C, or "Copy Settings" on the window's context
-    // menu.
+    // menu. "Settings copied" shows on the message line for a moment and is
+    // said to assistive technology.
     void copySettings() const;
 
     // Speaks the results on screen again, at once: Ctrl+Shift+S, or "Speak
-    // Settings" on the window's context menu.
+    // Settings" on the window's context menu. With no assistive technology
+    // listening, the message line says that no screen reader is running.
     void speakSettings() const;
     // Prints the settings of the choice on screen, as the card has them, on
     // one page: File > Print, or Ctrl+P. The print dialog comes first; Cancel
@@ -123,6 +127,12 @@ private:
     void buildSpokenResults(QWidget& client);
     // Once input has settled for the quiet interval: announces what changed.
     void announceSettled();
+    // Why the choice on screen has no recommendation; empty while it has one.
+    [[nodiscard]] std::string reasonText() const;
+    // Once the choice or what it shows has changed: the reason and the wire
+    // type on the message line, and the material box's description under
+    // flux-cored wire.
+    void followReason();
     void orderTabs();
     void wireTypePicked(QAction* action);
     // Runs one step of the lookup; the boxes' signals that its writes raise
@@ -136,6 +146,8 @@ private:
     std::array<std::string, outputFieldCount> m_outputTexts;
     ResultsGroup* m_results = nullptr;
     Announcement* m_announcement = nullptr;
+    MessageLine* m_messageLine = nullptr;
+    ReasonFollower m_reasonFollower;
     std::optional<ResultsAnnouncer> m_announcer;
     std::array<QRadioButton*, allTravelUnits.size()> m_units{};
     QButtonGroup* m_unitGroup = nullptr;

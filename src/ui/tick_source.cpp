@@ -10,7 +10,8 @@ TimerTicks::TimerTicks(QObject* parent)
     : TickSource(parent),
       m_timer1(new QTimer(this)),
       m_timer2(new QTimer(this)),
-      m_quiet(new QTimer(this)) {
+      m_quiet(new QTimer(this)),
+      m_message(new QTimer(this)) {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer1->setInterval(tickInterval);
@@ -21,6 +22,9 @@ TimerTicks::TimerTicks(QObject* parent)
     m_quiet->setSingleShot(true);
     m_quiet->setInterval(quietInterval);
     connect(m_quiet, &QTimer::timeout, this, &TickSource::quietElapsed);
+    m_message->setObjectName(QStringLiteral("messageTime"));
+    m_message->setSingleShot(true);
+    connect(m_message, &QTimer::timeout, this, &TickSource::messageElapsed);
 }
 
 void TimerTicks::start() {
@@ -32,12 +36,17 @@ void TimerTicks::stop() {
     m_timer1->stop();
     m_timer2->stop();
     m_quiet->stop();
+    m_message->stop();
 }
 
 void TimerTicks::restartQuiet() {
     if (m_timer1->isActive()) {
         m_quiet->start();
     }
+}
+
+void TimerTicks::startMessageTime(std::chrono::milliseconds length) {
+    m_message->start(length);
 }
 
 SteppedTicks& steppedTicksOf(const QObject& window) {
@@ -59,6 +68,17 @@ void SteppedTicks::endQuiet() {
     if (m_quietRunning) {
         m_quietRunning = false;
         emit quietElapsed();
+    }
+}
+
+}  // namespace quorvane::ui
+
+namespace quorvane::ui {
+
+void SteppedTicks::endMessageTime() {
+    if (m_messageTime) {
+        m_messageTime.reset();
+        emit messageElapsed();
     }
 }
 

@@ -93,7 +93,8 @@ TEST(Drive, ExampleScript) {
                                         "Combo4",
                                         "Unit",
                                         "SolidWireChecked",
-                                        "FluxCoreChecked"};
+                                        "FluxCoreChecked",
+                                        "Reason"};
     // The keys come in this order on the line itself.
     std::size_t at = 0;
     for (const std::string& key : keys) {
@@ -121,6 +122,7 @@ TEST(Drive, ExampleScript) {
     EXPECT_EQ(first["Unit"], 1);
     EXPECT_EQ(first["SolidWireChecked"], true);
     EXPECT_EQ(first["FluxCoreChecked"], false);
+    EXPECT_EQ(first["Reason"], "") << "a choice with settings needs no reason";
 
     EXPECT_EQ(shows[1]["Unit"], 3);
     EXPECT_EQ(shows[1]["TravelSpeedText"], "11.01");
@@ -190,6 +192,40 @@ TEST(Drive, TheFormerWordingOfTheMixGivesTheSameSettings) {
     std::string expected(test::dualRowCard);
     expected.replace(expected.find("AR 98% / CO2 2%"), 15, "AR 2% / CO2 98%");
     EXPECT_EQ(card.out, expected + "\n");
+}
+
+// `show` says why the choice has no recommendation, as the window's message
+// line does, and nothing while it has one; `card` ends with the same words.
+TEST(Drive, ShowsWhyAChoiceHasNoRecommendation) {
+    struct Case {
+        const char* script;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"", "Choose the material type."},
+        {"set 1 steel\ntick\n",
+         R"(Material Type: "steel" is not in the list. Did you mean "Steel"?)"},
+        {"set 1 Steel\ntick\nset 1 Steel\ntick\n", "Choose the material thickness."},
+        {"set 1 Steel\ntick\nset 1 Steel\nset 2 22 ga\nset 3 CO2\nset 4 0.035\ntick\n",
+         R"(Electrode size: "0.035" is not in the list. Did you mean ".035"?)"},
+        {"set 1 Aluminum\ntick\nset 2 1/4\nset 4 .035\ntick\n",
+         "No settings for 1/4 aluminum with .035 wire. This thickness has settings for .052 and "
+         ".063."},
+        {"set 1 Aluminum\ntick\nset 2 1/4\nset 4 .052\ntick\n", ""},
+        {"wire 2\ntick\nset 2 3/32\nset 3 None\n", "Choose the electrode size."},
+    };
+    for (const Case& c : cases) {
+        const DriverRun run = drive(std::string(c.script) + "show\ncard\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string show = run.out.substr(0, run.out.find('\n'));
+        EXPECT_EQ(Json::parse(show)["Reason"], c.reason) << c.script;
+        const std::string card = run.out.substr(show.size() + 1);
+        if (std::string(c.reason).empty()) {
+            EXPECT_EQ(card.find("No settings"), std::string::npos) << card;
+        } else {
+            EXPECT_TRUE(card.ends_with(std::string(c.reason) + "\n\n")) << card;
+        }
+    }
 }
 
 TEST(Drive, StartsWithStartUpDone) {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,8 +21,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,6 +34,7 @@
 #include "support/window_test.h"
 #include "ui/combo_choice_box.h"
 #include "ui/form1.h"
+#include "ui/message_line.h"
 #include "ui/spoken_results.h"
 #include "ui/tick_source.h"
 
@@ -139,6 +144,45 @@ void choose(Form1& form, const QString& material, const QString& thickness, cons
     typeInto(*combo(form, 4), electrode);
 }
 
+// The status bar that a screen reader reads on request, found as Orca finds
+// it: from the window's last part back, the first status bar that shows, at
+// any depth.
+QAccessibleInterface* statusBarOf(QAccessibleInterface* face) {
+    if (face->role() == QAccessible::StatusBar) {
+        return face;
+    }
+    QAccessibleInterface* found = nullptr;
+    for (int i = face->childCount() - 1; i >= 0; --i) {
+        QAccessibleInterface* child = face->child(i);
+        if (child == nullptr) {
+            continue;
+        }
+        found = child->role() == QAccessible::StatusBar ? child : statusBarOf(child);
+        if (found != nullptr && !found->state().invisible) {
+            break;
+        }
+    }
+    return found;
+}
+
+// What a screen reader reads of a status bar: the names of its parts that
+// show.
+QStringList readOut(QAccessibleInterface* bar) {
+    QStringList words;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* part = bar->child(i);
+        if (part != nullptr && !part->state().invisible &&
+            !part->text(QAccessible::Name).isEmpty()) {
+            words << part->text(QAccessible::Name);
+        }
+    }
+    return words;
+}
+
+quorvane::ui::MessageLine* messageLineOf(const Form1& form) {
+    return form.findChild<quorvane::ui::MessageLine*>();
+}
+
 const QString dualRowMessage = QStringLiteral(
     "Short circuit: 21 to 22 volts, 160 to 170 amps, wire feed 280 to 300 inches per minute. "
     "Spray: 23 to 24 volts, 160 to 170 amps, wire feed 320 to 340 inches per minute. Travel "
@@ -186,7 +230,7 @@ private slots:
         EventLog log;
         form->speakSettings();
         QVERIFY(announcement->isVisible());
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("No settings for this choice"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Choose the material type."));
         QCOMPARE(log.count(QAccessible::ObjectShow, announcement), 1);
         for (int i = 0; i < 12; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -241,8 +285,25 @@ private slots:
         QTest::newRow("n/a choice")
             << false << QStringList{"Steel", "22 ga", "AR 75% / CO2 25%", ".045"}
             << QStringLiteral(
-                   "Short circuit: not recommended. Spray: not recommended. Travel "
-                   "speed 26 inches per minute.");
+                   "No settings for 22 ga steel with .045 wire, gas AR 75% / CO2 25%. This "
+                   "thickness and gas have settings for .030 and .035. Travel speed 26 inches "
+                   "per minute.");
+        QTest::newRow("mistyped material")
+            << false << QStringList{"steel", "Please Specify", "Please Specify", "Please Specify"}
+            << QStringLiteral(
+                   R"(Material Type: "steel" is not in the list. Did you mean "Steel"?)");
+        QTest::newRow("mistyped electrode")
+            << false << QStringList{"Steel", "22 ga", "CO2", "0.035"}
+            << QStringLiteral(
+                   R"(Electrode size: "0.035" is not in the list. Did you mean ".035"?)");
+        QTest::newRow("no settings")
+            << false << QStringList{"Aluminum", "1/4", "ARGON", ".035"}
+            << QStringLiteral(
+                   "No settings for 1/4 aluminum with .035 wire. This thickness has "
+                   "settings for .052 and .063.");
+        QTest::newRow("not chosen")
+            << false << QStringList{"Steel", "1/8", "Please Specify", ".035"}
+            << QStringLiteral("Choose the gas type.");
         QTest::newRow("flux-cored wire")
             << true << QStringList{"", "3/32", "None", ".045"}
             << QStringLiteral(
@@ -269,7 +330,7 @@ private slots:
         QCOMPARE(announcementOf(*form)->message(), message);
     }
 
-    void noSettingsAndClearedBoxesAreSaidOnce() {
+    void reasonsAndClearedBoxesAreSaidOnceEach() {
         const auto form = shownForm();
         QVERIFY(form);
         quorvane::ui::Announcement* announcement = announcementOf(*form);
@@ -278,20 +339,25 @@ private slots:
         EventLog log;
         typeInto(*combo(*form, 3), "C");
         ticksOf(*form).endQuiet();
-        QCOMPARE(announcement->message(), QStringLiteral("No settings for this choice"));
-        // n/a to n/a is silent.
+        QCOMPARE(announcement->message(), QStringLiteral(R"(Gas Type: "C" is not in the list.)"));
+        // A new reason for the same n/a is said; the same one is not.
         typeInto(*combo(*form, 3), "CO");
         ticksOf(*form).endQuiet();
-        QCOMPARE(log.count(QAccessible::ObjectShow, announcement), 1);
+        QCOMPARE(log.count(QAccessible::ObjectShow, announcement), 2);
+        QCOMPARE(announcement->message(),
+                 QStringLiteral(R"(Gas Type: "CO" is not in the list. Did you mean "CO2"?)"));
+        fireTicks(*form, 3);
+        ticksOf(*form).endQuiet();
+        QCOMPARE(log.count(QAccessible::ObjectShow, announcement), 2);
 
         typeInto(*combo(*form, 3), "CO2");
         ticksOf(*form).endQuiet();
         QVERIFY(pickItem(*combo(*form, 1), "Stainless"));
         ticksOf(*form).endQuiet();
-        QCOMPARE(
-            announcement->message(),
-            QStringLiteral("Thickness, gas and electrode cleared. No settings for this choice"));
-        QCOMPARE(log.count(QAccessible::ObjectShow, announcement), 3);
+        QCOMPARE(announcement->message(),
+                 QStringLiteral("Thickness, gas and electrode cleared. Choose the material "
+                                "thickness."));
+        QCOMPARE(log.count(QAccessible::ObjectShow, announcement), 4);
     }
 
     void aKeySpeaksTheResultsAgain() {
@@ -321,9 +387,122 @@ private slots:
         QTest::keyClick(combo(*form, 1), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(announcementOf(*form)->message(), QStringLiteral("Settings copied"));
         QCOMPARE(log.count(QAccessible::ObjectShow, announcementOf(*form)), 1);
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Settings copied"));
-        QToolTip::hideText();
+        // Seen on the message line for two seconds of the tick source.
+        auto* line = form->findChild<quorvane::ui::MessageLine*>();
+        QVERIFY(line);
+        QCOMPARE(line->passing(), QStringLiteral("Settings copied"));
+        QCOMPARE(ticksOf(*form).messageTime(), std::chrono::milliseconds(2000));
+        ticksOf(*form).endMessageTime();
+        QCOMPARE(line->passing(), QString());
+    }
+
+    void theMessageLineIsTheStatusBarAScreenReaderReads() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        quorvane::ui::MessageLine* line = messageLineOf(*form);
+        QVERIFY(line);
+        QCOMPARE(form->statusBar(), line);
+        QAccessibleInterface* bar = statusBarOf(faceOf(form.get()));
+        QVERIFY(bar);
+        QCOMPARE(bar->object(), line);
+        QCOMPARE(readOut(bar), QStringList({QStringLiteral("Choose the material type."),
+                                            QStringLiteral("Solid wire")}));
+        // The announcement keeps its own status bar, which draws nothing and
+        // is never the one read.
+        form->speakSettings();
+        QVERIFY(announcementOf(*form)->isVisible());
+        QCOMPARE(statusBarOf(faceOf(form.get()))->object(), line);
+
+        choose(*form, "Aluminum", "1/4", "ARGON", ".035");
+        QCOMPARE(readOut(statusBarOf(faceOf(form.get()))),
+                 QStringList({QStringLiteral("No settings for 1/4 aluminum with .035 wire. This "
+                                             "thickness has settings for .052 and .063."),
+                              QStringLiteral("Solid wire")}));
+        wireTypeItem(*form, 2)->trigger();
+        QCOMPARE(readOut(statusBarOf(faceOf(form.get()))),
+                 QStringList({QStringLiteral("Choose the material thickness."),
+                              QStringLiteral("Flux-cored wire")}));
+    }
+
+    // Under flux-cored wire the material box keeps its text and item, and
+    // tells assistive technology that it is not used.
+    void theMaterialBoxSaysWhenItIsNotUsed() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QComboBox* material = combo(*form, 1);
+        QCOMPARE(faceOf(material)->text(QAccessible::Description), QString());
+        wireTypeItem(*form, 2)->trigger();
+        QCOMPARE(faceOf(material)->text(QAccessible::Description),
+                 QStringLiteral("Not used with flux-cored wire"));
+        QCOMPARE(material->currentText(), QStringLiteral("Please Specify"));
+        QCOMPARE(items(*material), QStringList({QStringLiteral("Steel")}));
+        QCOMPARE(messageLineOf(*form)->wireTypeText(), QStringLiteral("Flux-cored wire"));
+        wireTypeItem(*form, 1)->trigger();
+        QCOMPARE(faceOf(material)->text(QAccessible::Description), QString());
+        QCOMPARE(messageLineOf(*form)->wireTypeText(), QStringLiteral("Solid wire"));
+    }
+
+    // "Copy Settings" from the context menu is seen once the menu has gone,
+    // as Ctrl+Shift+C is.
+    void copySettingsFromTheContextMenuIsSeen() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
+        ticksOf(*form).endQuiet();
+        QWidget* area = client(*form);
+        const QPoint at = area->rect().bottomLeft() + QPoint(30, -20);
+        // The window's context menu runs a loop of its own: the pick is made
+        // from inside it.
+        bool picked = false;
+        QTimer::singleShot(0, form.get(), [&picked] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == u"copySettings") {
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(action).center());
+                    picked = true;
+                }
+            }
+            if (!picked) {
+                menu->close();
+            }
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
+        QApplication::sendEvent(area, &click);
+        QVERIFY(picked);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(messageLineOf(*form)->passing(), QStringLiteral("Settings copied"));
+        QCOMPARE(announcementOf(*form)->message(), QStringLiteral("Settings copied"));
+        QCOMPARE(ticksOf(*form).messageTime(), std::chrono::milliseconds(2000));
+        // The reason line stands apart: with a recommendation it is empty.
+        QCOMPARE(messageLineOf(*form)->reason(), QString());
+        ticksOf(*form).endMessageTime();
+        QCOMPARE(messageLineOf(*form)->passing(), QString());
+    }
+
+    // With no assistive technology listening, Ctrl+Shift+S says so where it
+    // is seen.
+    void speakingWithoutAScreenReaderSaysSo() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        platform->setActive(false);
+        QVERIFY(!QAccessible::isActive());
+        QTest::keyClick(combo(*form, 1), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString shown = messageLineOf(*form)->passing();
+        platform->setActive(true);
+        QCOMPARE(shown, QStringLiteral("No screen reader is running."));
+        QVERIFY(announcementOf(*form)->message().isEmpty());
+        ticksOf(*form).endMessageTime();
+        QCOMPARE(messageLineOf(*form)->passing(), QString());
+        // With one, the results are said and the line shows nothing passing.
+        QTest::keyClick(combo(*form, 1), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(announcementOf(*form)->message(), QStringLiteral("Choose the material type."));
+        QCOMPARE(messageLineOf(*form)->passing(), QString());
     }
 
     void theResultsAreOneListOfEntries() {

@@ -338,7 +338,9 @@ private slots:
             texts << edit;
         }
         texts << control(form, "Command1") << form.menuBar();
-        QCOMPARE(texts.size(), 17 + 9 + 4 + 2);
+        // The captions, the outputs, the message line's reason and wire
+        // type, the boxes' text fields, the Close button and the menu bar.
+        QCOMPARE(texts.size(), 17 + 9 + 2 + 4 + 2);
         for (QWidget* widget : texts) {
             const double ratio = contrastRatio(textColour(*widget), backgroundColour(*widget));
             QVERIFY2(ratio >= minimumContrast,

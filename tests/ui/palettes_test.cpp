@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QtMath>
 
 #include "support/legibility.h"
 #include "support/painted_texts.h"
@@ -104,8 +106,13 @@ private slots:
 
         // The window is painted in the desktop's window colour: dark under a
         // dark palette.
+        // (Above the main window's message line, which the style may frame.)
         const QImage picture = window->grab().toImage();
-        const QColor face = picture.pixelColor(2, picture.height() - 2);
+        int bottom = picture.height();
+        if (auto* form = qobject_cast<Form1*>(window.data())) {
+            bottom = qFloor(form->statusBar()->y() * picture.devicePixelRatio());
+        }
+        const QColor face = picture.pixelColor(2, bottom - 2);
         QCOMPARE(face, desktop.color(QPalette::Window));
 
         // The main window's menus, as F10 opens them.

@@ -19,6 +19,7 @@
 #include "support/print_desk.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
+#include "ui/message_line.h"
 #include "ui/page_painter.h"
 #include "ui/settings_chart_window.h"
 #include "version.h"
@@ -60,6 +61,8 @@ private slots:
             << Choice{1, "Steel", "22 ga", "CO2", ".030"} << "Option2" << QPageSize::Letter << true;
         QTest::newRow("incomplete choice") << Choice{1, "Steel", "1/8", "Please Specify", ".035"}
                                            << "Option1" << QPageSize::A4 << false;
+        QTest::newRow("no settings") << Choice{1, "Aluminum", "1/4", "ARGON", ".035"} << "Option1"
+                                     << QPageSize::Letter << false;
         QTest::newRow("flux-cored wire, MM / S")
             << Choice{2, "Please Specify", "3/8", "CO2", ".094"} << "Option3" << QPageSize::A4
             << true;
@@ -115,6 +118,12 @@ private slots:
         }
         QVERIFY2(has({"Note: these settings are a starting point."}), qPrintable(all));
         QCOMPARE(has({QString::fromLatin1(quorvane::noRecommendationLine.data())}), !recommended);
+        // And why, as the message line says it.
+        const QString reason = form->findChild<quorvane::ui::MessageLine*>()->reason();
+        QCOMPARE(reason.isEmpty(), recommended);
+        if (!recommended) {
+            QVERIFY2(has({reason.left(24)}), qPrintable(reason + "\n" + all));
+        }
     }
 
     void ctrlPAsksToPrint() {

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtMath>
@@ -321,6 +322,41 @@ private slots:
         QSpontaneKeyEvent::setSpontaneous(&wheel);
         QApplication::instance()->notify(content, &wheel);
         QVERIFY(down->value() > 0);
+    }
+
+    // The main window's message line, on two lines with a long reason,
+    // grows the window: at 100 % on both screens the whole window still fits
+    // the screen's available area without scrolling; at larger scales the
+    // window is kept within the area and scrolls as before.
+    void theMessageLineKeepsTheWindowOnTheScreen() {
+        const auto form = std::make_unique<TestForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto* material = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        QVERIFY(material);
+        material->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(material, QStringLiteral("Aluminum"));
+        auto* thickness = form->findChild<QComboBox*>(QStringLiteral("Combo2"));
+        thickness->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(thickness, QStringLiteral("1/4"));
+        auto* electrode = form->findChild<QComboBox*>(QStringLiteral("Combo4"));
+        electrode->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(electrode, QStringLiteral(".035"));
+        QCoreApplication::sendPostedEvents();
+        QStatusBar* line = form->statusBar();
+        QVERIFY(line->isVisible());
+        QVERIFY(line->height() >= 2 * line->fontMetrics().lineSpacing());
+        const QRect area = availableArea();
+        QVERIFY(form->width() <= area.width() && form->height() <= area.height());
+        QScrollArea* scroll = scrollAreaOf(*form);
+        const bool cut = scroll->viewport()->width() < scroll->widget()->width() ||
+                         scroll->viewport()->height() < scroll->widget()->height();
+        if (form->devicePixelRatioF() == 1.0) {
+            QVERIFY(!cut);
+            QVERIFY(area.contains(form->frameGeometry()));
+        }
+        // The line sits at the window's foot, wherever the window is cut.
+        QCOMPARE(line->geometry().bottom(), form->height() - 1);
     }
 
     // The layout is in logical pixels, whatever the scale: the material box

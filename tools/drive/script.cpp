@@ -7,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "core/choice_reason.h"
 #include "core/settings_card.h"
 #include "drive/quoting.h"
 #include "drive/utf8.h"
@@ -74,7 +75,10 @@ void Script::runPlain(std::string_view command, std::ostream& out) {
     if (command == "show") {
         out << show() << '\n';
     } else if (command == "card") {
-        out << settingsCard(m_window, m_lookup.state().WireType) << '\n';
+        const std::int16_t wireType = m_lookup.state().WireType;
+        out << settingsCard(m_window, wireType,
+                            noRecommendationReason(m_window, m_lookup.table(), wireType))
+            << '\n';
     } else if (command == "tick1") {
         m_lookup.timer1Tick();
     } else if (command == "tick2") {
@@ -154,6 +158,7 @@ std::string stateJson(const MemoryWindow& window, const LookupState& s) {
     json["Unit"] = static_cast<int>(window.chosenUnit());
     json["SolidWireChecked"] = window.solidWireChecked();
     json["FluxCoreChecked"] = window.fluxCoreChecked();
+    json["Reason"] = noRecommendationReason(window, parameterTable(), s.WireType);
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

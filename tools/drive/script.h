@@ -12,7 +12,8 @@
 namespace quorvane::drive {
 
 // The whole state of a lookup and its in-memory window as one line of JSON,
-// as `show` prints it.
+// as `show` prints it, with why the choice has no recommendation (over the
+// program's recommendation tables).
 [[nodiscard]] std::string stateJson(const MemoryWindow& window, const LookupState& state);
 
 // The lookup with an in-memory window, driven by script commands:

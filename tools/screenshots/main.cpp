@@ -4,9 +4,10 @@
 //   quorvane-screenshots DIRECTORY
 //
 // Writes main-window.png, deposition-rate-window.png, about-window.png,
-// settings-chart-window.png and printed-settings.png, the printed page of
-// the main window's settings as the page painter draws it on an A4 sheet at
-// 96 dots per inch.
+// settings-chart-window.png, printed-settings.png, the printed page of the
+// main window's settings as the page painter draws it on an A4 sheet at 96
+// dots per inch, and main-window-no-settings.png, the main window with a
+// choice that has no settings and its message line saying why.
 // The pictures depend only on the program and the installed fonts, so
 // rendering them again gives the same files.
 #include <QApplication>
@@ -153,6 +154,16 @@ int main(int argc, char* argv[]) {
     ok = save(*chart, directory, QStringLiteral("settings-chart-window.png")) && ok;
     ok = save(printedSettings(form), directory, QStringLiteral("printed-settings.png")) && ok;
     chart->close();
+    settle();
+
+    // Solid wire on 1/4 aluminum with .035 wire, which has no settings: the
+    // message line says why, on two lines.
+    steps.openSection(quorvane::aluminumSection());
+    steps.type(Box::Combo2, "1/4");
+    steps.type(Box::Combo4, ".035");
+    steps.ticks();
+    settle();
+    ok = save(form, directory, QStringLiteral("main-window-no-settings.png")) && ok;
     form.close();
     return ok ? 0 : 1;
 }

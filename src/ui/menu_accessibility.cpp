@@ -259,9 +259,8 @@ QAccessibleInterface* menuItemInterface(const QString& className, QObject* objec
     if (action->menu() != nullptr) {
         // A title of the menu bar stays Qt's: its path from the bar to the
         // menu is Qt's to give.
-        return qobject_cast<QMenu*>(ownerOf(*action)) != nullptr
-                   ? new SubmenuItemInterface(*action)
-                   : nullptr;
+        return qobject_cast<QMenu*>(ownerOf(*action)) != nullptr ? new SubmenuItemInterface(*action)
+                                                                 : nullptr;
     }
     return action->shortcut().isEmpty() ? nullptr : new ShortcutItemInterface(*action);
 }
@@ -275,7 +274,7 @@ public:
     void watch(QMenu& menu) {
         menu.installEventFilter(this);
         for (QAction* item : menu.actions()) {
-            if (QMenu* submenu = item->menu<QMenu*>(); submenu != nullptr) {
+            if (auto* submenu = item->menu<QMenu*>(); submenu != nullptr) {
                 watch(*submenu);
             }
         }
@@ -387,7 +386,7 @@ void installMenuInterfaces() {
 void addMenuTitleKeys(QMenuBar& bar) {
     auto* keys = new MenuTitleKeys(bar);
     for (QAction* title : bar.actions()) {
-        if (QMenu* menu = title->menu<QMenu*>(); menu != nullptr) {
+        if (auto* menu = title->menu<QMenu*>(); menu != nullptr) {
             keys->watch(*menu);
         }
     }

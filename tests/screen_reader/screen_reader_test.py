@@ -501,6 +501,7 @@ def attempt(program, work, namespace):
     except StackNotReady as error:
         print("screen reader: the stack hung: %s" % error, flush=True)
         return 2
+    print("screen reader: on display :%s" % number, flush=True)
     try:
         inner = subprocess.run(namespace + ["dbus-run-session", "--", sys.executable, __file__,
                                             "--session", ":" + number, work, program],

@@ -121,8 +121,8 @@ private slots:
             << "mnuoptions" << 1 << "Deposition Rate" << QStringList{} << false << "Alt+D";
         QTest::newRow("Wire Type > Solid Wire: a check item")
             << "mnuweldtype" << 0 << "Solid Wire" << QStringList{} << false << "Alt+S";
-        QTest::newRow("Help > About") << "mnuhelp" << 0 << "About" << QStringList{} << false
-                                      << "Alt+A";
+        QTest::newRow("Help > About")
+            << "mnuhelp" << 0 << "About" << QStringList{} << false << "Alt+A";
     }
     void eachItemAsTheTreeReachesIt() {
         QFETCH(QString, menu);
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, accelerator);
         const auto form = shownForm();
         QVERIFY(form);
-        QMenu* owner = form->findChild<QMenu*>(menu);
+        auto* owner = form->findChild<QMenu*>(menu);
         QVERIFY(owner != nullptr);
         QAccessibleInterface* menuFace = faceOf(owner);
         QAccessibleInterface* item = menuFace->child(index);
@@ -209,8 +209,8 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QStringList>("focused");
         QTest::newRow("Right, Right, Left, Down")
-            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}
-            << "mnuoptions" << QStringList{"File", "Options", "Help", "Options", "Wire Type"};
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down} << "mnuoptions"
+            << QStringList{"File", "Options", "Help", "Options", "Wire Type"};
         QTest::newRow("Left round to Help, Right round to File")
             << QList<int>{Qt::Key_Left, Qt::Key_Right} << "mnufile"
             << QStringList{"File", "Help", "File"};
@@ -221,8 +221,8 @@ private slots:
             << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right} << "mnuweldtype"
             << QStringList{"File", "Options", "Wire Type", "Solid Wire"};
         QTest::newRow("Right from within the submenu to the next title")
-            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}
-            << "mnuhelp" << QStringList{"File", "Options", "Wire Type", "Solid Wire", "Help"};
+            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right} << "mnuhelp"
+            << QStringList{"File", "Options", "Wire Type", "Solid Wire", "Help"};
     }
     void rightAndLeftSpeakTheTitles() {
         QFETCH(QList<int>, keys);
@@ -236,7 +236,7 @@ private slots:
         for (const int key : keys) {
             press(key);
         }
-        QMenu* expected = form->findChild<QMenu*>(open);
+        auto* expected = form->findChild<QMenu*>(open);
         QTRY_COMPARE(openMenu(), expected);
         QStringList names = log.names();
         // Qt reports a menu's focus once for the menu and once for its

@@ -30,7 +30,13 @@ takes the first of them that is free.
 The whole test runs two runs at once beside a screen reader of the machine
 (an Orca already running as this user, or else one the test starts on a
 display and D-Bus session of its own) and passes when both runs pass and
-that Orca is still running at the end. --once makes one run alone.
+that Orca is still running at the end. The second run starts once the
+first's stack has got going: two stacks started in the same instant trip
+over each other at start-up. --once makes one run alone.
+
+Each X server takes only the clients that hold its cookie (-auth, and
+XAUTHORITY for the stack): another program of the machine that finds the
+display cannot write to it.
 
 A run counts only once Orca has spoken the focused box. When the stack hangs
 before that (the X server, the window manager, Orca or the program never gets
@@ -49,6 +55,7 @@ import select
 import shutil
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -62,6 +69,8 @@ START_DEADLINE = 40
 SPEECH_DEADLINE = 20
 
 DISPLAYS_VARIABLE = "QUORVANE_X_DISPLAYS"
+# The line of a run whose stack has got going.
+FOCUSED_BOX = "screen reader: Orca spoke the focused box"
 
 
 class StackNotReady(Exception):
@@ -206,8 +215,27 @@ def read_display(read_end, xvfb):
     return got.decode().strip()
 
 
-def start_x_server(log_path):
-    """Xvfb on a free display: (process, display number)."""
+def write_x_authority(path):
+    """A cookie for the X server, good for any display number: the server
+    takes the clients that hold it and no other (another program of the
+    machine that finds the display and writes to it, as an AT-SPI bus
+    launcher of another desktop writes where its bus is, would break the
+    stack)."""
+    def field(data):
+        return struct.pack(">H", len(data)) + data
+    cookie = os.urandom(16)
+    # Family "wild", no address and no display number: it matches any.
+    entry = struct.pack(">H", 0xFFFF) + field(b"") + field(b"") + field(b"MIT-MAGIC-COOKIE-1")
+    entry += field(cookie)
+    descriptor = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(descriptor, "wb") as authority:
+        authority.write(entry)
+
+
+def start_x_server(log_path, authority):
+    """Xvfb on a free display, taking only the clients with the cookie in
+    `authority`: (process, display number)."""
+    write_x_authority(authority)
     numbers = display_numbers()
     for number in ([None] if numbers is None else numbers):
         if number is not None and (os.path.exists("/tmp/.X11-unix/X%d" % number)
@@ -215,8 +243,8 @@ def start_x_server(log_path):
             continue
         read_end, write_end = os.pipe()
         command = ["Xvfb"] + ([] if number is None else [":%d" % number])
-        command += ["-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"]
+        command += ["-displayfd", str(write_end), "-auth", authority, "-screen", "0",
+                    "1280x1024x24", "-nolisten", "tcp"]
         with open(log_path, "a", encoding="utf-8") as log:
             xvfb = subprocess.Popen(command, pass_fds=[write_end], stdout=log,
                                     stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
@@ -288,6 +316,7 @@ def desktop_environment(display, work):
     env = dict(os.environ)
     env.update({
         "DISPLAY": display,
+        "XAUTHORITY": os.path.join(work, "Xauthority"),
         "HOME": os.path.join(work, "home"),
         "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
         "XDG_CONFIG_HOME": os.path.join(work, "home", ".config"),
@@ -342,6 +371,19 @@ def stopped_answering(log_path):
         return []
 
 
+def where_the_focus_is(env, program):
+    """What the X server says of the program and the focus, for a start that hung."""
+    if program.poll() is not None:
+        return "the program ended with status %d" % program.returncode
+    try:
+        active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                timeout=SPEECH_DEADLINE, check=False).stdout.strip()
+    except subprocess.TimeoutExpired:
+        active = "no answer from xdotool"
+    return "the program runs; the active window: %s" % (active or "none")
+
+
 def session(display, work, program):
     """Inside the D-Bus session: the rest of the stack, the drive, the checks."""
     env = desktop_environment(display, work)
@@ -367,9 +409,12 @@ def session(display, work, program):
                            QT_ACCESSIBILITY="1")
         processes.append(start([program], program_env, log))
         # The run counts from here: Orca has spoken the focused box.
-        spoken.expect("Please Specify", StackNotReady, START_DEADLINE)
-        print("screen reader: Orca spoke the focused box: %s" % spoken.find("Please Specify"),
-              flush=True)
+        try:
+            spoken.expect("Please Specify", StackNotReady, START_DEADLINE)
+        except StackNotReady as error:
+            raise StackNotReady("%s (%s)" % (error, where_the_focus_is(env, processes[-1])))
+
+        print("%s: %s" % (FOCUSED_BOX, spoken.find("Please Specify")), flush=True)
         try:
             check(env, spoken)
         except Missing as error:
@@ -497,7 +542,8 @@ def attempt(program, work, namespace):
     """One start of the whole stack; returns the session's exit status."""
     os.makedirs(work, exist_ok=True)
     try:
-        xvfb, number = start_x_server(os.path.join(work, "xvfb.log"))
+        xvfb, number = start_x_server(os.path.join(work, "xvfb.log"),
+                                      os.path.join(work, "Xauthority"))
     except StackNotReady as error:
         print("screen reader: the stack hung: %s" % error, flush=True)
         return 2
@@ -559,7 +605,8 @@ class Bystander:
             print("screen reader: beside the Orca already running (%s)" % self.pids, flush=True)
             return
         os.makedirs(work, exist_ok=True)
-        self.xvfb, number = start_x_server(os.path.join(work, "xvfb.log"))
+        self.xvfb, number = start_x_server(os.path.join(work, "xvfb.log"),
+                                           os.path.join(work, "Xauthority"))
         pid_file = os.path.join(work, "orca.pid")
         with open(os.path.join(work, "session.log"), "a", encoding="utf-8") as log:
             self.session = subprocess.Popen(
@@ -618,10 +665,15 @@ def bystander_session(display, work):
     return 0
 
 
-def prefixed(process, label):
+def prefixed(process, label, going):
+    """The run's lines, marked with its label; `going` is set once its stack
+    has got going, or once it has ended."""
     for line in process.stdout:
         sys.stdout.write("[%s] %s" % (label, line))
         sys.stdout.flush()
+        if line.startswith(FOCUSED_BOX):
+            going.set()
+    going.set()
 
 
 def whole(program, root):
@@ -632,6 +684,10 @@ def whole(program, root):
         print("screen reader: the stack hung: %s" % error, flush=True)
         return 2
     try:
+        # The second run starts once the first's stack has got going, and
+        # the two run their checks at once. Two stacks started in the same
+        # instant trip over each other: one of them never gets going (its
+        # Orca never hears the program), every time.
         runs = []
         for number in (1, 2):
             process = subprocess.Popen(
@@ -639,9 +695,11 @@ def whole(program, root):
                                                                            % number)],
                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                 text=True)
-            reader = threading.Thread(target=prefixed, args=(process, "run %d" % number))
+            going = threading.Event()
+            reader = threading.Thread(target=prefixed, args=(process, "run %d" % number, going))
             reader.start()
             runs.append((process, reader))
+            going.wait()
         statuses = []
         for process, reader in runs:
             statuses.append(process.wait())

@@ -8,9 +8,13 @@
 #include <csignal>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvane::probe {
 
@@ -18,7 +22,58 @@ void endWithProbe() {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
+namespace {
+
+// The display numbers named by QUORVANE_X_DISPLAYS, "FIRST-LAST" or one
+// number; none when it is unset, and Xvfb takes the first free display.
+std::optional<std::pair<int, int>> displayRange() {
+    const char* variable = std::getenv(displaysVariable);
+    if (variable == nullptr || *variable == '\0') {
+        return std::nullopt;
+    }
+    const std::string_view text(variable);
+    const auto dash = text.find('-');
+    const std::string_view first = text.substr(0, dash);
+    const std::string_view last = dash == std::string_view::npos ? first : text.substr(dash + 1);
+    std::pair<int, int> range{-1, -1};
+    const auto [firstEnd, firstError] =
+        std::from_chars(first.data(), first.data() + first.size(), range.first);
+    const auto [lastEnd, lastError] =
+        std::from_chars(last.data(), last.data() + last.size(), range.second);
+    if (firstError != std::errc() || lastError != std::errc() ||
+        firstEnd != first.data() + first.size() || lastEnd != last.data() + last.size() ||
+        range.first < 0 || range.second < range.first) {
+        throw ProbeError(std::string(displaysVariable) + "=\"" + std::string(text) +
+                         "\" is no display range: give FIRST-LAST, such as 200-299, or one number");
+    }
+    return range;
+}
+
+}  // namespace
+
 Server::Server() {
+    const std::optional<std::pair<int, int>> range = displayRange();
+    if (!range) {
+        if (!start(std::nullopt)) {
+            throw ProbeError("Xvfb did not start (is it installed? see scripts/install-deps)");
+        }
+        return;
+    }
+    for (int number = range->first; number <= range->second; ++number) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) {
+            continue;
+        }
+        if (start(number)) {
+            return;
+        }
+    }
+    throw ProbeError(std::string("Xvfb found no free display in ") + displaysVariable + "=" +
+                     std::getenv(displaysVariable));
+}
+
+bool Server::start(std::optional<int> number) {
     int fds[2];
     if (pipe(fds) != 0) {
         throw ProbeError("cannot make a pipe for Xvfb");
@@ -35,16 +90,27 @@ Server::Server() {
         dup2(devnull, STDOUT_FILENO);
         dup2(devnull, STDERR_FILENO);
         const std::string displayFd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screenGeometry,
-               "-dpi", screenDpi, "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        const std::string display = number ? ":" + std::to_string(*number) : std::string();
+        std::vector<const char*> arguments{"Xvfb"};
+        if (number) {
+            arguments.push_back(display.c_str());
+        }
+        for (const char* argument :
+             {"-displayfd", displayFd.c_str(), "-screen", "0", screenGeometry, "-dpi", screenDpi,
+              "-nolisten", "tcp", "-noreset"}) {
+            arguments.push_back(argument);
+        }
+        arguments.push_back(nullptr);
+        execvp("Xvfb", const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(fds[1]);
-    // Xvfb writes the number of the display it chose once it is ready.
-    std::string number;
+    // Xvfb writes the number of the display it chose once it is ready, and
+    // ends without a word where the display it was given is taken.
+    std::string chosen;
     pollfd ready{fds[0], POLLIN, 0};
     const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (number.empty() || number.back() != '\n') {
+    while (chosen.empty() || chosen.back() != '\n') {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
@@ -55,15 +121,16 @@ Server::Server() {
         if (got <= 0) {
             break;
         }
-        number.append(buffer, static_cast<std::size_t>(got));
+        chosen.append(buffer, static_cast<std::size_t>(got));
     }
     close(fds[0]);
-    if (number.empty() || number.back() != '\n') {
+    if (chosen.empty() || chosen.back() != '\n') {
         stop();
-        throw ProbeError("Xvfb did not start (is it installed? see scripts/install-deps)");
+        return false;
     }
-    number.pop_back();
-    m_name = ":" + number;
+    chosen.pop_back();
+    m_name = ":" + chosen;
+    return true;
 }
 
 void Server::stop() {

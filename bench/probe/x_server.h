@@ -27,7 +27,13 @@ inline constexpr const char* screenDpi = "96";
 // however it ends, so that no server or program is left behind.
 void endWithProbe();
 
-// The private X server, stopped when the probe ends.
+// The variable that names the display numbers the private server may take,
+// "FIRST-LAST" or one number ("200-299"); unset, Xvfb takes the first free
+// display.
+inline constexpr const char* displaysVariable = "QUORVANE_X_DISPLAYS";
+
+// The private X server, on the first free display of QUORVANE_X_DISPLAYS or
+// else the first free one, stopped when the probe ends.
 class Server {
 public:
     Server();
@@ -39,6 +45,9 @@ public:
     [[nodiscard]] const std::string& name() const { return m_name; }
 
 private:
+    // Starts Xvfb on that display, or on the first free one; false when it
+    // ends without one (the display was taken).
+    bool start(std::optional<int> number);
     void stop();
 
     pid_t m_pid = -1;

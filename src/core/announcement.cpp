@@ -164,6 +164,10 @@ BoxTexts boxTextsOf(const MainWindowPort& window) {
     return texts;
 }
 
+std::string_view spokenUnit(TravelUnit unit) {
+    return unitWords(unit);
+}
+
 std::string spokenOutput(OutputField field, std::string_view text, TravelUnit unit) {
     if (field == OutputField::TravelSpeedText) {
         return "Travel speed, " + (text == notApplicable ? std::string("not given")

@@ -26,6 +26,10 @@ inline constexpr std::string_view noSettingsMessage = "No settings for this choi
 // The box texts of the window, read from its port.
 [[nodiscard]] BoxTexts boxTextsOf(const MainWindowPort& window);
 
+// A travel speed unit in words: "inches per minute", "centimetres per
+// minute", "millimetres per second".
+[[nodiscard]] std::string_view spokenUnit(TravelUnit unit);
+
 // One output read with its row, column and unit:
 // "Volts, short circuit, 17 to 18", "Wire feed, spray, 320 to 340 inches per
 // minute", "Travel speed, 26 inches per minute".

@@ -34,6 +34,7 @@
 #include "ui/deposition_rate_window.h"
 #include "ui/fonts.h"
 #include "ui/legibility.h"
+#include "ui/menu_accessibility.h"
 #include "ui/message_line.h"
 #include "ui/metric_tooltip.h"
 #include "ui/placement.h"
@@ -325,6 +326,12 @@ void Form1::buildControls(QWidget& client) {
         caption->setBuddy(control);
         control->setAccessibleName(caption->text());
     }
+    // The unit captions are abbreviations: the buttons' names spell them out.
+    for (std::size_t i = 0; i < unitRows.size(); ++i) {
+        const std::string_view words = spokenUnit(unitRows.at(i)->unit);
+        m_units.at(i)->setAccessibleName(
+            QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
+    }
 }
 
 QLabel* Form1::labelOf(const QWidget& client, const ControlDesign& design) {
@@ -413,6 +420,7 @@ void Form1::buildUnit(QWidget& frame, const ControlDesign& design, std::size_t i
 }
 
 void Form1::buildMenus() {
+    installMenuInterfaces();
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menubar"));
     // Every title and item has an access key: Alt+F, Alt+O and Alt+H open the
@@ -465,6 +473,7 @@ void Form1::buildMenus() {
 
     // The menus without a mouse: F10, or Alt pressed and released alone.
     addMenuBarKey(*bar);
+    addMenuTitleKeys(*bar);
 }
 
 void Form1::buildCopySettings(QWidget& client) const {

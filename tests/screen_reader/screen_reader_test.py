@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The main window with a real screen reader.
 
-    screen_reader_test.py PROGRAM
+    screen_reader_test.py PROGRAM           the whole test
+    screen_reader_test.py --once PROGRAM    one run alone
 
 Runs PROGRAM (build/quorvane) under Orca on a private X server: Xvfb, a D-Bus
 session with the AT-SPI bus, the openbox window manager and Orca with a user
@@ -11,21 +12,54 @@ speaks. The test drives the program with xdotool, as a blind welder would,
 and checks what Orca spoke. It waits for each spoken line with a deadline and
 never sleeps for a fixed time.
 
+Each run's stack but the X server (the D-Bus session, openbox, Orca, the
+program and xdotool) runs in a PID namespace of its own: `unshare --pid
+--fork --mount-proc`, and for a user without root `unshare --map-root-user`
+as well, in a user namespace of its own (Debian 12 allows them). Orca looks
+for other Orcas of its user among the processes it sees (and would kill them
+with --replace, or refuse to start beside them): in the namespace it sees
+none but its own, so a developer's own screen reader and a second run on the
+same machine are left alone. Ending the run ends the namespace, and every
+process in it. Without namespaces the test does not run.
+
+The X server stays outside: display numbers belong to the whole machine.
+Xvfb takes the first free one (-displayfd) unless QUORVANE_X_DISPLAYS names
+the numbers the test may use, "FIRST-LAST" or one number ("200-299"): it then
+takes the first of them that is free.
+
+The whole test runs two runs at once beside a screen reader of the machine
+(an Orca already running as this user, or else one the test starts on a
+display and D-Bus session of its own) and passes when both runs pass and
+that Orca is still running at the end. The second run starts once the
+first's stack has got going: two stacks started in the same instant trip
+over each other at start-up. --once makes one run alone.
+
+Each X server takes only the clients that hold its cookie (-auth, and
+XAUTHORITY for the stack): another program of the machine that finds the
+display cannot write to it.
+
 A run counts only once Orca has spoken the focused box. When the stack hangs
 before that (the X server, the window manager, Orca or the program never gets
-going), the whole stack is started again, once, and the test says so. A wrong
-or missing result is never retried. Exit status 0 passed, 1 failed, 2 the
-stack never got going.
+going), or stops answering in the middle (an expected line missing, with
+QSpiApplication::keyEventError ... NoReply lines from the program in the log
+since the step began: its calls to the AT-SPI bus went unanswered; a few such
+lines while text is typed fast are common and harmless), the whole stack is
+started again, once, and the test says so. A wrong result, and a missing one from a stack
+that answered, is never retried. Exit status 0 passed, 1 failed, 2 the stack
+never got going.
 """
 
 import json
 import os
+import select
 import shutil
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,13 +68,21 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 START_DEADLINE = 40
 SPEECH_DEADLINE = 20
 
+DISPLAYS_VARIABLE = "QUORVANE_X_DISPLAYS"
+# The line of a run whose stack has got going.
+FOCUSED_BOX = "screen reader: Orca spoke the focused box"
+
 
 class StackNotReady(Exception):
-    """The stack hung before Orca spoke the focused box."""
+    """The stack hung before Orca spoke the focused box, or stopped answering."""
 
 
 class Failed(Exception):
     """A result that Orca did not speak, or spoke wrongly."""
+
+
+class Missing(Failed):
+    """A line that Orca did not speak within its deadline."""
 
 
 def wait_for(what, condition, deadline, error):
@@ -55,11 +97,14 @@ def wait_for(what, condition, deadline, error):
 
 
 class Spoken:
-    """What Orca spoke, as its speech server wrote it down."""
+    """What Orca spoke, as its speech server wrote it down, and the lines of
+    the stack's log that say the program's calls went unanswered."""
 
-    def __init__(self, path):
+    def __init__(self, path, stack_log=None):
         self.path = path
+        self.stack_log = stack_log
         self.mark = 0
+        self.unanswered_mark = 0
 
     def lines(self):
         try:
@@ -73,6 +118,13 @@ class Spoken:
 
     def set_mark(self):
         self.mark = len(self.lines())
+        self.unanswered_mark = len(self.unanswered())
+
+    def unanswered(self):
+        return stopped_answering(self.stack_log) if self.stack_log else []
+
+    def unanswered_since_mark(self):
+        return self.unanswered()[self.unanswered_mark:]
 
     def find(self, text, kind="SPEAK"):
         for line in self.since_mark():
@@ -80,8 +132,18 @@ class Spoken:
                 return line
         return None
 
-    def expect(self, text, error=Failed, deadline=SPEECH_DEADLINE):
+    def expect(self, text, error=Missing, deadline=SPEECH_DEADLINE):
         return wait_for('Orca to speak "%s"' % text, lambda: self.find(text), deadline, error)
+
+    def expect_in_order(self, texts, error=Missing, deadline=SPEECH_DEADLINE):
+        """Each text in a spoken line of its own, in this order, since the mark."""
+        def found():
+            at = 0
+            for line in self.since_mark():
+                if at < len(texts) and line.startswith("SPEAK ") and texts[at] in line:
+                    at += 1
+            return at == len(texts)
+        wait_for('Orca to speak "%s"' % '", then "'.join(texts), found, deadline, error)
 
 
 def accepts_clients(number):
@@ -119,6 +181,114 @@ def stop(process):
         process.wait()
 
 
+def display_numbers():
+    """The display numbers that QUORVANE_X_DISPLAYS names; None when it is unset."""
+    text = os.environ.get(DISPLAYS_VARIABLE, "").strip()
+    if not text:
+        return None
+    first, _, last = text.partition("-")
+    try:
+        numbers = range(int(first), int(last if last else first) + 1)
+    except ValueError:
+        numbers = range(0)
+    if not numbers or numbers.start < 0:
+        raise SystemExit('screen reader: %s="%s" is no display range: give "FIRST-LAST", '
+                         'such as "200-299", or one number' % (DISPLAYS_VARIABLE, text))
+    return numbers
+
+
+def read_display(read_end, xvfb):
+    """The display number Xvfb writes once it is ready; empty when it ended first."""
+    got = b""
+    end = time.monotonic() + START_DEADLINE
+    while not got.endswith(b"\n"):
+        left = end - time.monotonic()
+        if left <= 0:
+            stop(xvfb)
+            raise StackNotReady("Xvfb: no display within %d s" % START_DEADLINE)
+        ready, _, _ = select.select([read_end], [], [], left)
+        if ready:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                return ""
+            got += chunk
+    return got.decode().strip()
+
+
+def write_x_authority(path):
+    """A cookie for the X server, good for any display number: the server
+    takes the clients that hold it and no other (another program of the
+    machine that finds the display and writes to it, as an AT-SPI bus
+    launcher of another desktop writes where its bus is, would break the
+    stack)."""
+    def field(data):
+        return struct.pack(">H", len(data)) + data
+    cookie = os.urandom(16)
+    # Family "wild", no address and no display number: it matches any.
+    entry = struct.pack(">H", 0xFFFF) + field(b"") + field(b"") + field(b"MIT-MAGIC-COOKIE-1")
+    entry += field(cookie)
+    descriptor = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(descriptor, "wb") as authority:
+        authority.write(entry)
+
+
+def start_x_server(log_path, authority):
+    """Xvfb on a free display, taking only the clients with the cookie in
+    `authority`: (process, display number)."""
+    write_x_authority(authority)
+    numbers = display_numbers()
+    for number in ([None] if numbers is None else numbers):
+        if number is not None and (os.path.exists("/tmp/.X11-unix/X%d" % number)
+                                   or os.path.exists("/tmp/.X%d-lock" % number)):
+            continue
+        read_end, write_end = os.pipe()
+        command = ["Xvfb"] + ([] if number is None else [":%d" % number])
+        command += ["-displayfd", str(write_end), "-auth", authority, "-screen", "0",
+                    "1280x1024x24", "-nolisten", "tcp"]
+        with open(log_path, "a", encoding="utf-8") as log:
+            xvfb = subprocess.Popen(command, pass_fds=[write_end], stdout=log,
+                                    stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                    start_new_session=True)
+        os.close(write_end)
+        try:
+            chosen = read_display(read_end, xvfb)
+        finally:
+            os.close(read_end)
+        if chosen:
+            wait_for("Xvfb's clients", running_until(xvfb, lambda: accepts_clients(chosen)),
+                     START_DEADLINE, StackNotReady)
+            return xvfb, chosen
+        # Taken meanwhile by another server: the next number.
+        stop(xvfb)
+        if number is None:
+            break
+    if numbers is None:
+        raise StackNotReady("Xvfb ended without a display")
+    raise StackNotReady("no free display among %s=%s" % (DISPLAYS_VARIABLE,
+                                                         os.environ[DISPLAYS_VARIABLE]))
+
+
+def namespace_command():
+    """The prefix that runs a command in a PID namespace of its own, or None."""
+    command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    if os.geteuid() != 0:
+        command[1:1] = ["--map-root-user"]
+    try:
+        probe = subprocess.run(command + ["true"], stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               check=False)
+    except OSError:
+        return None
+    return command if probe.returncode == 0 else None
+
+
+def orcas():
+    """The Orca processes of this user that this process sees."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    return [int(pid) for pid in found.stdout.split()]
+
+
 def orca_preferences(directory):
     os.makedirs(directory, exist_ok=True)
     speech = {
@@ -141,20 +311,12 @@ def orca_preferences(directory):
         json.dump(settings, conf, indent=4)
 
 
-def key(env, *keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "40", *keys], env=env,
-                   check=True)
-
-
-def type_text(env, text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], env=env, check=True)
-
-
-def session(display, work, program):
-    """Inside the D-Bus session: the rest of the stack, the drive, the checks."""
+def desktop_environment(display, work):
+    """The environment of a stack: its display, and a home of its own."""
     env = dict(os.environ)
     env.update({
         "DISPLAY": display,
+        "XAUTHORITY": os.path.join(work, "Xauthority"),
         "HOME": os.path.join(work, "home"),
         "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
         "XDG_CONFIG_HOME": os.path.join(work, "home", ".config"),
@@ -164,35 +326,105 @@ def session(display, work, program):
     })
     os.makedirs(env["HOME"], exist_ok=True)
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-    log = open(os.path.join(work, "stack.log"), "a", encoding="utf-8")
-    spoken = Spoken(os.path.join(work, "spoken.log"))
+    return env
+
+
+def start_orca(env, work, spoken, log):
+    """Orca with the silent speech server, spoken up; without --replace: it
+    stops no other Orca."""
+    prefs = os.path.join(work, "orca-prefs")
+    orca_preferences(prefs)
+    orca_env = dict(env, PYTHONPATH=HERE, QUORVANE_SPOKEN_LOG=spoken.path)
+    orca = start(["orca", "-u", prefs, "--debug-file", os.path.join(work, "orca-debug.log")],
+                 orca_env, log)
+    wait_for("Orca's speech",
+             running_until(orca, lambda: spoken.find("silent speech server", "READY")),
+             START_DEADLINE, StackNotReady)
+    spoken.expect("Screen reader on", StackNotReady, START_DEADLINE)
+    return orca
+
+
+def run_tool(command, env):
+    """xdotool: a tool that does not return in time is a stack that hangs."""
+    try:
+        subprocess.run(command, env=env, check=True, timeout=SPEECH_DEADLINE,
+                       stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired as error:
+        raise StackNotReady("%s: not done within %d s" % (command[0], SPEECH_DEADLINE)) from error
+
+
+def key(env, *keys):
+    run_tool(["xdotool", "key", "--clearmodifiers", "--delay", "40", *keys], env)
+
+
+def type_text(env, text):
+    run_tool(["xdotool", "type", "--delay", "40", text], env)
+
+
+def stopped_answering(log_path):
+    """The program's lines that say its calls to the AT-SPI bus went unanswered."""
+    try:
+        with open(log_path, encoding="utf-8", errors="replace") as log:
+            return [line.strip() for line in log
+                    if "QSpiApplication::keyEventError" in line and "NoReply" in line]
+    except FileNotFoundError:
+        return []
+
+
+def where_the_focus_is(env, program):
+    """What the X server says of the program and the focus, for a start that hung."""
+    if program.poll() is not None:
+        return "the program ended with status %d" % program.returncode
+    try:
+        active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                timeout=SPEECH_DEADLINE, check=False).stdout.strip()
+    except subprocess.TimeoutExpired:
+        active = "no answer from xdotool"
+    return "the program runs; the active window: %s" % (active or "none")
+
+
+def session(display, work, program):
+    """Inside the D-Bus session: the rest of the stack, the drive, the checks."""
+    env = desktop_environment(display, work)
+    log_path = os.path.join(work, "stack.log")
+    log = open(log_path, "a", encoding="utf-8")
+    spoken = Spoken(os.path.join(work, "spoken.log"), log_path)
     processes = []
     try:
+        others = orcas()
+        if others:
+            raise Failed("the stack sees other Orca processes (%s): it is not in a PID "
+                         "namespace of its own" % others)
         ready = os.path.join(work, "openbox-ready")
         openbox = start(["openbox", "--sm-disable", "--startup", "touch " + ready], env, log)
         processes.append(openbox)
         wait_for("openbox", running_until(openbox, lambda: os.path.exists(ready)),
                  START_DEADLINE, StackNotReady)
 
-        prefs = os.path.join(work, "orca-prefs")
-        orca_preferences(prefs)
-        orca_env = dict(env, PYTHONPATH=HERE, QUORVANE_SPOKEN_LOG=spoken.path)
-        orca = start(["orca", "--replace", "-u", prefs, "--debug-file",
-                      os.path.join(work, "orca-debug.log")], orca_env, log)
-        processes.append(orca)
-        wait_for("Orca's speech",
-                 running_until(orca, lambda: spoken.find("silent speech server", "READY")),
-                 START_DEADLINE, StackNotReady)
-        spoken.expect("Screen reader on", StackNotReady, START_DEADLINE)
+        processes.append(start_orca(env, work, spoken, log))
 
         spoken.set_mark()
         program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                            QT_ACCESSIBILITY="1")
         processes.append(start([program], program_env, log))
         # The run counts from here: Orca has spoken the focused box.
-        spoken.expect("Please Specify", StackNotReady, START_DEADLINE)
-        print("screen reader: Orca spoke the focused box: %s" % spoken.find("Please Specify"))
-        check(env, spoken)
+        try:
+            spoken.expect("Please Specify", StackNotReady, START_DEADLINE)
+        except StackNotReady as error:
+            raise StackNotReady("%s (%s)" % (error, where_the_focus_is(env, processes[-1])))
+
+        print("%s: %s" % (FOCUSED_BOX, spoken.find("Please Specify")), flush=True)
+        try:
+            check(env, spoken)
+        except Missing as error:
+            # Unanswered calls are common while text is typed fast and do no
+            # harm; those of the step that missed its line mean a hang.
+            unanswered = spoken.unanswered_since_mark()
+            if unanswered:
+                raise StackNotReady("the stack stopped answering (%d lines like \"%s\"): %s"
+                                    % (len(unanswered), unanswered[0], error)) from error
+            raise
         return 0
     finally:
         for process in reversed(processes):
@@ -202,7 +434,7 @@ def session(display, work, program):
 
 def check(env, spoken):
     def step(what):
-        print("screen reader: " + what)
+        print("screen reader: " + what, flush=True)
         spoken.set_mark()
 
     # A whole choice typed, box by box.
@@ -253,14 +485,29 @@ def check(env, spoken):
     key(env, "ctrl+shift+c")
     spoken.expect("Settings copied")
 
-    # F10 and the arrows in the menus: titles and items, never a box.
-    step("F10, Right and Down in the menus")
+    # F10 and the arrows in the menus: each title as Right and Left reach it,
+    # an item with its shortcut key, the item that opens a submenu marked
+    # so, and never a control outside the menus.
+    step("F10, Down: the first item with its shortcut key")
     key(env, "F10")
     spoken.expect("File")
     key(env, "Down")
-    spoken.expect("Print")
+    spoken.expect("Print Ctrl+P")
+    step("Right, Right, Left, Down: the titles, then the first item")
     key(env, "Right")
+    spoken.expect("Options")
+    key(env, "Right")
+    spoken.expect("Help")
+    key(env, "Left")
+    spoken.expect_in_order(["Help", "Options"])
+    key(env, "Down")
+    spoken.expect_in_order(["Help", "Options", "Wire Type collapsed"])
+    step("Right into the submenu, Escape back to its item")
+    key(env, "Right")
+    spoken.expect("Solid Wire")
+    key(env, "Escape")
     spoken.expect("Wire Type")
+    step("Down: the next item")
     key(env, "Down")
     spoken.expect("Deposition Rate")
     in_menus = spoken.since_mark()
@@ -274,38 +521,40 @@ def check(env, spoken):
     key(env, "Escape")
     spoken.expect("short circuit, 40 to 55")
 
+    # Past the Close button to the unit buttons: their names spell the units
+    # out; the caption's abbreviation is not their name.
+    step("Tab, Tab to the unit buttons, then Right")
+    key(env, "Tab")
+    spoken.expect("Close")
+    key(env, "Tab")
+    spoken.expect("inches per minute")
+    key(env, "Right")
+    spoken.expect("centimetres per minute")
+    for line in spoken.since_mark():
+        if "I / M" in line or "CM / M" in line:
+            raise Failed("a unit button was spoken by its caption: %s" % line)
+
     step("Ctrl+W")
     key(env, "ctrl+w")
 
 
-def attempt(program, work):
+def attempt(program, work, namespace):
     """One start of the whole stack; returns the session's exit status."""
     os.makedirs(work, exist_ok=True)
-    with open(os.path.join(work, "xvfb.log"), "w", encoding="utf-8") as log:
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end],
-                                stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                start_new_session=True)
-        os.close(write_end)
-        try:
-            number = wait_for("Xvfb", lambda: os.read(read_end, 16).strip(), START_DEADLINE,
-                              StackNotReady).decode()
-            wait_for("Xvfb's clients", running_until(xvfb, lambda: accepts_clients(number)),
-                     START_DEADLINE, StackNotReady)
-        except StackNotReady as error:
-            print("screen reader: the stack hung: %s" % error)
-            stop(xvfb)
-            return 2
-        finally:
-            os.close(read_end)
-        try:
-            inner = subprocess.run(["dbus-run-session", "--", sys.executable, __file__,
-                                    "--session", ":" + number, work, program],
-                                   stdin=subprocess.DEVNULL, check=False)
-            return inner.returncode
-        finally:
-            stop(xvfb)
+    try:
+        xvfb, number = start_x_server(os.path.join(work, "xvfb.log"),
+                                      os.path.join(work, "Xauthority"))
+    except StackNotReady as error:
+        print("screen reader: the stack hung: %s" % error, flush=True)
+        return 2
+    print("screen reader: on display :%s" % number, flush=True)
+    try:
+        inner = subprocess.run(namespace + ["dbus-run-session", "--", sys.executable, __file__,
+                                            "--session", ":" + number, work, program],
+                               stdin=subprocess.DEVNULL, check=False)
+        return inner.returncode
+    finally:
+        stop(xvfb)
 
 
 def show_logs(work):
@@ -316,6 +565,159 @@ def show_logs(work):
                 lines = log.readlines()
             print("screen reader: last lines of %s:" % path)
             sys.stdout.writelines("    " + line for line in lines[-40:])
+    sys.stdout.flush()
+
+
+def once(program, root):
+    """One run, started again once if its stack hangs; returns its exit status."""
+    namespace = namespace_command()
+    if namespace is None:
+        print("screen reader: cannot make a PID namespace (unshare --pid; without root, user "
+              "namespaces must be allowed: sysctl kernel.unprivileged_userns_clone=1); the test "
+              "does not run beside other Orcas without one", flush=True)
+        return 2
+    status = 2
+    for number in (1, 2):
+        work = os.path.join(root, "run%d" % number)
+        status = attempt(program, work, namespace)
+        if status != 2:
+            break
+        show_logs(work)
+        if number == 1:
+            print("screen reader: the stack hung; starting it all again, once", flush=True)
+    if status != 0:
+        show_logs(work)
+    print("screen reader: %s" % {0: "passed", 1: "FAILED", 2: "the stack never got going"}
+          .get(status, "FAILED"), flush=True)
+    return status
+
+
+class Bystander:
+    """A screen reader of the machine that the runs must leave running: the
+    user's own Orca where one runs, else one started outside the runs'
+    namespaces, on a display and D-Bus session of its own."""
+
+    def __init__(self, work):
+        self.xvfb = None
+        self.session = None
+        self.pids = orcas()
+        if self.pids:
+            print("screen reader: beside the Orca already running (%s)" % self.pids, flush=True)
+            return
+        os.makedirs(work, exist_ok=True)
+        self.xvfb, number = start_x_server(os.path.join(work, "xvfb.log"),
+                                           os.path.join(work, "Xauthority"))
+        pid_file = os.path.join(work, "orca.pid")
+        with open(os.path.join(work, "session.log"), "a", encoding="utf-8") as log:
+            self.session = subprocess.Popen(
+                ["dbus-run-session", "--", sys.executable, __file__, "--bystander",
+                 ":" + number, work], stdin=subprocess.DEVNULL, stdout=log,
+                stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            wait_for("the other Orca", running_until(self.session,
+                                                     lambda: os.path.exists(pid_file)),
+                     2 * START_DEADLINE, StackNotReady)
+        except StackNotReady:
+            self.stop()
+            raise
+        with open(pid_file, encoding="utf-8") as written:
+            self.pids = [int(written.read())]
+        print("screen reader: beside another Orca (%s) on display :%s" % (self.pids, number),
+              flush=True)
+
+    def still_running(self):
+        for pid in self.pids:
+            try:
+                with open("/proc/%d/comm" % pid, encoding="utf-8") as comm:
+                    if comm.read().strip() != "orca":
+                        return False
+            except OSError:
+                return False
+        return True
+
+    def stop(self):
+        if self.session is not None:
+            stop(self.session)
+        if self.xvfb is not None:
+            stop(self.xvfb)
+
+
+def bystander_session(display, work):
+    """Inside the other Orca's D-Bus session: Orca alone, until it is ended."""
+    env = desktop_environment(display, work)
+    # Ended by SIGTERM: Orca, in a process group of its own, is ended too.
+    signal.signal(signal.SIGTERM, lambda _signal, _frame: sys.exit(0))
+    with open(os.path.join(work, "stack.log"), "a", encoding="utf-8") as log:
+        spoken = Spoken(os.path.join(work, "spoken.log"))
+        try:
+            orca = start_orca(env, work, spoken, log)
+        except StackNotReady as error:
+            print(error, flush=True)
+            return 2
+        written = os.path.join(work, "orca.pid.new")
+        with open(written, "w", encoding="utf-8") as pid_file:
+            pid_file.write("%d\n" % orca.pid)
+        os.rename(written, os.path.join(work, "orca.pid"))
+        try:
+            orca.wait()
+        finally:
+            stop(orca)
+    return 0
+
+
+def prefixed(process, label, going):
+    """The run's lines, marked with its label; `going` is set once its stack
+    has got going, or once it has ended."""
+    for line in process.stdout:
+        sys.stdout.write("[%s] %s" % (label, line))
+        sys.stdout.flush()
+        if line.startswith(FOCUSED_BOX):
+            going.set()
+    going.set()
+
+
+def whole(program, root):
+    """Two runs at once beside another Orca; returns the exit status."""
+    try:
+        bystander = Bystander(os.path.join(root, "bystander"))
+    except StackNotReady as error:
+        print("screen reader: the stack hung: %s" % error, flush=True)
+        return 2
+    try:
+        # The second run starts once the first's stack has got going, and
+        # the two run their checks at once. Two stacks started in the same
+        # instant trip over each other: one of them never gets going (its
+        # Orca never hears the program), every time.
+        runs = []
+        for number in (1, 2):
+            process = subprocess.Popen(
+                [sys.executable, __file__, "--once", program, os.path.join(root, "at-once%d"
+                                                                           % number)],
+                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                text=True)
+            going = threading.Event()
+            reader = threading.Thread(target=prefixed, args=(process, "run %d" % number, going))
+            reader.start()
+            runs.append((process, reader))
+            going.wait()
+        statuses = []
+        for process, reader in runs:
+            statuses.append(process.wait())
+            reader.join()
+        survived = bystander.still_running()
+    finally:
+        bystander.stop()
+    print("screen reader: two runs at once: %s" % ", ".join(
+        {0: "passed", 1: "FAILED", 2: "never got going"}.get(status, "FAILED")
+        for status in statuses))
+    if not survived:
+        print("screen reader: FAILED: the other Orca (%s) did not outlive the runs"
+              % bystander.pids)
+        return 1
+    print("screen reader: the other Orca outlived the runs")
+    if 1 in statuses or any(status not in (0, 2) for status in statuses):
+        return 1
+    return max(statuses)
 
 
 def main():
@@ -323,33 +725,26 @@ def main():
         try:
             return session(sys.argv[2], sys.argv[3], sys.argv[4])
         except StackNotReady as error:
-            print("screen reader: the stack hung: %s" % error)
+            print("screen reader: the stack hung: %s" % error, flush=True)
             return 2
         except Failed as error:
-            print("screen reader: FAILED: %s" % error)
+            print("screen reader: FAILED: %s" % error, flush=True)
             return 1
-    if len(sys.argv) != 2:
-        print("usage: screen_reader_test.py PROGRAM", file=sys.stderr)
+    if len(sys.argv) == 4 and sys.argv[1] == "--bystander":
+        return bystander_session(sys.argv[2], sys.argv[3])
+    if len(sys.argv) == 4 and sys.argv[1] == "--once":
+        # One of the runs of the whole test, in the directory given.
+        return once(os.path.abspath(sys.argv[2]), sys.argv[3])
+    alone = len(sys.argv) == 3 and sys.argv[1] == "--once"
+    if len(sys.argv) != 2 and not alone:
+        print("usage: screen_reader_test.py [--once] PROGRAM", file=sys.stderr)
         return 2
-    program = os.path.abspath(sys.argv[1])
+    program = os.path.abspath(sys.argv[-1])
+    display_numbers()
     keep = os.environ.get("QUORVANE_SCREEN_READER_KEEP")
     root = tempfile.mkdtemp(prefix="quorvane-screen-reader-")
-    status = 2
     try:
-        for number in (1, 2):
-            work = os.path.join(root, "run%d" % number)
-            status = attempt(program, work)
-            if status != 2:
-                break
-            show_logs(work)
-            if number == 1:
-                print("screen reader: the stack hung before Orca spoke the focused box; "
-                      "starting it all again, once")
-        if status != 0:
-            show_logs(work)
-        print("screen reader: %s" % {0: "passed", 1: "FAILED", 2: "the stack never got going"}
-              .get(status, "FAILED"))
-        return status
+        return once(program, root) if alone else whole(program, root)
     finally:
         if keep:
             print("screen reader: logs kept in %s" % root)

@@ -656,7 +656,9 @@ private slots:
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Travel speed unit"));
         QVERIFY(!frame->autoFillBackground());
         QCOMPARE(group->childCount(), 3);
-        const QStringList units{"I / M", "CM / M", "MM / S"};
+        // The captions stay abbreviated; the names spell the units out.
+        const QStringList units{"inches per minute", "centimetres per minute",
+                                "millimetres per second"};
         for (int i = 0; i < 3; ++i) {
             auto* button = form->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i + 1));
             QAccessibleInterface* face = faceOf(button);
@@ -815,7 +817,7 @@ private slots:
             spoken << focus.name;
         }
         spoken.removeDuplicates();
-        QCOMPARE(spoken, QStringList({"File", "Print", "Options", "Wire Type", "Deposition Rate"}));
+        QCOMPARE(spoken, QStringList({"File", "Print", "Options", "Wire Type"}));
 
         // Escape closes the menu, then leaves the menu bar for the box.
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);

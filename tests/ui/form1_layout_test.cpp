@@ -398,13 +398,19 @@ private slots:
             QCOMPARE(boxInterface->text(QAccessible::Value), QStringLiteral("Please Specify"));
         }
 
+        // The unit buttons keep their abbreviated captions on screen; their
+        // names spell the units out.
         const QStringList units{"I / M", "CM / M", "MM / S"};
+        const QStringList spelt{"inches per minute", "centimetres per minute",
+                                "millimetres per second"};
         for (int number = 1; number <= 3; ++number) {
             auto* button = m_form->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(number));
-            QCOMPARE(button->accessibleName(), units[number - 1]);
+            QCOMPARE(button->accessibleName(), spelt[number - 1]);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
-            QCOMPARE(face->text(QAccessible::Name), units[number - 1]);
-            QCOMPARE(label(*m_form, QStringLiteral("Label%1").arg(10 + number))->buddy(), button);
+            QCOMPARE(face->text(QAccessible::Name), spelt[number - 1]);
+            QLabel* caption = label(*m_form, QStringLiteral("Label%1").arg(10 + number));
+            QCOMPARE(caption->text(), units[number - 1]);
+            QCOMPARE(caption->buddy(), button);
         }
 
         // The outputs are described by their metric equivalents, where they

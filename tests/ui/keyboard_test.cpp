@@ -72,18 +72,19 @@ class KeyboardTest : public quorvane::ui::test::WindowTest {
 
 private slots:
     // F10 opens File with no item current, so that a screen reader speaks
-    // its title; the arrow keys go from menu to menu and into the Wire Type
-    // submenu, Return picks the item.
+    // its title; the arrow keys go from menu to menu, each opened with no
+    // item current, Down reaches its first item and Right on Wire Type opens
+    // the submenu; Return picks the item.
     void menusFromF10_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("outcome");
         QTest::newRow("Options > Wire Type > Flux Core")
-            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
             << "flux core";
         QTest::newRow("Options > Deposition Rate")
-            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Return} << "Form2";
+            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Form2";
         QTest::newRow("Help > About, leftwards from File")
-            << QList<int>{Qt::Key_Left, Qt::Key_Return} << "Form3";
+            << QList<int>{Qt::Key_Left, Qt::Key_Down, Qt::Key_Return} << "Form3";
         QTest::newRow("Help > About by its access key")
             << QList<int>{Qt::Key_Left, Qt::Key_A} << "Form3";
         QTest::newRow("File > Exit")

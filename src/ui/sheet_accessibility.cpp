@@ -276,15 +276,28 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
+// A figure column's header is its wire diameter, and a figure row's the
+// material's name, for every cell of the column or row: screen readers ask
+// the first cell of a column for the column's header and the first cell of
+// a row for the row's, whatever the cells there are. (A header answers
+// itself.)
+bool hasColumnHeader(int column) {
+    return column >= firstFigureColumn;
+}
+
+bool hasRowHeader(int row) {
+    return row >= firstFigureRow;
+}
+
 QList<QAccessibleInterface*> SheetCell::columnHeaderCells() const {
-    if (!isFigureCell(m_row, m_column)) {
+    if (!hasColumnHeader(m_column)) {
         return {};
     }
     return {parent()->tableInterface()->cellAt(diameterRow, m_column)};
 }
 
 QList<QAccessibleInterface*> SheetCell::rowHeaderCells() const {
-    if (!isFigureCell(m_row, m_column)) {
+    if (!hasRowHeader(m_row)) {
         return {};
     }
     return {parent()->tableInterface()->cellAt(materialRowOf(m_row), materialColumn)};

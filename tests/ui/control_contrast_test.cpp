@@ -10,13 +10,17 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableWidget>
 #include <QTest>
 #include <optional>
 
+#include "support/form1_probe.h"
 #include "support/legibility.h"
 #include "support/window_test.h"
 #include "support/windows.h"
+#include "ui/form1.h"
 #include "ui/legibility.h"
+#include "ui/settings_chart_window.h"
 #include "ui/style.h"
 
 namespace test = quorvane::ui::test;
@@ -133,6 +137,55 @@ private slots:
                 QCOMPARE(image.pixelColor(centre), fill);
             }
         }
+    }
+
+    // The Settings Chart's mark of the main window's current choice: its
+    // bold text legible on the cell's fill (the selection's), in the active
+    // chart and in one behind the main window, and the fill set apart from
+    // the other cells'.
+    void chartsCurrentChoiceIsLegible_data() {
+        QTest::addColumn<Palette>("palette");
+        QTest::addColumn<bool>("active");
+        for (const Palette palette : palettes) {
+            QTest::addRow("%s", paletteName(palette)) << palette << true;
+            QTest::addRow("%s, behind the main window", paletteName(palette)) << palette << false;
+        }
+    }
+    void chartsCurrentChoiceIsLegible() {
+        QFETCH(Palette, palette);
+        QFETCH(bool, active);
+        QApplication::setPalette(paletteOf(palette));
+        auto form = test::shownForm();
+        QVERIFY(form);
+        test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
+        QPointer<quorvane::ui::SettingsChartWindow> chart =
+            quorvane::ui::SettingsChartWindow::open(*form);
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
+        QVERIFY(table != nullptr);
+        const QModelIndexList marked = table->selectionModel()->selectedIndexes();
+        QCOMPARE(marked.size(), 1);
+        // The cursor elsewhere, off the table: only the mark is drawn.
+        table->setCurrentIndex(table->model()->index(0, 0));
+        chart->findChild<QWidget*>(QStringLiteral("chartPrint"))->setFocus(Qt::TabFocusReason);
+        if (!active) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+        const QImage image =
+            table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect cell = table->visualRect(marked.front()).adjusted(2, 2, -2, -2);
+        const QColor fill = image.pixelColor(cell.topLeft());
+        double text = 1.0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                text = std::max(text, test::contrastRatio(image.pixelColor(x, y), fill));
+            }
+        }
+        QVERIFY2(text >= quorvane::ui::legibleContrast,
+                 qPrintable(QStringLiteral("%1 on %2").arg(text).arg(hex(fill))));
+        const QRect plain = table->visualRect(table->model()->index(0, 1)).adjusted(2, 2, -2, -2);
+        QVERIFY(image.pixelColor(plain.topLeft()) != fill);
     }
 
     // Each choice box's edge stands out on the window on all four sides, and

@@ -407,9 +407,9 @@ private slots:
             return QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
         };
         QCOMPARE(list->child(0)->rect(), labelRect("Label2"));
-        QCOMPARE(list->childAt(list->child(0)->rect().center().x(),
-                               list->child(0)->rect().center().y()),
-                 list->child(0));
+        QCOMPARE(
+            list->childAt(list->child(0)->rect().center().x(), list->child(0)->rect().center().y()),
+            list->child(0));
         QVERIFY(list->child(1)->rect().isEmpty());
 
         QTest::keyClick(results, Qt::Key_Down);

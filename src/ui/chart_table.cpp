@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
+#include "ui/high_contrast.h"
 #include "ui/legibility.h"
 
 namespace quorvane::ui {
@@ -387,8 +389,9 @@ void ChartTable::initViewItemOption(QStyleOptionViewItem* option) const {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         option->palette.setColor(
             group, QPalette::Highlight,
-            legibleColour(option->palette.color(group, QPalette::Highlight),
-                          option->palette.color(group, QPalette::HighlightedText)));
+            contrastingColour(option->palette.color(group, QPalette::Highlight),
+                              option->palette.color(group, QPalette::HighlightedText),
+                              std::max(legibleContrast, markContrast())));
     }
 }
 

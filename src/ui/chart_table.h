@@ -19,7 +19,8 @@ namespace quorvane::ui {
 // along a row, the reader says the new column's header on its own.
 //
 // Its selected cells are drawn on the palette's highlight, or on the nearest
-// shade of it on which the highlighted text is legible.
+// shade of it on which the highlighted text is legible (at the high-contrast
+// ratio under the program's high-contrast palette).
 class ChartTable final : public QTableWidget {
     Q_OBJECT
 

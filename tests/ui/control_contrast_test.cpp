@@ -1,7 +1,9 @@
 // Every control of the three windows stands out against what it is drawn on,
 // measured on the painted pixels under the program's style: the unit buttons'
 // rings and dots, the choice boxes' edges and arrows, and the mark of the
-// focused control, under a light, two dark and a high-contrast palette.
+// focused control, under a light, two dark and a high-contrast palette of
+// the desktop's, and under the program's own high-contrast palettes, black on
+// white and white on black, where every mark reaches 7 : 1.
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,17 +21,18 @@
 #include "support/window_test.h"
 #include "support/windows.h"
 #include "ui/form1.h"
+#include "ui/high_contrast.h"
 #include "ui/legibility.h"
 #include "ui/settings_chart_window.h"
 #include "ui/style.h"
 
 namespace test = quorvane::ui::test;
-using quorvane::ui::visibleContrast;
+using quorvane::ui::markContrast;
 using Kind = quorvane::ui::test::WindowKind;
 
 namespace {
 
-enum class Palette { Light, Dark, Grey, HighContrast };
+enum class Palette { Light, Dark, Grey, HighContrast, OwnDarkOnLight, OwnLightOnDark };
 
 const char* paletteName(Palette palette) {
     switch (palette) {
@@ -40,13 +43,18 @@ const char* paletteName(Palette palette) {
         case Palette::Grey:
             return "grey";
         case Palette::HighContrast:
+            return "high contrast";
+        case Palette::OwnDarkOnLight:
+            return "own high contrast, black on white";
+        case Palette::OwnLightOnDark:
             break;
     }
-    return "high contrast";
+    return "own high contrast, white on black";
 }
 
-constexpr std::array<Palette, 4> palettes{Palette::Light, Palette::Dark, Palette::Grey,
-                                          Palette::HighContrast};
+constexpr std::array<Palette, 6> palettes{Palette::Light,          Palette::Dark,
+                                          Palette::Grey,           Palette::HighContrast,
+                                          Palette::OwnDarkOnLight, Palette::OwnLightOnDark};
 
 QString hex(const QColor& colour) {
     return colour.name();
@@ -84,7 +92,10 @@ class ControlContrastTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { QApplication::setStyle(quorvane::ui::makeProgramStyle()); }
+    void init() {
+        quorvane::ui::useHighContrast(quorvane::ui::HighContrast::Off);
+        QApplication::setStyle(quorvane::ui::makeProgramStyle());
+    }
 
     // The ring of each unit button stands out on the window all round, and
     // the dot of the chosen one on the ring's fill.
@@ -96,7 +107,7 @@ private slots:
     }
     void unitButtonRingsAndDots() {
         QFETCH(Palette, palette);
-        QApplication::setPalette(paletteOf(palette));
+        usePalette(palette);
         QPointer<QWidget> window = test::openWindow(Kind::Main);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QImage image = picture(*window);
@@ -116,7 +127,7 @@ private slots:
             for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
                 const QPoint start = centre + (reach / 2) * step;
                 const double contrast = highestAlong(image, start, step, reach, face);
-                QVERIFY2(contrast >= visibleContrast,
+                QVERIFY2(contrast >= markContrast(),
                          qPrintable(QStringLiteral("%1 ring %2,%3: %4 on %5")
                                         .arg(QLatin1String(name))
                                         .arg(step.x())
@@ -128,7 +139,7 @@ private slots:
             const QColor fill = image.pixelColor(centre + QPoint(3, 0));
             const double dot = test::contrastRatio(image.pixelColor(centre), fill);
             if (button->isChecked()) {
-                QVERIFY2(dot >= visibleContrast,
+                QVERIFY2(dot >= markContrast(),
                          qPrintable(
                              QStringLiteral("%1 dot %2 on %3: %4")
                                  .arg(QLatin1String(name), hex(image.pixelColor(centre)), hex(fill))
@@ -154,7 +165,7 @@ private slots:
     void chartsCurrentChoiceIsLegible() {
         QFETCH(Palette, palette);
         QFETCH(bool, active);
-        QApplication::setPalette(paletteOf(palette));
+        usePalette(palette);
         auto form = test::shownForm();
         QVERIFY(form);
         test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
@@ -182,7 +193,7 @@ private slots:
                 text = std::max(text, test::contrastRatio(image.pixelColor(x, y), fill));
             }
         }
-        QVERIFY2(text >= quorvane::ui::legibleContrast,
+        QVERIFY2(text >= std::max(quorvane::ui::legibleContrast, markContrast()),
                  qPrintable(QStringLiteral("%1 on %2").arg(text).arg(hex(fill))));
         const QRect plain = table->visualRect(table->model()->index(0, 1)).adjusted(2, 2, -2, -2);
         QVERIFY(image.pixelColor(plain.topLeft()) != fill);
@@ -201,7 +212,7 @@ private slots:
     void boxEdgesAndArrows() {
         QFETCH(Palette, palette);
         QFETCH(bool, focused);
-        QApplication::setPalette(paletteOf(palette));
+        usePalette(palette);
         QPointer<QWidget> window = test::openWindow(Kind::Main);
         QVERIFY(QTest::qWaitForWindowActive(window));
         const QColor face = window->palette().color(QPalette::Window);
@@ -235,7 +246,7 @@ private slots:
             }};
             for (const Probe& probe : probes) {
                 const double contrast = highestAlong(image, probe.from, probe.step, 2, face);
-                QVERIFY2(contrast >= visibleContrast,
+                QVERIFY2(contrast >= markContrast(),
                          qPrintable(QStringLiteral("Combo%1 edge at %2,%3: %4 on %5")
                                         .arg(number)
                                         .arg(probe.from.x() - edge.left())
@@ -259,7 +270,7 @@ private slots:
                     arrowContrast,
                     highestAlong(image, {arrow.left() + 2, y}, {1, 0}, arrow.width() - 4, button));
             }
-            QVERIFY2(arrowContrast >= visibleContrast,
+            QVERIFY2(arrowContrast >= markContrast(),
                      qPrintable(QStringLiteral("Combo%1 arrow: %2 on %3")
                                     .arg(number)
                                     .arg(arrowContrast)
@@ -294,7 +305,7 @@ private slots:
         QFETCH(Palette, palette);
         QFETCH(Kind, kind);
         QFETCH(QString, name);
-        QApplication::setPalette(paletteOf(palette));
+        usePalette(palette);
         QPointer<QWidget> window = test::openWindow(kind);
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto* target = window->findChild<QWidget*>(name);
@@ -324,8 +335,8 @@ private slots:
                 return false;
             }
             const QColor now = after.pixelColor(at);
-            return test::contrastRatio(now, before.pixelColor(at)) >= visibleContrast ||
-                   test::contrastRatio(now, face) >= visibleContrast;
+            return test::contrastRatio(now, before.pixelColor(at)) >= markContrast() ||
+                   test::contrastRatio(now, face) >= markContrast();
         };
         QRect bounds;
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -357,6 +368,21 @@ private slots:
     }
 
 private:
+    // The desktop's palette, or the program's own high contrast as the
+    // program switches it on.
+    void usePalette(Palette palette) const {
+        switch (palette) {
+            case Palette::OwnDarkOnLight:
+                quorvane::ui::useHighContrast(quorvane::ui::HighContrast::DarkOnLight);
+                return;
+            case Palette::OwnLightOnDark:
+                quorvane::ui::useHighContrast(quorvane::ui::HighContrast::LightOnDark);
+                return;
+            default:
+                QApplication::setPalette(paletteOf(palette));
+        }
+    }
+
     [[nodiscard]] QPalette paletteOf(Palette palette) const {
         switch (palette) {
             case Palette::Light:
@@ -365,7 +391,7 @@ private:
                 return test::darkPalette();
             case Palette::Grey:
                 return test::greyPalette();
-            case Palette::HighContrast:
+            default:
                 break;
         }
         return test::highContrastPalette();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -397,10 +398,41 @@ void ChartTable::initViewItemOption(QStyleOptionViewItem* option) const {
 
 void ChartTable::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
-    // The focus came from elsewhere: both headers are news. Said for the
-    // cell rather than the table, so that the reader speaks the cell.
+    // The focus came from elsewhere: both headers are news.
     m_said = {true, true};
-    reportFocusedCell();
+    reportShowing({}, currentIndex());
+    // Said for the cell rather than the table, and after the table's own
+    // focus event, which the widget raises once this handler is done: a
+    // screen reader speaks the later of the two.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                reportFocusedCell();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ChartTable::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    // A window that opens with the focus here: the screen reader reads the
+    // window as it is activated, then hears of the cell.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && hasFocus()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus()) {
+                    reportFocusedCell();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ChartTable::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    reportShowing(currentIndex(), {});
 }
 
 void ChartTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -414,7 +446,35 @@ void ChartTable::currentChanged(const QModelIndex& current, const QModelIndex& p
         m_said = {true, true};
     }
     if (hasFocus()) {
+        reportShowing(previous, current);
         reportFocusedCell();
+    }
+}
+
+void ChartTable::reportShowing(const QModelIndex& before, const QModelIndex& after) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const auto hidden = [this](const QModelIndex& beside, int row, int column) {
+        return beside.isValid() && beside.row() == row && beside.column() != column &&
+               row < rowCount() && column < columnCount();
+    };
+    QList<int> rows;
+    for (const QModelIndex& beside : {before, after}) {
+        if (beside.isValid() && beside.row() < rowCount() && !rows.contains(beside.row())) {
+            rows << beside.row();
+        }
+    }
+    for (const int row : std::as_const(rows)) {
+        for (int column = 0; column < columnCount(); ++column) {
+            const bool is = hidden(after, row, column);
+            if (hidden(before, row, column) == is) {
+                continue;
+            }
+            QAccessibleEvent event(this, is ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            event.setChild(accessibleChild(row, column));
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 

@@ -42,12 +42,18 @@ public:
 protected:
     void initViewItemOption(QStyleOptionViewItem* option) const override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 
 private:
     void reportFocusedCell();
+    // Tells assistive technology which cells stopped or started showing when
+    // the cell beside which the rest of its row is hidden changed from
+    // `before` to `after` (an invalid index: none).
+    void reportShowing(const QModelIndex& before, const QModelIndex& after);
 
     SaidHeaders m_said{true, true};
 };

@@ -81,6 +81,9 @@ SettingsChartWindow::SettingsChartWindow(Form1& form)
     presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Settings Chart"));
+    // A screen reader reads the heading as the window's first text: the
+    // description says what the window is for, and repeats nothing.
+    describeWindow(*this, settingsChartDescription());
     buildControls();
     follow();
 
@@ -253,8 +256,6 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     m_chart = settingsChart(section, gas);
     m_heading->setText(section ? toQString(m_chart.heading())
                                : QStringLiteral("No chart for this material"));
-    // The heading says what the window shows, to assistive technology too.
-    describeWindow(*this, *m_heading);
     m_table->setVisible(static_cast<bool>(section));
     m_legend->setVisible(static_cast<bool>(section));
     m_print->setEnabled(static_cast<bool>(section));

@@ -11,8 +11,9 @@ in process. Nothing of the user's session is touched: the X server, the
 session bus, the AT-SPI bus, the home and runtime directories are the test's
 own. Every wait is for a condition with a deadline; there is no fixed sleep.
 
-Checked: the Deposition Rate window's description and its sheet's headers
-(Table.getColumnHeader and getRowHeader for every column and row); the
+Checked: the Deposition Rate window's description, its sheet's headers
+(Table.getColumnHeader and getRowHeader for every column and row) and the
+focus landing on its current cell and moving one cell at a time; the
 Settings Chart's headers, its short cells, its current choice, and the focus
 landing on its current cell and moving one cell at a time with the keys.
 
@@ -227,6 +228,28 @@ def check_deposition_rate(reader, app, env):
         raise Failed("cell C3 is at index %d: row %d, column %d" % (
             index, table.getRowAtIndex(index), table.getColumnAtIndex(index)))
     print("atspi: the sheet's headers: %s; %s" % (columns[1:], sorted(set(rows[2:]))))
+
+    # The window opens with the focus on the sheet: its current cell, the
+    # first figure, with both headers; then one cell a move.
+    def focused_cell(what):
+        return reader.wait(what, lambda: [f for f in reader.focused if f[0] == "table cell"])[-1][1]
+
+    landed = focused_cell("the sheet's current cell focused")
+    if landed != "Mild Steel, .030 (.76 mm), 4956 inches per pound":
+        raise Failed("landing on the sheet: %r" % landed)
+    moves = []
+    for expected in ("276.9 metres per kilogram", "Stainless (3xx Series), 4872 inches per pound"):
+        reader.focused.clear()
+        keys(env, "Down")
+        said = focused_cell("the cell below focused")
+        if said != expected:
+            raise Failed("Down in the sheet: %r, not %r" % (said, expected))
+        moves.append(said)
+    showing = [table.getAccessibleAt(4, c).name for c in range(table.nColumns)
+               if table.getAccessibleAt(4, c).getState().contains(pyatspi.STATE_SHOWING)]
+    if showing != ["Stainless (3xx Series), 4872 inches per pound"]:
+        raise Failed("the showing cells of the sheet's current row: %r" % showing)
+    print("atspi: the sheet: landing %r; Down %r" % (landed, moves))
     keys(env, "Escape")
     reader.wait("the Deposition Rate window closed", lambda: reader.window(
         app, "Deposition Rate") is None)

@@ -199,17 +199,19 @@ private slots:
         SettingsChartWindow* chart = SettingsChartWindow::open(*form);
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas CO2"));
         // A dialog to assistive technology, named by its title and described
-        // by what it shows.
+        // by one sentence of its own: a screen reader reads the heading as
+        // the window's first text.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::Dialog);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Settings Chart"));
-        QCOMPARE(face->text(QAccessible::Description), headingOf(*chart));
+        QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
+        QVERIFY(!face->text(QAccessible::Description).contains(headingOf(*chart)));
 
         form->box(quorvane::Box::Combo3).setText("AR 75% / CO2 25%");
         form->inputHappened();
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas AR 75% / CO2 25%"));
-        QCOMPARE(face->text(QAccessible::Description), headingOf(*chart));
+        QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
 
         form->box(quorvane::Box::Combo1).setText("Stainless");
         form->inputHappened();

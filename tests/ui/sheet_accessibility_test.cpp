@@ -113,6 +113,8 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::Table);
+        QCOMPARE(face->text(QAccessible::Name),
+                 QStringLiteral("Wire per pound by material and diameter"));
         QAccessibleTableInterface* table = face->tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->rowCount(), quorvane::ui::sheetRowCount);
@@ -212,6 +214,39 @@ private slots:
         QCOMPARE(face->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{cell});
         // Where the mouse points.
         QCOMPARE(face->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    }
+
+    // One cell a move, as in the Settings Chart: landing on the sheet, the
+    // current cell says its material and diameter; a move to a row of
+    // another material says the material; a move within the material or
+    // along the row says no header (the reader says the new column's); the
+    // rest of the current row is not showing while the sheet has the focus.
+    void oneCellAMove() {
+        QPointer<QWidget> window = quorvane::ui::test::openWindow(Kind::DepositionRate);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* view = window->findChild<InchesPerPoundView*>(QStringLiteral("OLE1"));
+        window->findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(view->model()->index(2, 2));
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(view)->tableInterface();
+        const auto name = [table](int row, int column) {
+            return table->cellAt(row, column)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(2, 2), QStringLiteral("3648 inches per pound"));
+        QVERIFY(!table->cellAt(2, 1)->state().invisible);
+        view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(name(2, 2), QStringLiteral("Mild Steel, .035 (.89 mm), 3648 inches per pound"));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(name(3, 2), QStringLiteral("203.9 metres per kilogram"));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(name(4, 2), QStringLiteral("Stainless (3xx Series), 3588 inches per pound"));
+        for (int column = 0; column < quorvane::ui::sheetColumnCount; ++column) {
+            QCOMPARE(table->cellAt(4, column)->state().invisible, column != 2);
+            QVERIFY(!table->cellAt(3, column)->state().invisible);
+        }
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(name(4, 3), QStringLiteral("2196 inches per pound"));
+        QCOMPARE(name(4, 2), QStringLiteral("3588 inches per pound"));
     }
 
 private:

@@ -99,7 +99,7 @@ public:
         if (t != QAccessible::Name) {
             return {};
         }
-        const QString name = sheetCellName(m_row, m_column);
+        QString name = sheetCellName(m_row, m_column);
         if (m_view == nullptr || !isFigureCell(m_row, m_column) || !m_view->hasFocus() ||
             m_view->currentIndex() != index()) {
             return name;

@@ -167,12 +167,23 @@ def check(program, env, log):
         reader.wait("the first box focused", lambda: any(
             role == "combo box" or name == "Please Specify" for role, name in reader.focused),
             START_DEADLINE, StackNotReady)
-        check_deposition_rate(reader, app, env)
+        check_deposition_rate(reader, app, main, env)
         check_chart(reader, app, main, env)
         return 0
     finally:
         for process in processes:
             stop(process)
+
+
+def pick_option(reader, main, item):
+    """Options > item, picked through the item's action, as a screen reader's
+    command to activate it does."""
+    pyatspi = reader.pyatspi
+    entry = reader.wait('the menu item "%s"' % item, lambda: reader.find(
+        main, lambda o: o.getRole() == pyatspi.ROLE_MENU_ITEM and o.name == item))
+    action = entry.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 def keys(env, *names):
@@ -184,12 +195,10 @@ def header_name(accessible):
     return accessible.name if accessible is not None else None
 
 
-def check_deposition_rate(reader, app, env):
+def check_deposition_rate(reader, app, main, env):
     pyatspi = reader.pyatspi
     print("atspi: Options > Deposition Rate")
-    keys(env, "alt+o")
-    reader.wait("the Options menu open", lambda: ("menu item", "Wire Type") in reader.focused)
-    keys(env, "d")
+    pick_option(reader, main, "Deposition Rate")
     window = reader.wait("the Deposition Rate window", lambda: reader.window(app, "Deposition Rate"))
     if window.getRole() != pyatspi.ROLE_DIALOG:
         raise Failed("the Deposition Rate window is a %s" % window.getRoleName())
@@ -260,6 +269,9 @@ def check_chart(reader, app, main, env):
     print("atspi: a choice typed, then Options > Settings Chart")
     reader.wait("the main window active", lambda: main.getState().contains(
         pyatspi.STATE_ACTIVE))
+    first = reader.find_all(main, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX)[0]
+    reader.wait("the material box focused", lambda: any(
+        o.getState().contains(pyatspi.STATE_FOCUSED) for o in [first] + list(first)))
     # Each box's whole text typed over.
     for text in ("Steel", "Tab", "1/8", "Tab", "CO2", "Tab", ".045"):
         if text == "Tab":
@@ -270,9 +282,7 @@ def check_chart(reader, app, main, env):
     reader.wait("the settings of the choice", lambda: reader.find(
         main, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name == "21 - 22"),
         error=lambda message: Failed(message + "\n" + "\n".join(reader.outline(main, 0, 5))))
-    keys(env, "alt+o")
-    reader.wait("the Options menu open", lambda: ("menu item", "Wire Type") in reader.focused)
-    keys(env, "c")
+    pick_option(reader, main, "Settings Chart")
     window = reader.wait("the Settings Chart window", lambda: reader.window(app, "Settings Chart"))
     chart = reader.wait("the chart", lambda: reader.find(
         window, lambda o: o is not None and o.getRole() == pyatspi.ROLE_TABLE))

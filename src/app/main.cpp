@@ -7,6 +7,7 @@
 #include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/high_contrast.h"
 #include "ui/program_icon.h"
 #include "ui/style.h"
 #include "ui/tick_source.h"
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
     QApplication app(commandLine.qtArgc(), commandLine.qtArgv());
     displayFailure.started();
     quorvane::ui::useProgramStyle(styleChosen);
+    // Where the desktop asks for high contrast, the program's own palette:
+    // the desktop's palette does not carry it through to Qt.
+    quorvane::ui::useHighContrast(quorvane::ui::desktopHighContrast());
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The display name is left to default to the application name: set
     // explicitly, the platform would append it to every other window's caption.

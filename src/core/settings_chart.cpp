@@ -32,10 +32,8 @@ std::string spokenPart(std::string_view transfer, std::string_view volts,
     return part;
 }
 
-ChartCell cellOf(const ParameterRow* row, std::string_view thickness, std::string_view electrode) {
+ChartCell cellOf(const ParameterRow* row) {
     ChartCell cell;
-    cell.spoken = "Thickness ";
-    cell.spoken.append(thickness).append(", electrode ").append(electrode).append(": ");
     if (row == nullptr || !isLive(row->kind)) {
         cell.lines.emplace_back(notApplicable);
         cell.spoken.append("no recommendation");
@@ -88,7 +86,7 @@ SettingsChart settingsChart(const SelectedSection& section, std::string_view gas
     for (const std::string& thickness : chart.thicknesses) {
         for (const std::string& electrode : chart.electrodes) {
             const ParameterRow* row = section.section->find(thickness, chart.gas, electrode);
-            chart.cells.push_back(cellOf(row, thickness, electrode));
+            chart.cells.push_back(cellOf(row));
         }
     }
     return chart;

@@ -22,9 +22,9 @@ struct ChartCell {
     // settings, or the one line "n/a" where there is no recommendation (an
     // n/a row, or no row at all).
     std::vector<std::string> lines;
-    // As read aloud, with its headers and units: "Thickness 1/8, electrode
-    // .035: short circuit 21 to 22 volts, wire feed 280 to 300 inches per
-    // minute; spray ...".
+    // As read aloud, with its units and without its headers (which a screen
+    // reader says where they change): "short circuit 21 to 22 volts, wire
+    // feed 280 to 300 inches per minute; spray ...", or "no recommendation".
     std::string spoken;
     bool recommended = false;
 };

@@ -59,7 +59,6 @@ DepositionRateWindow::DepositionRateWindow()
     // the bar and the denominator below it. The bar belongs to the equation:
     // it takes the colour its texts show.
     QWidget* sheet = nullptr;
-    const QLabel* explanation = nullptr;
     for (const ControlDesign& design : controls) {
         switch (design.kind) {
             case ControlKind::Line: {
@@ -84,16 +83,14 @@ DepositionRateWindow::DepositionRateWindow()
             case ControlKind::Button:
                 setTabOrder(sheet, addCloseButton(content, design.rect));
                 break;
-            default: {
-                const QLabel* label = addTextLabel(content, design);
-                if (explanation == nullptr) {
-                    explanation = label;
-                }
+            default:
+                addTextLabel(content, design);
                 break;
-            }
         }
     }
-    describeWindow(*this, *explanation);
+    // The explanation is read as the window's first text: the description
+    // says in a few words what the window holds, and repeats nothing.
+    describeWindow(*this, depositionRateDescription());
 }
 
 }  // namespace quorvane::ui

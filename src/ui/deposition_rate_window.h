@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 namespace quorvane::ui {
+
+// What the window is, in one sentence, as assistive technology is told it.
+[[nodiscard]] inline QString depositionRateDescription() {
+    return QStringLiteral(
+        "How the deposition rate is worked out, and how many inches of wire "
+        "make a pound.");
+}
 
 // Form2: how the deposition rate is obtained, as an equation, and the sheet
 // of inches of wire per pound. Fixed content; reads nothing from the lookup.

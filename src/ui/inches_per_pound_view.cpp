@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QClipboard>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -21,6 +22,10 @@ namespace {
 
 // The padding between an aligned text and the side of its cell.
 constexpr int paddingTwips = 30;
+
+// The first figure: Mild Steel's at the first diameter.
+constexpr int firstFigureRow = 2;
+constexpr int firstFigureColumn = 1;
 
 const SheetCell& cellAt(const QModelIndex& index) {
     return inchesPerPoundSheet()
@@ -144,7 +149,9 @@ InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    setAccessibleName(QStringLiteral("Inches of wire per pound"));
+    // Not the text of the equation's denominator, which a screen reader reads
+    // just before as the window opens.
+    setAccessibleName(QStringLiteral("Wire per pound by material and diameter"));
 
     // The sheet is black on white, and its selection white on blue, whatever
     // the desktop's colours are.
@@ -177,6 +184,10 @@ InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     layOutCells();
+    // The cursor starts on the first figure, Mild Steel's at .030, which the
+    // sheet's focus reads first; nothing is selected.
+    selectionModel()->setCurrentIndex(model()->index(firstFigureRow, firstFigureColumn),
+                                      QItemSelectionModel::NoUpdate);
 }
 
 void InchesPerPoundView::layOutCells() {
@@ -245,10 +256,87 @@ void InchesPerPoundView::currentChanged(const QModelIndex& current, const QModel
     // Not the table view's: it names the cell by a child of a table with
     // header rows and columns, which the sheet's interface does not have.
     QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
-    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(sheetChildIndex(current.row(), current.column(), sheetColumnCount));
-        QAccessible::updateAccessibility(&event);
+    if (current.isValid() && previous.isValid()) {
+        const bool rowChanged = current.row() != previous.row();
+        m_said = {rowChanged && sheetRowHeaderChanged(previous.row(), current.row()),
+                  rowChanged && current.column() != previous.column()};
+    } else {
+        m_said = {true, true};
+    }
+    if (hasFocus()) {
+        reportShowing(previous, current);
+        reportFocusedCell();
+    }
+}
+
+void InchesPerPoundView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    m_said = {true, true};
+    reportShowing({}, currentIndex());
+    // Said for the cell rather than the sheet, and after the sheet's own
+    // focus event, which the widget raises once this handler is done: a
+    // screen reader speaks the later of the two.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                reportFocusedCell();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void InchesPerPoundView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // A window that opens with the focus here: the screen reader reads the
+    // window as it is activated, then hears of the cell.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && hasFocus()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus()) {
+                    reportFocusedCell();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void InchesPerPoundView::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    reportShowing(currentIndex(), {});
+}
+
+void InchesPerPoundView::reportFocusedCell() {
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !current.isValid()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(sheetChildIndex(current.row(), current.column(), sheetColumnCount));
+    QAccessible::updateAccessibility(&event);
+}
+
+void InchesPerPoundView::reportShowing(const QModelIndex& before, const QModelIndex& after) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QList<int> rows;
+    for (const QModelIndex& beside : {before, after}) {
+        if (beside.isValid() && !rows.contains(beside.row())) {
+            rows << beside.row();
+        }
+    }
+    for (const int row : std::as_const(rows)) {
+        for (int column = 0; column < sheetColumnCount; ++column) {
+            const bool is = sheetCellBesideCurrent(after, row, column);
+            if (sheetCellBesideCurrent(before, row, column) == is) {
+                continue;
+            }
+            QAccessibleEvent event(this, is ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            event.setChild(sheetChildIndex(row, column, sheetColumnCount));
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 

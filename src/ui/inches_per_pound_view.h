@@ -43,18 +43,38 @@ public:
     // of a row separated by tabs.
     void copySelection() const;
 
+    // Which headers the current cell says before its own text, to a screen
+    // reader that reads a whole row when the cursor changes rows and then
+    // says no header (see sheet_accessibility.h): the material's where it
+    // changed, and the diameter's as well where that changed too or where
+    // the focus has just come to the sheet.
+    struct SaidHeaders {
+        bool row = false;
+        bool column = false;
+    };
+    [[nodiscard]] SaidHeaders saidHeaders() const { return m_said; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // The current cell and the selection as assistive technology hears of
     // them: the cell of the sheet's own table interface.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 
 private:
     void layOutCells();
+    void reportFocusedCell();
+    // Tells assistive technology which cells stopped or started showing when
+    // the cell beside which the rest of its row is hidden changed from
+    // `before` to `after` (an invalid index: none).
+    void reportShowing(const QModelIndex& before, const QModelIndex& after);
 
     int m_padding = 0;
+    SaidHeaders m_said{true, true};
 };
 
 }  // namespace quorvane::ui

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "ui/high_contrast.h"
+
 namespace quorvane::ui {
 
 namespace {
@@ -121,7 +123,8 @@ double contrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor legibleColour(const QColor& designed, const QColor& background) {
-    return contrastingColour(designed, background, legibleContrast);
+    return contrastingColour(designed, background,
+                             highContrastActive() ? highContrastRatio : legibleContrast);
 }
 
 QColor contrastingColour(const QColor& designed, const QColor& background, double minimum) {

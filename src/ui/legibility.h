@@ -24,7 +24,8 @@ inline constexpr double legibleContrast = 4.5;
 // its nearest legible variant, the colour of the same hue and saturation
 // whose lightness is closest to the designed one among those that do (so dark
 // red on a dark window becomes a light red). Always an opaque colour of whole
-// 8-bit channels, as it will be painted.
+// 8-bit channels, as it will be painted. Under the program's high contrast
+// (useHighContrast), the same at highContrastRatio.
 [[nodiscard]] QColor legibleColour(const QColor& designed, const QColor& background);
 
 // The smallest contrast at which what identifies a control, its edges, its

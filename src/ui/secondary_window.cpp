@@ -66,7 +66,11 @@ void presentAsDialog(QWidget& window) {
 }
 
 void describeWindow(QWidget& window, const QLabel& firstText) {
-    window.setAccessibleDescription(firstText.text());
+    describeWindow(window, firstText.text());
+}
+
+void describeWindow(QWidget& window, const QString& description) {
+    window.setAccessibleDescription(description);
 }
 
 QLabel* addTextLabel(QWidget& content, const ControlDesign& design) {

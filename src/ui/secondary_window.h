@@ -32,6 +32,10 @@ void presentAsDialog(QWidget& window);
 // Gives the window its first text as its description to assistive
 // technology.
 void describeWindow(QWidget& window, const QLabel& firstText);
+// Gives the window a description of its own: one short sentence that none of
+// its texts repeats, for a window whose first text is long (a screen reader
+// reads the description and then the texts).
+void describeWindow(QWidget& window, const QString& description);
 
 // The window's "&Close" button (Command1) at its place on the window's
 // content surface, closing the window; Escape and Ctrl+W close it too.

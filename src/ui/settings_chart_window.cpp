@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "core/printed_page.h"
+#include "ui/chart_table.h"
 #include "ui/form1.h"
+#include "ui/legibility.h"
 #include "ui/printing.h"
 #include "ui/secondary_window.h"
 #include "ui/tick_source.h"
@@ -30,6 +32,16 @@ QPointer<SettingsChartWindow>& instance() {
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a cell is read as: its settings, and whether it is the main window's
+// current choice, which its bold text and selection show.
+QString spokenCell(const ChartCell& cell, bool currentChoice) {
+    QString spoken = toQString(cell.spoken);
+    if (currentChoice) {
+        spoken += QStringLiteral(", current choice");
+    }
+    return spoken;
 }
 
 QString cellText(const ChartCell& cell) {
@@ -69,6 +81,9 @@ SettingsChartWindow::SettingsChartWindow(Form1& form)
     presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Settings Chart"));
+    // A screen reader reads the heading as the window's first text: the
+    // description says what the window is for, and repeats nothing.
+    describeWindow(*this, settingsChartDescription());
     buildControls();
     follow();
 
@@ -121,7 +136,7 @@ void SettingsChartWindow::buildControls() {
     // follows only when a cell is picked.
     connect(m_gasBox, &QComboBox::activated, this, [this] { follow(); });
 
-    m_table = new QTableWidget(this);
+    m_table = new ChartTable(this);
     m_table->setObjectName(QStringLiteral("chartTable"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The current choice's mark is the selection, which only the window sets;
@@ -241,8 +256,6 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     m_chart = settingsChart(section, gas);
     m_heading->setText(section ? toQString(m_chart.heading())
                                : QStringLiteral("No chart for this material"));
-    // The heading says what the window shows, to assistive technology too.
-    describeWindow(*this, *m_heading);
     m_table->setVisible(static_cast<bool>(section));
     m_legend->setVisible(static_cast<bool>(section));
     m_print->setEnabled(static_cast<bool>(section));
@@ -269,7 +282,7 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
                 m_chart.cell(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
             auto* item = new QTableWidgetItem(cellText(cell));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setData(Qt::AccessibleTextRole, toQString(cell.spoken));
+            item->setData(Qt::AccessibleTextRole, spokenCell(cell, false));
             item->setTextAlignment(Qt::AlignCenter);
             m_table->setItem(r, c, item);
         }
@@ -309,6 +322,10 @@ void SettingsChartWindow::markChoice() {
             QTableWidgetItem* item = m_table->item(r, c);
             if (item->font().bold() != marked) {
                 item->setFont(marked ? bold : plain);
+                item->setData(Qt::AccessibleTextRole,
+                              spokenCell(m_chart.cell(static_cast<std::size_t>(r),
+                                                      static_cast<std::size_t>(c)),
+                                         marked));
             }
         }
     }

@@ -17,6 +17,14 @@ namespace quorvane::ui {
 
 class Form1;
 
+// What the window is for, in one sentence, as assistive technology is told
+// it.
+[[nodiscard]] inline QString settingsChartDescription() {
+    return QStringLiteral(
+        "Every thickness by every electrode; Return on a cell puts it in the "
+        "main window.");
+}
+
 // "Settings Chart": every thickness by every electrode of the section that
 // the main window's wire type and material select, for one gas, read-only.
 // It follows the main window after every input and tick; picking a cell puts

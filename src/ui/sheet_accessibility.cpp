@@ -96,7 +96,24 @@ public:
         return -1;
     }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? sheetCellName(m_row, m_column) : QString();
+        if (t != QAccessible::Name) {
+            return {};
+        }
+        QString name = sheetCellName(m_row, m_column);
+        if (m_view == nullptr || !isFigureCell(m_row, m_column) || !m_view->hasFocus() ||
+            m_view->currentIndex() != index()) {
+            return name;
+        }
+        const InchesPerPoundView::SaidHeaders said = m_view->saidHeaders();
+        QStringList parts;
+        if (said.row) {
+            parts << materialName(m_row);
+            if (said.column) {
+                parts << sheetCellName(diameterRow, m_column);
+            }
+        }
+        parts << name;
+        return parts.join(QStringLiteral(", "));
     }
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     [[nodiscard]] QRect rect() const override {
@@ -119,6 +136,9 @@ public:
         state.selected = isSelected();
         state.focused = m_view->hasFocus() && m_view->currentIndex() == index();
         state.active = state.focused;
+        // Beside the current cell of the focused sheet (see sheetCellName).
+        state.invisible =
+            m_view->hasFocus() && sheetCellBesideCurrent(m_view->currentIndex(), m_row, m_column);
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -276,15 +296,28 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
+// A figure column's header is its wire diameter, and a figure row's the
+// material's name, for every cell of the column or row: screen readers ask
+// the first cell of a column for the column's header and the first cell of
+// a row for the row's, whatever the cells there are. (A header answers
+// itself.)
+bool hasColumnHeader(int column) {
+    return column >= firstFigureColumn;
+}
+
+bool hasRowHeader(int row) {
+    return row >= firstFigureRow;
+}
+
 QList<QAccessibleInterface*> SheetCell::columnHeaderCells() const {
-    if (!isFigureCell(m_row, m_column)) {
+    if (!hasColumnHeader(m_column)) {
         return {};
     }
     return {parent()->tableInterface()->cellAt(diameterRow, m_column)};
 }
 
 QList<QAccessibleInterface*> SheetCell::rowHeaderCells() const {
-    if (!isFigureCell(m_row, m_column)) {
+    if (!hasRowHeader(m_row)) {
         return {};
     }
     return {parent()->tableInterface()->cellAt(materialRowOf(m_row), materialColumn)};
@@ -318,6 +351,13 @@ QString sheetCellName(int row, int column) {
     const bool firstRow = row == materialRowOf(row);
     return figure + (firstRow ? QStringLiteral(" inches per pound")
                               : QStringLiteral(" metres per kilogram"));
+}
+
+bool sheetRowHeaderChanged(int from, int to) {
+    if (from < firstFigureRow || to < firstFigureRow) {
+        return from != to;
+    }
+    return materialRowOf(from) != materialRowOf(to);
 }
 
 void installSheetAccessibility() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QString>
 
 namespace quorvane::ui {
@@ -12,8 +13,24 @@ namespace quorvane::ui {
 // the material's name ("Mild Steel") and its column header the wire
 // diameter (".030 (.76 mm)").
 //
-// The name that a cell is read with.
+// A screen reader that reads the whole row when the cursor moves to another
+// row (Orca does so by default in a program's tables) hears only the current
+// cell: while the sheet has the focus, the other cells of the current row
+// are not showing. Since such a reader says no header while it reads a row,
+// the current cell then says the headers that changed itself
+// (InchesPerPoundView::saidHeaders): "Aluminum, .045 (1.14 mm), no figure".
+//
+// The name that a cell is read with, apart from the headers it may say.
 [[nodiscard]] QString sheetCellName(int row, int column);
+
+// Whether the material, the row header, differs between two rows.
+[[nodiscard]] bool sheetRowHeaderChanged(int from, int to);
+
+// Whether a cell is hidden beside the current cell `current` of a focused
+// sheet: in its row, not it.
+[[nodiscard]] inline bool sheetCellBesideCurrent(const QModelIndex& current, int row, int column) {
+    return current.isValid() && current.row() == row && current.column() != column;
+}
 
 // The child of the sheet's table interface that a cell is: row by row, a
 // column at a time.

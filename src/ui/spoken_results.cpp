@@ -66,8 +66,11 @@ public:
         }
     }
     void setText(QAccessible::Text /*which*/, const QString& /*text*/) override {}
+    // Only the focused entry has a place on the screen: each entry lies over
+    // its output label, and a reviewer of the screen would read every result
+    // twice, the label's figure and the entry's words.
     [[nodiscard]] QRect rect() const override {
-        if (!isValid()) {
+        if (!isValid() || !m_group->hasFocus() || m_group->currentEntry() != m_entry) {
             return {};
         }
         const QRect local = m_group->entryRect(m_entry);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ui/high_contrast.h"
 #include "ui/legibility.h"
 
 namespace quorvane::ui {
@@ -35,14 +36,14 @@ QColor focusColour(const QPalette& palette, const QColor& background) {
     if (outline.value() > brightest) {
         outline.setHsl(outline.hslHue(), outline.hslSaturation(), brightest);
     }
-    return contrastingColour(outline, background, visibleContrast);
+    return contrastingColour(outline, background, markContrast());
 }
 
 // An edge of Fusion's, darker than the window by `darkening` percent, or its
 // nearest shade that stands out on the window.
 QColor edgeColour(const QPalette& palette, int darkening) {
     const QColor window = palette.color(QPalette::Window);
-    return contrastingColour(window.darker(darkening), window, visibleContrast);
+    return contrastingColour(window.darker(darkening), window, markContrast());
 }
 
 // Fusion with every mark that identifies a control plain to see: see
@@ -89,6 +90,9 @@ public:
                             QPainter* painter, const QWidget* widget) const override {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox) {
+            if (markContrast() > visibleContrast) {
+                drawSolidArrow(*option, *painter, widget);
+            }
             drawBoxEdge(*option, *painter);
         }
     }
@@ -136,7 +140,7 @@ private:
         if (option.state.testFlag(State_On)) {
             const qreal dotRadius = radius / 2.32;
             painter.setBrush(
-                contrastingColour(palette.color(QPalette::Text), fill, visibleContrast));
+                contrastingColour(palette.color(QPalette::Text), fill, markContrast()));
             painter.drawEllipse(centre, dotRadius, dotRadius);
         }
         painter.restore();
@@ -166,6 +170,30 @@ private:
         painter.fillRect(QRect(r.left(), r.bottom() - focusWidth + 1, r.width(), focusWidth), ink);
         painter.fillRect(QRect(r.left(), r.top(), focusWidth, r.height()), ink);
         painter.fillRect(QRect(r.right() - focusWidth + 1, r.top(), focusWidth, r.height()), ink);
+    }
+
+    // Fusion's arrow of a choice box is its text colour, partly transparent:
+    // where the marks must reach more than visibleContrast, an opaque arrow
+    // in the text colour on the button's own colour, over Fusion's.
+    void drawSolidArrow(const QStyleOptionComplex& option, QPainter& painter,
+                        const QWidget* widget) const {
+        const QRect arrow =
+            subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget).adjusted(1, 2, -1, -2);
+        if (arrow.width() < 5 || arrow.height() < 4) {
+            return;
+        }
+        const QColor face = option.palette.color(QPalette::Button);
+        const QColor ink =
+            contrastingColour(option.palette.color(QPalette::ButtonText), face, markContrast());
+        const int width = std::min(arrow.width() - 2, 2 * (arrow.height() / 2)) / 2 * 2 + 1;
+        const int height = (width + 1) / 2;
+        const QPoint top(arrow.center().x() - width / 2, arrow.center().y() - height / 2);
+        painter.save();
+        painter.fillRect(arrow, face);
+        for (int row = 0; row < height; ++row) {
+            painter.fillRect(QRect(top.x() + row, top.y() + row, width - 2 * row, 1), ink);
+        }
+        painter.restore();
     }
 
     // A choice box's outer edge, over Fusion's, in the edge colour; two

@@ -13,9 +13,10 @@ namespace quorvane::ui {
 // The program's own style: Fusion, with every mark that identifies a control
 // drawn plain to see on whatever palette it is given. The radio buttons' rings
 // and dots and the edges of the choice boxes keep Fusion's colours where these
-// reach visibleContrast against what they are drawn on, and otherwise take
-// the nearest shade that does; the focused control is framed two pixels wide
-// in the highlight colour, or its nearest shade that reaches visibleContrast.
+// reach visibleContrast against what they are drawn on (highContrastRatio
+// under the program's high-contrast palette, see markContrast), and otherwise
+// take the nearest shade that does; the focused control is framed two pixels
+// wide in the highlight colour, or its nearest shade that reaches it.
 // Its base style is Fusion, whose name it reports through baseStyle(). The
 // caller owns it (QApplication::setStyle takes it over). None if Fusion is
 // not available.

@@ -178,14 +178,14 @@ TEST(SettingsChart, HeadingNamesTheSectionAndTheGasTheRowsAreReadFor) {
     EXPECT_TRUE(settingsChart(selectedSection(table, solidWire, "Copper"), "CO2").cells.empty());
 }
 
-TEST(SettingsChart, CellsAreSpokenWithTheirHeadersAndUnits) {
+TEST(SettingsChart, CellsAreSpokenWithTheirUnitsAndWithoutTheirHeaders) {
     const SettingsChart chart =
         settingsChart(selectedSection(parameterTable(), solidWire, "Steel"), "AR 98% / CO2 2%");
     // 1/8 is the sixth thickness, .035 the second electrode.
     EXPECT_EQ(chart.cell(5, 1).spoken,
-              "Thickness 1/8, electrode .035: short circuit 21 to 22 volts, wire feed 280 to 300 "
-              "inches per minute; spray 23 to 24 volts, wire feed 320 to 340 inches per minute");
-    EXPECT_EQ(chart.cell(0, 2).spoken, "Thickness 22 ga, electrode .045: no recommendation");
+              "short circuit 21 to 22 volts, wire feed 280 to 300 inches per minute; spray 23 to "
+              "24 volts, wire feed 320 to 340 inches per minute");
+    EXPECT_EQ(chart.cell(0, 2).spoken, "no recommendation");
 }
 
 TEST(SettingsChart, FollowsTheMainWindowsGasOnlyWhenItIsOneOfTheSections) {

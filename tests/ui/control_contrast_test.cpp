@@ -1,7 +1,9 @@
 // Every control of the three windows stands out against what it is drawn on,
 // measured on the painted pixels under the program's style: the unit buttons'
 // rings and dots, the choice boxes' edges and arrows, and the mark of the
-// focused control, under a light, two dark and a high-contrast palette.
+// focused control, under a light, two dark and a high-contrast palette of
+// the desktop's, and under the program's own high-contrast palettes, black on
+// white and white on black, where every mark reaches 7 : 1.
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,22 +12,27 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableWidget>
 #include <QTest>
 #include <optional>
 
+#include "support/form1_probe.h"
 #include "support/legibility.h"
 #include "support/window_test.h"
 #include "support/windows.h"
+#include "ui/form1.h"
+#include "ui/high_contrast.h"
 #include "ui/legibility.h"
+#include "ui/settings_chart_window.h"
 #include "ui/style.h"
 
 namespace test = quorvane::ui::test;
-using quorvane::ui::visibleContrast;
+using quorvane::ui::markContrast;
 using Kind = quorvane::ui::test::WindowKind;
 
 namespace {
 
-enum class Palette { Light, Dark, Grey, HighContrast };
+enum class Palette { Light, Dark, Grey, HighContrast, OwnDarkOnLight, OwnLightOnDark };
 
 const char* paletteName(Palette palette) {
     switch (palette) {
@@ -36,13 +43,18 @@ const char* paletteName(Palette palette) {
         case Palette::Grey:
             return "grey";
         case Palette::HighContrast:
+            return "high contrast";
+        case Palette::OwnDarkOnLight:
+            return "own high contrast, black on white";
+        case Palette::OwnLightOnDark:
             break;
     }
-    return "high contrast";
+    return "own high contrast, white on black";
 }
 
-constexpr std::array<Palette, 4> palettes{Palette::Light, Palette::Dark, Palette::Grey,
-                                          Palette::HighContrast};
+constexpr std::array<Palette, 6> palettes{Palette::Light,          Palette::Dark,
+                                          Palette::Grey,           Palette::HighContrast,
+                                          Palette::OwnDarkOnLight, Palette::OwnLightOnDark};
 
 QString hex(const QColor& colour) {
     return colour.name();
@@ -80,7 +92,10 @@ class ControlContrastTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { QApplication::setStyle(quorvane::ui::makeProgramStyle()); }
+    void init() {
+        quorvane::ui::useHighContrast(quorvane::ui::HighContrast::Off);
+        QApplication::setStyle(quorvane::ui::makeProgramStyle());
+    }
 
     // The ring of each unit button stands out on the window all round, and
     // the dot of the chosen one on the ring's fill.
@@ -92,7 +107,7 @@ private slots:
     }
     void unitButtonRingsAndDots() {
         QFETCH(Palette, palette);
-        QApplication::setPalette(paletteOf(palette));
+        usePalette(palette);
         QPointer<QWidget> window = test::openWindow(Kind::Main);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QImage image = picture(*window);
@@ -112,7 +127,7 @@ private slots:
             for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
                 const QPoint start = centre + (reach / 2) * step;
                 const double contrast = highestAlong(image, start, step, reach, face);
-                QVERIFY2(contrast >= visibleContrast,
+                QVERIFY2(contrast >= markContrast(),
                          qPrintable(QStringLiteral("%1 ring %2,%3: %4 on %5")
                                         .arg(QLatin1String(name))
                                         .arg(step.x())
@@ -124,7 +139,7 @@ private slots:
             const QColor fill = image.pixelColor(centre + QPoint(3, 0));
             const double dot = test::contrastRatio(image.pixelColor(centre), fill);
             if (button->isChecked()) {
-                QVERIFY2(dot >= visibleContrast,
+                QVERIFY2(dot >= markContrast(),
                          qPrintable(
                              QStringLiteral("%1 dot %2 on %3: %4")
                                  .arg(QLatin1String(name), hex(image.pixelColor(centre)), hex(fill))
@@ -133,6 +148,55 @@ private slots:
                 QCOMPARE(image.pixelColor(centre), fill);
             }
         }
+    }
+
+    // The Settings Chart's mark of the main window's current choice: its
+    // bold text legible on the cell's fill (the selection's), in the active
+    // chart and in one behind the main window, and the fill set apart from
+    // the other cells'.
+    void chartsCurrentChoiceIsLegible_data() {
+        QTest::addColumn<Palette>("palette");
+        QTest::addColumn<bool>("active");
+        for (const Palette palette : palettes) {
+            QTest::addRow("%s", paletteName(palette)) << palette << true;
+            QTest::addRow("%s, behind the main window", paletteName(palette)) << palette << false;
+        }
+    }
+    void chartsCurrentChoiceIsLegible() {
+        QFETCH(Palette, palette);
+        QFETCH(bool, active);
+        usePalette(palette);
+        auto form = test::shownForm();
+        QVERIFY(form);
+        test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
+        QPointer<quorvane::ui::SettingsChartWindow> chart =
+            quorvane::ui::SettingsChartWindow::open(*form);
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
+        QVERIFY(table != nullptr);
+        const QModelIndexList marked = table->selectionModel()->selectedIndexes();
+        QCOMPARE(marked.size(), 1);
+        // The cursor elsewhere, off the table: only the mark is drawn.
+        table->setCurrentIndex(table->model()->index(0, 0));
+        chart->findChild<QWidget*>(QStringLiteral("chartPrint"))->setFocus(Qt::TabFocusReason);
+        if (!active) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+        const QImage image =
+            table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect cell = table->visualRect(marked.front()).adjusted(2, 2, -2, -2);
+        const QColor fill = image.pixelColor(cell.topLeft());
+        double text = 1.0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                text = std::max(text, test::contrastRatio(image.pixelColor(x, y), fill));
+            }
+        }
+        QVERIFY2(text >= std::max(quorvane::ui::legibleContrast, markContrast()),
+                 qPrintable(QStringLiteral("%1 on %2").arg(text).arg(hex(fill))));
+        const QRect plain = table->visualRect(table->model()->index(0, 1)).adjusted(2, 2, -2, -2);
+        QVERIFY(image.pixelColor(plain.topLeft()) != fill);
     }
 
     // Each choice box's edge stands out on the window on all four sides, and
@@ -148,7 +212,7 @@ private slots:
     void boxEdgesAndArrows() {
         QFETCH(Palette, palette);
         QFETCH(bool, focused);
-        QApplication::setPalette(paletteOf(palette));
+        usePalette(palette);
         QPointer<QWidget> window = test::openWindow(Kind::Main);
         QVERIFY(QTest::qWaitForWindowActive(window));
         const QColor face = window->palette().color(QPalette::Window);
@@ -182,7 +246,7 @@ private slots:
             }};
             for (const Probe& probe : probes) {
                 const double contrast = highestAlong(image, probe.from, probe.step, 2, face);
-                QVERIFY2(contrast >= visibleContrast,
+                QVERIFY2(contrast >= markContrast(),
                          qPrintable(QStringLiteral("Combo%1 edge at %2,%3: %4 on %5")
                                         .arg(number)
                                         .arg(probe.from.x() - edge.left())
@@ -206,7 +270,7 @@ private slots:
                     arrowContrast,
                     highestAlong(image, {arrow.left() + 2, y}, {1, 0}, arrow.width() - 4, button));
             }
-            QVERIFY2(arrowContrast >= visibleContrast,
+            QVERIFY2(arrowContrast >= markContrast(),
                      qPrintable(QStringLiteral("Combo%1 arrow: %2 on %3")
                                     .arg(number)
                                     .arg(arrowContrast)
@@ -241,7 +305,7 @@ private slots:
         QFETCH(Palette, palette);
         QFETCH(Kind, kind);
         QFETCH(QString, name);
-        QApplication::setPalette(paletteOf(palette));
+        usePalette(palette);
         QPointer<QWidget> window = test::openWindow(kind);
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto* target = window->findChild<QWidget*>(name);
@@ -271,8 +335,8 @@ private slots:
                 return false;
             }
             const QColor now = after.pixelColor(at);
-            return test::contrastRatio(now, before.pixelColor(at)) >= visibleContrast ||
-                   test::contrastRatio(now, face) >= visibleContrast;
+            return test::contrastRatio(now, before.pixelColor(at)) >= markContrast() ||
+                   test::contrastRatio(now, face) >= markContrast();
         };
         QRect bounds;
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -304,6 +368,21 @@ private slots:
     }
 
 private:
+    // The desktop's palette, or the program's own high contrast as the
+    // program switches it on.
+    void usePalette(Palette palette) const {
+        switch (palette) {
+            case Palette::OwnDarkOnLight:
+                quorvane::ui::useHighContrast(quorvane::ui::HighContrast::DarkOnLight);
+                return;
+            case Palette::OwnLightOnDark:
+                quorvane::ui::useHighContrast(quorvane::ui::HighContrast::LightOnDark);
+                return;
+            default:
+                QApplication::setPalette(paletteOf(palette));
+        }
+    }
+
     [[nodiscard]] QPalette paletteOf(Palette palette) const {
         switch (palette) {
             case Palette::Light:
@@ -312,7 +391,7 @@ private:
                 return test::darkPalette();
             case Palette::Grey:
                 return test::greyPalette();
-            case Palette::HighContrast:
+            default:
                 break;
         }
         return test::highContrastPalette();

@@ -543,10 +543,13 @@ private slots:
             QCOMPARE(entry->text(QAccessible::Description), descriptions[i]);
             QCOMPARE(entry->parent(), list);
             QCOMPARE(list->indexOfChild(entry), i);
-            // Where the label is on screen.
+            // No place on the screen until it is the focused entry: a
+            // reviewer of the screen reads the label's figure once.
             QLabel* shown = label(*form, labels[i]);
-            QCOMPARE(entry->rect(), QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()));
-            QCOMPARE(list->childAt(entry->rect().center().x(), entry->rect().center().y()), entry);
+            QVERIFY(entry->rect().isEmpty());
+            QCOMPARE(list->childAt(shown->mapToGlobal(shown->rect().center()).x(),
+                                   shown->mapToGlobal(shown->rect().center()).y()),
+                     nullptr);
             // The label says the same figure.
             QCOMPARE(faceOf(shown)->text(QAccessible::Description), descriptions[i]);
             // Not labelled by the output's caption: a screen reader would
@@ -577,10 +580,22 @@ private slots:
         QCOMPARE(list->focusChild(), list->child(0));
         QVERIFY(list->child(0)->state().focused);
         QVERIFY(!list->child(1)->state().focused);
+        // The focused entry is where its label is on screen, and only it.
+        const auto labelRect = [&form](const char* name) {
+            const QLabel* shown = form->findChild<QLabel*>(QString::fromLatin1(name));
+            return QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        };
+        QCOMPARE(list->child(0)->rect(), labelRect("Label2"));
+        QCOMPARE(
+            list->childAt(list->child(0)->rect().center().x(), list->child(0)->rect().center().y()),
+            list->child(0));
+        QVERIFY(list->child(1)->rect().isEmpty());
 
         QTest::keyClick(results, Qt::Key_Down);
         QCOMPARE(focusedEntry(), 1);
         QVERIFY(list->child(1)->state().focused);
+        QCOMPARE(list->child(1)->rect(), labelRect("Label3"));
+        QVERIFY(list->child(0)->rect().isEmpty());
         QTest::keyClick(results, Qt::Key_End);
         QCOMPARE(focusedEntry(), 8);
         QCOMPARE(log.of(QAccessible::Focus, results).back().name,

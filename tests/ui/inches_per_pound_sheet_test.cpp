@@ -269,6 +269,9 @@ private slots:
         const QAbstractItemModel& model = *m_view->model();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(m_view.get());
         QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+        // Unfocused: the current cell reads alone, without the headers it
+        // says as the focus comes to it (see sheet_accessibility_test).
+        m_view->clearFocus();
         for (int column = 0; column < 7; ++column) {
             const QModelIndex index = model.index(row, column);
             const QString where = QStringLiteral("%1%2").arg(QChar(u'A' + column)).arg(row + 1);

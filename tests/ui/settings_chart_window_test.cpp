@@ -168,11 +168,15 @@ private slots:
                 }
                 const QModelIndex index = table->model()->index(r, c);
                 QCOMPARE(index.data().toString(), expected.join('\n'));
+                // Read without its headers, which a screen reader says where
+                // they change.
                 const QString spoken = index.data(Qt::AccessibleTextRole).toString();
-                QVERIFY2(
-                    spoken.startsWith("Thickness " + thickness + ", electrode " + electrode + ": "),
-                    qPrintable(spoken));
-                if (expected.front() != "n/a") {
+                QVERIFY2(!spoken.contains(thickness) && !spoken.contains("Thickness") &&
+                             !spoken.contains("lectrode"),
+                         qPrintable(spoken));
+                if (expected.front() == "n/a") {
+                    QVERIFY2(spoken.startsWith("no recommendation"), qPrintable(spoken));
+                } else {
                     QVERIFY2(spoken.contains(" volts, wire feed ") &&
                                  spoken.contains(" inches per minute"),
                              qPrintable(spoken));
@@ -195,17 +199,19 @@ private slots:
         SettingsChartWindow* chart = SettingsChartWindow::open(*form);
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas CO2"));
         // A dialog to assistive technology, named by its title and described
-        // by what it shows.
+        // by one sentence of its own: a screen reader reads the heading as
+        // the window's first text.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::Dialog);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Settings Chart"));
-        QCOMPARE(face->text(QAccessible::Description), headingOf(*chart));
+        QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
+        QVERIFY(!face->text(QAccessible::Description).contains(headingOf(*chart)));
 
         form->box(quorvane::Box::Combo3).setText("AR 75% / CO2 25%");
         form->inputHappened();
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas AR 75% / CO2 25%"));
-        QCOMPARE(face->text(QAccessible::Description), headingOf(*chart));
+        QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
 
         form->box(quorvane::Box::Combo1).setText("Stainless");
         form->inputHappened();
@@ -308,23 +314,32 @@ private slots:
         QVERIFY(accessibleState(*table, choice).selected);
         QVERIFY(!accessibleState(*table, cellOf(*table, "1/8", ".035")).selected);
         QVERIFY(table->item(choice.row(), choice.column())->font().bold());
-        // Read with its headers and its figures.
+        // Read with its figures, as the current choice (and only it), with
+        // its headers beside it.
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
         QAccessibleInterface* cell = view->tableInterface()->cellAt(choice.row(), choice.column());
         QCOMPARE(cell->text(QAccessible::Name), choice.data(Qt::AccessibleTextRole).toString());
         QVERIFY(cell->text(QAccessible::Name).contains("volts"));
+        QVERIFY2(cell->text(QAccessible::Name).endsWith(", current choice"),
+                 qPrintable(cell->text(QAccessible::Name)));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const bool isChoice = r == choice.row() && c == choice.column();
+                QCOMPARE(view->tableInterface()
+                             ->cellAt(r, c)
+                             ->text(QAccessible::Name)
+                             .contains("current choice"),
+                         isChoice);
+            }
+        }
         const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
         const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
         QCOMPARE(rowHeaders.size(), 1);
         QCOMPARE(columnHeaders.size(), 1);
         QCOMPARE(rowHeaders.front()->text(QAccessible::Name), QStringLiteral("Thickness 1/8"));
         QCOMPARE(columnHeaders.front()->text(QAccessible::Name), QStringLiteral("Electrode .045"));
-        // Qt 6.4 makes the header cells anew for each call and keeps them
-        // nowhere: handed to its cache, they are deleted there.
-        for (QAccessibleInterface* header : rowHeaders + columnHeaders) {
-            QAccessible::deleteAccessibleInterface(
-                QAccessible::registerAccessibleInterface(header));
-        }
+        QCOMPARE(rowHeaders.front()->role(), QAccessible::RowHeader);
+        QCOMPARE(columnHeaders.front()->role(), QAccessible::ColumnHeader);
 
         // The cursor moves; the mark stays.
         table->setFocus(Qt::TabFocusReason);
@@ -339,9 +354,111 @@ private slots:
         form->inputHappened();
         QCOMPARE(marked(*table), QModelIndexList({cellOf(*table, "3/16", ".045")}));
         QVERIFY(!table->item(choice.row(), choice.column())->font().bold());
+        QVERIFY(!choice.data(Qt::AccessibleTextRole).toString().contains("current choice"));
+        QVERIFY(cellOf(*table, "3/16", ".045")
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(", current choice"));
         form->box(quorvane::Box::Combo4).setText(".0");
         form->inputHappened();
         QVERIFY(marked(*table).isEmpty());
+    }
+
+    // As a screen reader's bridge asks for the headers: a column's of the
+    // cell in its first row, a row's of the cell in its first column.
+    void everyRowAndColumnAnswersItsHeader() {
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
+        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        QTableWidget* table = tableOf(*chart);
+        QAccessibleTableInterface* face =
+            QAccessible::queryAccessibleInterface(table)->tableInterface();
+        QCOMPARE(face->rowCount(), table->rowCount());
+        QCOMPARE(face->columnCount(), table->columnCount());
+        const auto names = [](const QList<QAccessibleInterface*>& cells) {
+            QStringList texts;
+            for (const QAccessibleInterface* cell : cells) {
+                texts << cell->text(QAccessible::Name);
+            }
+            return texts;
+        };
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QCOMPARE(names(face->cellAt(0, c)->tableCellInterface()->columnHeaderCells()),
+                     QStringList{"Electrode " + headers(*table, Qt::Horizontal)[c]});
+            QCOMPARE(face->columnDescription(c), "Electrode " + headers(*table, Qt::Horizontal)[c]);
+        }
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QCOMPARE(names(face->cellAt(r, 0)->tableCellInterface()->rowHeaderCells()),
+                     QStringList{"Thickness " + headers(*table, Qt::Vertical)[r]});
+        }
+        // The table's children are its cells, row by row.
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+        QCOMPARE(view->childCount(), table->rowCount() * table->columnCount());
+        QAccessibleInterface* cell = face->cellAt(2, 3);
+        QCOMPARE(view->indexOfChild(cell), 2 * table->columnCount() + 3);
+        QCOMPARE(view->child(view->indexOfChild(cell)), cell);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), 2);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), 3);
+        QCOMPARE(view->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    }
+
+    // One cell a move. Landing on the table, the current cell is the
+    // focused one and says both headers; a move to another row says the new
+    // row's header, a move along the row none (the reader says the new
+    // column's); the rest of the current row is not showing while the table
+    // has the focus, so a reader that reads the whole row on Up and Down
+    // reads the one cell.
+    void oneCellAMove() {
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
+        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        QTableWidget* table = tableOf(*chart);
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+        QAccessibleTableInterface* face = view->tableInterface();
+        const QModelIndex start = cellOf(*table, "22 ga", ".030");
+        table->setCurrentIndex(start);
+        chart->findChild<QWidget*>(QStringLiteral("chartPrint"))->setFocus(Qt::TabFocusReason);
+        const auto nameAt = [&](const QModelIndex& index) {
+            return face->cellAt(index.row(), index.column())->text(QAccessible::Name);
+        };
+        const auto spokenAt = [](const QModelIndex& index) {
+            return index.data(Qt::AccessibleTextRole).toString();
+        };
+        // Without the focus: every cell in view is showing, and reads alone.
+        QCOMPARE(nameAt(start), spokenAt(start));
+        QCOMPARE(view->focusChild(), nullptr);
+        QVERIFY(!face->cellAt(start.row(), 1)->state().invisible);
+
+        table->setFocus(Qt::TabFocusReason);
+        QCOMPARE(view->focusChild(), face->cellAt(start.row(), start.column()));
+        QCOMPARE(nameAt(start), "Thickness 22 ga, Electrode .030, " + spokenAt(start));
+
+        QTest::keyClick(table, Qt::Key_Down);
+        const QModelIndex below = cellOf(*table, "20 ga", ".030");
+        QCOMPARE(table->currentIndex(), below);
+        QCOMPARE(view->focusChild(), face->cellAt(below.row(), below.column()));
+        QVERIFY(face->cellAt(below.row(), below.column())->state().focused);
+        QCOMPARE(nameAt(below), "Thickness 20 ga, " + spokenAt(below));
+        QCOMPARE(nameAt(start), spokenAt(start));
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QCOMPARE(face->cellAt(below.row(), c)->state().invisible, c != below.column());
+            QVERIFY(!face->cellAt(start.row(), c)->state().invisible);
+        }
+
+        QTest::keyClick(table, Qt::Key_Right);
+        const QModelIndex right = cellOf(*table, "20 ga", ".035");
+        QCOMPARE(table->currentIndex(), right);
+        QCOMPARE(nameAt(right), spokenAt(right));
+
+        // Away and back: both headers again.
+        chart->findChild<QWidget*>(QStringLiteral("chartPrint"))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(nameAt(right), spokenAt(right));
+        QVERIFY(!face->cellAt(below.row(), below.column())->state().invisible);
+        table->setFocus(Qt::TabFocusReason);
+        QCOMPARE(nameAt(right), "Thickness 20 ga, Electrode .035, " + spokenAt(right));
     }
 
     void singleInstance() {

@@ -34,31 +34,47 @@ class SheetAccessibilityTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    // Each window as a dialog, with its title as its name and its first text
-    // as its description.
+    // Each window as a dialog, with its title as its name. The About window
+    // is described by its first text; the Deposition Rate window, whose first
+    // text is a paragraph read as the window opens, by one short sentence of
+    // its own that none of its texts repeats.
     void windowsAreDialogs_data() {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("firstText");
-        QTest::newRow("deposition rate") << Kind::DepositionRate << "Deposition Rate"
-                                         << "Label1";
+        QTest::addColumn<QString>("description");
+        QTest::newRow("deposition rate")
+            << Kind::DepositionRate << "Deposition Rate" << QString()
+            << "How the deposition rate is worked out, and how many inches of wire make a pound.";
         QTest::newRow("about") << Kind::About << "About"
-                               << "Label8";
+                               << "Label8" << QString();
     }
     void windowsAreDialogs() {
         QFETCH(Kind, kind);
         QFETCH(QString, title);
         QFETCH(QString, firstText);
+        QFETCH(QString, description);
         QPointer<QWidget> window = quorvane::ui::test::openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.data());
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::Dialog);
         QCOMPARE(face->text(QAccessible::Name), title);
-        const auto* label = window->findChild<QLabel*>(firstText);
-        QVERIFY(label != nullptr);
-        QVERIFY(!label->text().isEmpty());
-        QCOMPARE(face->text(QAccessible::Description), label->text());
+        if (!firstText.isEmpty()) {
+            const auto* label = window->findChild<QLabel*>(firstText);
+            QVERIFY(label != nullptr);
+            QVERIFY(!label->text().isEmpty());
+            description = label->text();
+        } else {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                QVERIFY2(
+                    !label->text().contains(description) && !description.contains(label->text()),
+                    qPrintable(label->text()));
+            }
+            // One sentence.
+            QCOMPARE(description.count(QLatin1Char('.')), 1);
+        }
+        QCOMPARE(face->text(QAccessible::Description), description);
         // Its controls are still reached through it.
         QVERIFY(face->childCount() > 0);
     }
@@ -97,6 +113,8 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::Table);
+        QCOMPARE(face->text(QAccessible::Name),
+                 QStringLiteral("Wire per pound by material and diameter"));
         QAccessibleTableInterface* table = face->tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->rowCount(), quorvane::ui::sheetRowCount);
@@ -122,6 +140,38 @@ private slots:
         QCOMPARE(table->cellAt(row, column), cell);
     }
 
+    // As a screen reader's bridge asks for the headers: a column's of the
+    // cell in its first row, a row's of the cell in its first column, for
+    // every column and row. Every figure column answers its wire diameter and
+    // every figure row its material; the column of the materials and the two
+    // rows above the figures have none.
+    void headersAnsweredForEveryRowAndColumn() {
+        InchesPerPoundView view;
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(&view)->tableInterface();
+        const QStringList diameters{"",
+                                    ".030 (.76 mm)",
+                                    ".035 (.89 mm)",
+                                    ".045 (1.14 mm)",
+                                    "3/64 (1.18 mm)",
+                                    "1/16 (1.58 mm)",
+                                    "3/32 (2.38 mm)"};
+        for (int column = 0; column < quorvane::ui::sheetColumnCount; ++column) {
+            const QStringList expected =
+                diameters[column].isEmpty() ? QStringList() : QStringList{diameters[column]};
+            QCOMPARE(names(table->cellAt(0, column)->tableCellInterface()->columnHeaderCells()),
+                     expected);
+        }
+        const QStringList materials{"Mild Steel", "Stainless (3xx Series)", "Aluminum", "Copper",
+                                    "Sillicon Bronze"};
+        for (int row = 0; row < sheetRows(); ++row) {
+            const QStringList expected =
+                row < 2 ? QStringList() : QStringList{materials[(row - 2) / 2]};
+            QCOMPARE(names(table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells()),
+                     expected);
+        }
+    }
+
     // The headers and the title row are not figures: they read as they show,
     // the title spanning the six diameters.
     void headersReadAsTheyShow() {
@@ -135,6 +185,9 @@ private slots:
         QCOMPARE(table->cellAt(1, 6)->text(QAccessible::Name), QStringLiteral("3/32 (2.38 mm)"));
         QCOMPARE(table->cellAt(1, 6)->role(), QAccessible::ColumnHeader);
         QVERIFY(table->cellAt(1, 6)->tableCellInterface()->rowHeaderCells().isEmpty());
+        // A header is its own header.
+        QCOMPARE(names(table->cellAt(1, 6)->tableCellInterface()->columnHeaderCells()),
+                 QStringList{"3/32 (2.38 mm)"});
         QCOMPARE(table->cellAt(sheetRows(), 0), nullptr);
     }
 
@@ -161,6 +214,39 @@ private slots:
         QCOMPARE(face->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{cell});
         // Where the mouse points.
         QCOMPARE(face->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    }
+
+    // One cell a move, as in the Settings Chart: landing on the sheet, the
+    // current cell says its material and diameter; a move to a row of
+    // another material says the material; a move within the material or
+    // along the row says no header (the reader says the new column's); the
+    // rest of the current row is not showing while the sheet has the focus.
+    void oneCellAMove() {
+        QPointer<QWidget> window = quorvane::ui::test::openWindow(Kind::DepositionRate);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* view = window->findChild<InchesPerPoundView*>(QStringLiteral("OLE1"));
+        window->findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(view->model()->index(2, 2));
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(view)->tableInterface();
+        const auto name = [table](int row, int column) {
+            return table->cellAt(row, column)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(2, 2), QStringLiteral("3648 inches per pound"));
+        QVERIFY(!table->cellAt(2, 1)->state().invisible);
+        view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(name(2, 2), QStringLiteral("Mild Steel, .035 (.89 mm), 3648 inches per pound"));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(name(3, 2), QStringLiteral("203.9 metres per kilogram"));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(name(4, 2), QStringLiteral("Stainless (3xx Series), 3588 inches per pound"));
+        for (int column = 0; column < quorvane::ui::sheetColumnCount; ++column) {
+            QCOMPARE(table->cellAt(4, column)->state().invisible, column != 2);
+            QVERIFY(!table->cellAt(3, column)->state().invisible);
+        }
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(name(4, 3), QStringLiteral("2196 inches per pound"));
+        QCOMPARE(name(4, 2), QStringLiteral("3588 inches per pound"));
     }
 
 private:

@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps deps-run configure build run drive-example test test-screen-reader package screenshots bench bench-core bench-window bench-memory bench-app fuzz fuzz-fast test-asan format format-check lint clean
+.PHONY: all deps deps-run configure build run drive drive-example test test-screen-reader package package-check-reproducible screenshots bench bench-core bench-window bench-memory bench-app fuzz fuzz-fast test-asan format format-check lint clean
 
 all: build
 
@@ -36,8 +36,14 @@ run: deps-run
 	@cmake --build $(BUILD) --parallel $(JOBS) --target quorvane
 	$(BUILD)/quorvane
 
+# The scripting driver, build/quorvane-drive, with the manual pages in
+# build/packaging/ (make build and make test build them too; make run does
+# not).
+drive: configure
+	@cmake --build $(BUILD) --parallel $(JOBS) --target quorvane-drive quorvane_package_files
+
 # The lookup without a window: the scripting driver on the steel example.
-drive-example: build
+drive-example: drive
 	$(BUILD)/quorvane-drive < examples/steel.txt
 
 test: build
@@ -49,9 +55,21 @@ test-screen-reader: build
 	@scripts/install-deps screen-reader
 	tests/screen_reader/screen_reader_test.py $(BUILD)/quorvane
 
-# A Debian package of the program, in build/.
+# A Debian package of the program, in build/. Its dates are SOURCE_DATE_EPOCH,
+# the last commit's time (scripts/source-date-epoch) unless the environment
+# sets one, and the build writes no folder names into the programs: one
+# commit gives the same bytes from any folder.
+SOURCE_DATE_EPOCH ?= $(shell scripts/source-date-epoch)
+package package-check-reproducible: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Builds the package twice more, each time from a fresh copy of the sources
+# in a folder of its own with the settings of build/, and fails unless the
+# three are the same bytes, naming what differs (diffoscope's report too
+# where it is installed).
+package-check-reproducible: package
+	tests/packaging/check-reproducible.sh . $(BUILD) $(JOBS)
 
 # The pictures of the windows and of the printed settings page in docs/,
 # rendered offscreen.

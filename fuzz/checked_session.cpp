@@ -255,9 +255,18 @@ std::optional<std::string> Session::invariants() const {
         return "the check marks do not show WireType " + std::to_string(s.WireType);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!sameItems(m_window.box(allBoxes[i]).items(), m_lists[i])) {
+        // Items that have not changed since they were last found right are
+        // right still; a list rebuild that names other items checks them
+        // anew.
+        const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
+        ItemsChecked& checked = m_itemsChecked[i];
+        if (checked.checked && checked.changes == box.itemChanges()) {
+            continue;
+        }
+        if (!sameItems(box.items(), m_lists[i])) {
             return "Combo" + std::to_string(i + 1) + " offers items of no list rebuild";
         }
+        checked = {box.itemChanges(), true};
     }
     for (const OutputField field : settingFields) {
         if (!m_settingTexts.contains(m_window.output(field))) {
@@ -449,6 +458,7 @@ std::optional<std::string> Session::afterListRebuild(const Section& section,
             return name + " list rebuild left Combo" + std::to_string(i + 1) + " wrong";
         }
         m_lists[i] = lists[i];
+        m_itemsChecked[i].checked = false;
     }
     for (const OutputField field : allOutputFields) {
         if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {

@@ -132,6 +132,13 @@ private:
         std::string text;
     };
     mutable std::array<DepositionText, 2> m_depositionTexts;
+    // Each box's count of item changes when its items were last found to be
+    // those of m_lists, and whether they were; m_lists changes only with them.
+    struct ItemsChecked {
+        std::uint64_t changes = 0;
+        bool checked = false;
+    };
+    mutable std::array<ItemsChecked, 4> m_itemsChecked;
     struct TravelSpeedText {
         std::int16_t inchesPerMinute = 0;
         TravelUnit unit = TravelUnit::InchesPerMinute;

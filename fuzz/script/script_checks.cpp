@@ -1,6 +1,7 @@
 #include "script_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -41,11 +42,34 @@ SetLine setLine(std::string_view line) {
     return {line[4] - '0', line.size() > 6 ? line.substr(6) : std::string_view{}};
 }
 
-// The state that a line starts from: the lookup's values and the window, as
-// `show` prints them.
+// The state that a line starts from, as `show` prints it: the lookup's
+// values and the window's. A box's items are known by their count of
+// changes: items cleared and written again count as changed, even where they
+// come out the same.
 struct Snapshot {
     LookupState state;
-    MemoryWindow window;
+    std::array<std::string, outputFieldCount> outputs;
+    std::array<std::string, 4> texts;
+    std::array<std::uint64_t, 4> itemChanges{};
+    TravelUnit unit = TravelUnit::InchesPerMinute;
+    bool solidWireChecked = false;
+    bool fluxCoreChecked = false;
+
+    // Takes the driver's state, into the same strings each time.
+    void take(const drive::Script& script) {
+        const MemoryWindow& window = script.window();
+        state = script.state();
+        for (const OutputField field : allOutputFields) {
+            outputs[static_cast<std::size_t>(field)] = window.output(field);
+        }
+        for (std::size_t i = 0; i < allBoxes.size(); ++i) {
+            texts[i] = window.box(allBoxes[i]).text();
+            itemChanges[i] = window.box(allBoxes[i]).itemChanges();
+        }
+        unit = window.chosenUnit();
+        solidWireChecked = window.solidWireChecked();
+        fluxCoreChecked = window.fluxCoreChecked();
+    }
 };
 
 // The same double bit for bit: the JSON writes -0 and 0 apart.
@@ -66,25 +90,27 @@ bool sameValues(const LookupState& a, const LookupState& b) {
            sameBits(a.DepRatehighSPtotal, b.DepRatehighSPtotal);
 }
 
-bool sameWindow(const MemoryWindow& a, const MemoryWindow& b) {
-    for (const OutputField field : allOutputFields) {
-        if (a.output(field) != b.output(field)) {
-            return false;
-        }
-    }
-    for (const Box box : allBoxes) {
-        if (a.box(box).text() != b.box(box).text() || a.box(box).items() != b.box(box).items()) {
-            return false;
-        }
-    }
-    return a.chosenUnit() == b.chosenUnit() && a.solidWireChecked() == b.solidWireChecked() &&
-           a.fluxCoreChecked() == b.fluxCoreChecked();
-}
-
 // Whether the driver's state is that of the snapshot, everything `show`
 // prints compared directly.
 bool unchanged(const drive::Script& script, const Snapshot& before) {
-    return sameValues(script.state(), before.state) && sameWindow(script.window(), before.window);
+    const MemoryWindow& window = script.window();
+    if (!sameValues(script.state(), before.state) || window.chosenUnit() != before.unit ||
+        window.solidWireChecked() != before.solidWireChecked ||
+        window.fluxCoreChecked() != before.fluxCoreChecked) {
+        return false;
+    }
+    for (const OutputField field : allOutputFields) {
+        if (window.output(field) != before.outputs[static_cast<std::size_t>(field)]) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < allBoxes.size(); ++i) {
+        const MemoryChoiceBox& box = window.box(allBoxes[i]);
+        if (box.text() != before.texts[i] || box.itemChanges() != before.itemChanges[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // What the JSON of the state must be: one line, valid JSON.
@@ -178,7 +204,8 @@ std::optional<std::string> checkWholeRun(std::string_view input) {
 
 std::optional<std::string> checkScript(std::string_view input) {
     drive::Script script;
-    Snapshot before{script.state(), script.window()};
+    Snapshot before;
+    before.take(script);
     // Whether the JSON of the state `before` holds has been checked: each
     // state's once, after the first good line that ends in it.
     bool stateTextChecked = false;
@@ -204,8 +231,7 @@ std::optional<std::string> checkScript(std::string_view input) {
             return at(number, *wrong);
         }
         if (changed) {
-            before.state = script.state();
-            before.window = script.window();
+            before.take(script);
             stateTextChecked = false;
         }
         // "show" has checked the text of the state it printed.

@@ -206,6 +206,31 @@ private:
     RealLookup m_real;
 };
 
+// The real lookup, but the first Timer2 tick with the steel lists installed
+// adds an item to the electrode box, outside any list rebuild.
+class ExtraItemLookup final : public LookupUnderTest {
+public:
+    ExtraItemLookup(MemoryWindow& window, const ParameterTable& table)
+        : m_window(window), m_real(window, table) {}
+
+    void startUp() override { m_real.startUp(); }
+    void timer1Tick() override { m_real.timer1Tick(); }
+    void timer2Tick() override {
+        m_real.timer2Tick();
+        if (!m_added && m_real.state().Comb2CountSteel == listsInstalled) {
+            m_window.box(Box::Combo4).appendItem(".999");
+            m_added = true;
+        }
+    }
+    void switchWireType(int index) override { m_real.switchWireType(index); }
+    [[nodiscard]] const LookupState& state() const override { return m_real.state(); }
+
+private:
+    MemoryWindow& m_window;
+    RealLookup m_real;
+    bool m_added = false;
+};
+
 template <typename Faulty>
 LookupFactory factory() {
     return [](MemoryWindow& window, const ParameterTable& table) {
@@ -265,6 +290,13 @@ TEST_F(CheckerFindsFaults, ARateTextWrongOnlyWhenWrittenAgain) {
               "\"1.09-1.21  lbs/hr\"");
 }
 
+TEST_F(CheckerFindsFaults, AnItemAddedOutsideAListRebuild) {
+    const auto finding = run(input(), tables, nullptr, factory<ExtraItemLookup>());
+    ASSERT_TRUE(finding.has_value());
+    EXPECT_EQ(finding->operation, "Timer2 tick");
+    EXPECT_EQ(finding->violation, "Combo4 offers items of no list rebuild");
+}
+
 // The stored seeds, replayed with each fault built in: each fault breaks an
 // invariant in some of them. The counts show how much of the corpus sees
 // each fault, so that a change to the checks that sees less shows here.
@@ -290,6 +322,7 @@ TEST(CheckerFindsFaultsInTheCorpus, EachFaultBreaksSomeSeeds) {
         {"a rate text cut instead of rounded", factory<TruncatedRateLookup>()},
         {"a rate text wrong when written again", factory<RepeatedRateLookup>()},
         {"the travel speed always in inches", factory<InchesOnlyLookup>()},
+        {"an item added outside a list rebuild", factory<ExtraItemLookup>()},
     };
     for (const Fault& fault : faults) {
         std::size_t found = 0;

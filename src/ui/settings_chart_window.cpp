@@ -11,15 +11,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "core/printed_page.h"
 #include "ui/chart_table.h"
-#include "ui/form1.h"
+#include "ui/choice_on_screen.h"
 #include "ui/legibility.h"
 #include "ui/printing.h"
 #include "ui/qt_text.h"
 #include "ui/secondary_window.h"
-#include "ui/tick_source.h"
 #include "ui/window_keys.h"
 
 namespace quorvane::ui {
@@ -51,9 +51,9 @@ QString cellText(const ChartCell& cell) {
 
 }  // namespace
 
-SettingsChartWindow* SettingsChartWindow::open(Form1& form) {
+SettingsChartWindow* SettingsChartWindow::open(ChoiceOnScreen& choice) {
     QPointer<SettingsChartWindow>& window = instance();
-    if (window != nullptr && window->isVisible() && window->m_form == &form) {
+    if (window != nullptr && window->isVisible() && window->m_choice == &choice) {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
         window->activateWindow();
@@ -62,18 +62,18 @@ SettingsChartWindow* SettingsChartWindow::open(Form1& form) {
     if (window != nullptr) {
         window->close();
     }
-    auto* chart = new SettingsChartWindow(form);
+    auto* chart = new SettingsChartWindow(choice);
     window = chart;
     placeWindow(*chart);
     chart->show();
     return chart;
 }
 
-SettingsChartWindow::SettingsChartWindow(Form1& form)
+SettingsChartWindow::SettingsChartWindow(ChoiceOnScreen& choice)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_form(&form) {
+      m_choice(&choice) {
     setObjectName(QStringLiteral("SettingsChart"));
     presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,12 +84,10 @@ SettingsChartWindow::SettingsChartWindow(Form1& form)
     buildControls();
     follow();
 
-    connect(&form, &Form1::inputSettled, this, &SettingsChartWindow::follow);
-    // After each tick of the main window, too: whatever changed its boxes.
-    if (auto* ticks = form.findChild<TickSource*>()) {
-        connect(ticks, &TickSource::timer1Ticked, this, &SettingsChartWindow::follow);
-    }
-    connect(&form, &QObject::destroyed, this, &QWidget::close);
+    // After every input and every Timer1 tick of the main window: whatever
+    // changed its boxes.
+    connect(&choice, &ChoiceOnScreen::choiceSettled, this, &SettingsChartWindow::follow);
+    connect(&choice, &QObject::destroyed, this, &QWidget::close);
     // The whole table where the screen has room: placing the window keeps it
     // on the screen, and the table scrolls in what is left.
     // (A table's own size hint stops at 36 by 24 lines of text.)
@@ -179,30 +177,25 @@ void SettingsChartWindow::buildControls() {
 }
 
 void SettingsChartWindow::follow() {
-    if (m_form == nullptr) {
+    if (m_choice == nullptr) {
         return;
     }
-    const MainWindowPort& port = m_form->port();
+    const ChoiceOnScreen& choice = *m_choice;
     // Every tick of the main window asks: an unchanged choice costs a few
     // comparisons and no allocation.
-    const auto same = [&port](Box box, const std::string& followed) {
-        return port.choiceBox(box).text() == followed;
+    const auto same = [&choice](Box box, const std::string& followed) {
+        return choice.boxText(box) == followed;
     };
-    if (m_shown && m_form->lookup().state().WireType == m_followed.wireType &&
+    if (m_shown && choice.wireType() == m_followed.wireType &&
         same(Box::Material, m_followed.material) && same(Box::Gas, m_followed.gas) &&
         same(Box::Thickness, m_followed.thickness) && same(Box::Electrode, m_followed.electrode) &&
         m_gasBox->currentText() == m_followed.ownGas) {
         return;
     }
-    const auto text = [&port](Box box) { return std::string(port.choiceBox(box).text()); };
-    Followed now{m_form->lookup().state().WireType,
-                 text(Box::Material),
-                 text(Box::Gas),
-                 text(Box::Thickness),
-                 text(Box::Electrode),
-                 m_gasBox->currentText()};
-    const SelectedSection section =
-        selectedSection(m_form->lookup().table(), now.wireType, now.material);
+    const auto text = [&choice](Box box) { return std::string(choice.boxText(box)); };
+    Followed now{choice.wireType(),    text(Box::Material),  text(Box::Gas),
+                 text(Box::Thickness), text(Box::Electrode), m_gasBox->currentText()};
+    const SelectedSection section = selectedSection(choice.table(), now.wireType, now.material);
 
     // The gas: the main window's where it is one of the section's, else the
     // chart's own box; none where the rows take any gas.
@@ -341,22 +334,18 @@ void SettingsChartWindow::picked(const QModelIndex& index) {
 }
 
 void SettingsChartWindow::pick(int row, int column) {
-    if (m_form == nullptr || !m_section || row < 0 || column < 0 ||
+    if (m_choice == nullptr || !m_section || row < 0 || column < 0 ||
         row >= static_cast<int>(m_chart.thicknesses.size()) ||
         column >= static_cast<int>(m_chart.electrodes.size())) {
         return;
     }
-    Form1& form = *m_form;
-    form.box(Box::Thickness).setText(m_chart.thicknesses[static_cast<std::size_t>(row)]);
+    std::vector<BoxText> texts{
+        {Box::Thickness, m_chart.thicknesses[static_cast<std::size_t>(row)]}};
     if (m_section.keyHasGas) {
-        form.box(Box::Gas).setText(m_chart.gas);
+        texts.push_back({Box::Gas, m_chart.gas});
     }
-    form.box(Box::Electrode).setText(m_chart.electrodes[static_cast<std::size_t>(column)]);
-    form.inputHappened();
-    // The desktop may refuse to bring it forward; the boxes hold the pick
-    // either way.
-    form.raise();
-    form.activateWindow();
+    texts.push_back({Box::Electrode, m_chart.electrodes[static_cast<std::size_t>(column)]});
+    m_choice->putChoice(texts);
 }
 
 void SettingsChartWindow::print() {

@@ -15,7 +15,7 @@ class QTableWidget;
 
 namespace quorvane::ui {
 
-class Form1;
+class ChoiceOnScreen;
 
 // What the window is for, in one sentence, as assistive technology is told
 // it.
@@ -35,13 +35,13 @@ class SettingsChartWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the one chart window, following `form`: brings an open one to the
-    // front where it is, or makes one, places it and shows it without
-    // blocking. It has no owner, is released when closed, and closes when the
-    // main window goes.
-    static SettingsChartWindow* open(Form1& form);
+    // Shows the one chart window, following the choice on the main window's
+    // screen: brings an open one to the front where it is, or makes one,
+    // places it and shows it without blocking. It has no owner, is released
+    // when closed, and closes when the main window goes.
+    static SettingsChartWindow* open(ChoiceOnScreen& choice);
 
-    explicit SettingsChartWindow(Form1& form);
+    explicit SettingsChartWindow(ChoiceOnScreen& choice);
 
     // What the chart shows; empty cells where the material selects no
     // section.
@@ -68,7 +68,7 @@ private:
     void markChoice();
     void picked(const QModelIndex& index);
 
-    QPointer<Form1> m_form;
+    QPointer<ChoiceOnScreen> m_choice;
     QLabel* m_heading = nullptr;
     QLabel* m_gasNote = nullptr;
     QLabel* m_gasLabel = nullptr;

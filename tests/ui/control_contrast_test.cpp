@@ -170,7 +170,7 @@ private slots:
         QVERIFY(form);
         test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
         QPointer<quorvane::ui::SettingsChartWindow> chart =
-            quorvane::ui::SettingsChartWindow::open(*form);
+            quorvane::ui::SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
         QVERIFY(table != nullptr);

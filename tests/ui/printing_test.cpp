@@ -149,7 +149,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Aluminum", "1/8", "ARGON", ".035"});
-        auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(desk->asked, 1);
@@ -250,7 +250,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, choice);
-        auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
         chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
         QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
         const PdfContent pdf = quorvane::ui::test::readPdf(desk->file);

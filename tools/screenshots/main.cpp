@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
     about->close();
     settle();
 
-    QWidget* chart = quorvane::ui::SettingsChartWindow::open(form);
+    QWidget* chart = quorvane::ui::SettingsChartWindow::open(form.choice());
     settle();
     ok = save(*chart, directory, QStringLiteral("settings-chart-window.png")) && ok;
     ok = save(printedSettings(form), directory, QStringLiteral("printed-settings.png")) && ok;

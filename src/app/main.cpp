@@ -5,12 +5,12 @@
 #include "app/command_line.h"
 #include "app/display_failure.h"
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/high_contrast.h"
-#include "ui/program_icon.h"
-#include "ui/style.h"
-#include "ui/tick_source.h"
+#include "ui/main/form1.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/high_contrast.h"
+#include "ui/shared/program_icon.h"
+#include "ui/shared/style.h"
+#include "ui/shared/tick_source.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {

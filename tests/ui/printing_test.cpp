@@ -19,9 +19,9 @@
 #include "support/print_desk.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/message_line.h"
-#include "ui/page_painter.h"
-#include "ui/settings_chart_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/main/message_line.h"
+#include "ui/shared/page_painter.h"
 #include "version.h"
 
 using quorvane::ui::test::Choice;

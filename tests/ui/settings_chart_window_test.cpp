@@ -15,8 +15,8 @@
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/form1.h"
-#include "ui/settings_chart_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/main/form1.h"
 
 using quorvane::ui::SettingsChartWindow;
 using quorvane::ui::test::Choice;

@@ -7,6 +7,7 @@
 #include "tables/sections.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/program_end.h"
 #include "ui/program_icon.h"
 #include "ui/style.h"
 #include "ui/tick_source.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FULL_VERSION));
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
+    quorvane::ui::endWithLastWindow();
 
     // The main window over the recommendation tables, refreshed by two timers
     // at the tick interval. It is discarded when it closes; the program ends when its last

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/printed_page.h"
+#include "ui/combo_choice_box.h"
 #include "ui/form1.h"
 #include "ui/printing.h"
 #include "ui/secondary_window.h"
@@ -113,6 +114,7 @@ void SettingsChartWindow::buildControls() {
     m_gasBox = new QComboBox(this);
     m_gasBox->setObjectName(QStringLiteral("chartGas"));
     m_gasBox->setAccessibleName(QStringLiteral("Gas of the chart"));
+    keepListShutOnClosedWindow(*m_gasBox);
     m_gasLabel->setBuddy(m_gasBox);
     gasRow->addWidget(m_gasLabel);
     gasRow->addWidget(m_gasBox);

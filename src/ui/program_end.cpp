@@ -14,8 +14,8 @@ namespace {
 bool keepsProgramRunning(const QWidget& window) {
     const Qt::WindowType type = window.windowType();
     return window.isVisible() && window.parentWidget() == nullptr &&
-           window.testAttribute(Qt::WA_QuitOnClose) && type != Qt::Popup &&
-           type != Qt::ToolTip && type != Qt::Desktop;
+           window.testAttribute(Qt::WA_QuitOnClose) && type != Qt::Popup && type != Qt::ToolTip &&
+           type != Qt::Desktop;
 }
 
 void endUnlessAWindowShows() {

@@ -93,13 +93,14 @@ private slots:
             << QList<Key>{ctrlW, f4, f4, {Qt::Key_Down}, {Qt::Key_Return}};
         QTest::newRow("Alt+F E (File > Exit) F4")
             << QList<Key>{{Qt::Key_F, Qt::AltModifier}, {Qt::Key_E}, f4};
-        QTest::newRow("Alt+F E (File > Exit) Alt+Down")
-            << QList<Key>{{Qt::Key_F, Qt::AltModifier}, {Qt::Key_E}, {Qt::Key_Down, Qt::AltModifier}};
+        QTest::newRow("Alt+F E (File > Exit) Alt+Down") << QList<Key>{
+            {Qt::Key_F, Qt::AltModifier}, {Qt::Key_E}, {Qt::Key_Down, Qt::AltModifier}};
     }
     void keysBehindTheLastClose() {
         QFETCH(QList<Key>, keys);
         const ListWatch lists;
-        QPointer<QWidget> form = quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
+        QPointer<QWidget> form =
+            quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* material = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
         material->setFocus(Qt::TabFocusReason);
@@ -121,17 +122,19 @@ private slots:
         const Key f4{Qt::Key_F4};
         QTest::newRow("Ctrl+W F4") << QList<Key>{{Qt::Key_W, Qt::ControlModifier}, f4};
         QTest::newRow("Escape F4") << QList<Key>{{Qt::Key_Escape}, f4};
-        QTest::newRow("Escape Alt+Down") << QList<Key>{{Qt::Key_Escape}, {Qt::Key_Down, Qt::AltModifier}};
+        QTest::newRow("Escape Alt+Down")
+            << QList<Key>{{Qt::Key_Escape}, {Qt::Key_Down, Qt::AltModifier}};
     }
     void keysBehindTheChartsClose() {
         QFETCH(QList<Key>, keys);
         const ListWatch lists;
-        QPointer<QWidget> form = quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
+        QPointer<QWidget> form =
+            quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
         // A gas that is none of the section's: the chart offers its own.
         quorvane::ui::test::makeChoice(*qobject_cast<quorvane::ui::Form1*>(form.data()),
                                        {1, "Steel", "1/8", "Please Specify", ".035"});
-        QPointer<QWidget> chart =
-            quorvane::ui::SettingsChartWindow::open(*qobject_cast<quorvane::ui::Form1*>(form.data()));
+        QPointer<QWidget> chart = quorvane::ui::SettingsChartWindow::open(
+            *qobject_cast<quorvane::ui::Form1*>(form.data()));
         QVERIFY(QTest::qWaitForWindowActive(chart));
         auto* gas = chart->findChild<QComboBox*>(QStringLiteral("chartGas"));
         QVERIFY(gas->isVisible());
@@ -164,7 +167,8 @@ private slots:
     // A list that is open when its window closes closes with it.
     void anOpenListClosesWithItsWindow() {
         const ListWatch lists;
-        QPointer<QWidget> form = quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
+        QPointer<QWidget> form =
+            quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* material = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
         material->showPopup();
@@ -211,7 +215,8 @@ private slots:
     }
     void theProgramEndsWithItsLastWindow() {
         QFETCH(bool, menu);
-        QPointer<QWidget> form = quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
+        QPointer<QWidget> form =
+            quorvane::ui::test::openWindow(quorvane::ui::test::WindowKind::Main);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QMenu popup;
         popup.addAction(QStringLiteral("Item"));

@@ -102,7 +102,8 @@ int main(int argc, char* argv[]) {
         quorvane::ui::test::action(form, QStringLiteral("mnuprint"))->trigger();
     }
     QCoreApplication::processEvents();
-    for (const QMessageBox* box : owner->findChildren<QMessageBox*>(QStringLiteral("printFailure"))) {
+    for (const QMessageBox* box :
+         owner->findChildren<QMessageBox*>(QStringLiteral("printFailure"))) {
         if (box->isVisible() && box->icon() == QMessageBox::Warning) {
             std::printf("failure: %s\n", box->text().toUtf8().constData());
         }

@@ -1,10 +1,10 @@
 #include "support/queued_keys.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QEvent>
 #include <QString>
 #include <QWindow>
 #include <array>
-#include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
 namespace quorvane::ui::test {
@@ -52,8 +52,7 @@ void queueKey(QWindow& window, Key key) {
         }
     }
     const QString text = textOf(key);
-    QWindowSystemInterface::handleKeyEvent(&window, QEvent::KeyPress, key.key, key.modifiers,
-                                           text);
+    QWindowSystemInterface::handleKeyEvent(&window, QEvent::KeyPress, key.key, key.modifiers, text);
     QWindowSystemInterface::handleKeyEvent(&window, QEvent::KeyRelease, key.key, key.modifiers,
                                            text);
     for (auto at = modifierKeys.rbegin(); at != modifierKeys.rend(); ++at) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Qt>
 #include <QMetaType>
+#include <Qt>
 #include <initializer_list>
 
 class QWindow;

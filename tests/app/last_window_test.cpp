@@ -28,11 +28,16 @@ constexpr seconds stepDeadline(60);
 std::vector<std::pair<std::string, std::optional<std::string>>> environmentFor(
     const std::string& display, const std::string& home) {
     return {
-        {"DISPLAY", display},          {"WAYLAND_DISPLAY", std::nullopt},
-        {"QT_QPA_PLATFORM", "xcb"},    {"XDG_SESSION_TYPE", std::nullopt},
-        {"HOME", home},                {"XDG_CONFIG_HOME", home},
-        {"XDG_CACHE_HOME", home},      {"XDG_DATA_HOME", home},
-        {"XDG_RUNTIME_DIR", home},     {"QT_LOGGING_RULES", std::nullopt},
+        {"DISPLAY", display},
+        {"WAYLAND_DISPLAY", std::nullopt},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"XDG_SESSION_TYPE", std::nullopt},
+        {"HOME", home},
+        {"XDG_CONFIG_HOME", home},
+        {"XDG_CACHE_HOME", home},
+        {"XDG_DATA_HOME", home},
+        {"XDG_RUNTIME_DIR", home},
+        {"QT_LOGGING_RULES", std::nullopt},
         {"QT_MESSAGE_PATTERN", std::nullopt},
     };
 }
@@ -84,14 +89,15 @@ TEST(Quorvane, EndsWithItsLastWindowWhateverKeysFollow) {
 
         // xdotool waits for the main window to show, gives it the keyboard,
         // and types the keys with no pause between them.
-        std::vector<std::string> arguments{"search", "--sync", "--onlyvisible", "--name",
-                                           "^Quorvane$", "windowfocus", "--sync", "%1",
-                                           "key",    "--delay", "0"};
+        std::vector<std::string> arguments{
+            "search", "--sync", "--onlyvisible", "--name",  "^Quorvane$", "windowfocus",
+            "--sync", "%1",     "key",           "--delay", "0"};
         arguments.insert(arguments.end(), c.keys.begin(), c.keys.end());
         test::StartedProgram typing(QUORVANE_XDOTOOL_PATH,
                                     {.arguments = arguments, .environment = environment});
         ASSERT_TRUE(typing.started()) << c.what;
-        const std::optional<test::ProcessResult> typed = typing.endBy(steady_clock::now() + stepDeadline);
+        const std::optional<test::ProcessResult> typed =
+            typing.endBy(steady_clock::now() + stepDeadline);
         ASSERT_TRUE(typed.has_value()) << c.what << ": xdotool found no window to type to";
         EXPECT_EQ(typed->status, 0) << c.what << ": " << typed->err;
 

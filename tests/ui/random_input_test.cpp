@@ -13,10 +13,11 @@
 // the number of steps and QUORVANE_RANDOM_TRACE=1 logs every step, to follow
 // a failure up.
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QByteArrayView>
 #include <QApplication>
+#include <QByteArrayView>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QPointer>
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <qpa/qwindowsysteminterface.h>
 #include <random>
 #include <vector>
 
@@ -93,7 +93,7 @@ const std::array<Key, 33> keys{{
 }};
 
 // The menu items a step may pick directly.
-const std::array<const char*, 6> menuItems{"mnumig", "mnurate", "mnuchart",
+const std::array<const char*, 6> menuItems{"mnumig",   "mnurate",  "mnuchart",
                                            "mnuabout", "mnuprint", "mnuexit"};
 
 // The property that numbers the windows in the order they first showed.

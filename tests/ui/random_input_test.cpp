@@ -214,7 +214,7 @@ private:
 
     // What went wrong, after the steps that led to it (the last 40 of them,
     // and the windows that show), logged one a line.
-    QString failure(const QString& what) const {
+    [[nodiscard]] QString failure(const QString& what) const {
         const qsizetype from = std::max<qsizetype>(0, m_log.size() - 40);
         for (const QString& line : m_log.mid(from)) {
             qInfo("  step: %s", qPrintable(line));

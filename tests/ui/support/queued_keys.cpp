@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWindow>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace quorvane::ui::test {
@@ -14,7 +15,7 @@ namespace {
 // The text a keyboard gives for the key: a letter, a digit or a blank, and
 // nothing while Ctrl or Alt is held or for a key that types nothing.
 QString textOf(Key key) {
-    if (key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if ((key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
         return {};
     }
     const bool shifted = key.modifiers.testFlag(Qt::ShiftModifier);
@@ -24,7 +25,7 @@ QString textOf(Key key) {
     }
     if ((key.key >= Qt::Key_0 && key.key <= Qt::Key_9) || key.key == Qt::Key_Space ||
         key.key == Qt::Key_Period || key.key == Qt::Key_Slash) {
-        return QString(QChar(static_cast<char16_t>(key.key)));
+        return {QChar(static_cast<char16_t>(key.key))};
     }
     if (key.key == Qt::Key_Return) {
         return QStringLiteral("\r");
@@ -55,10 +56,11 @@ void queueKey(QWindow& window, Key key) {
     QWindowSystemInterface::handleKeyEvent(&window, QEvent::KeyPress, key.key, key.modifiers, text);
     QWindowSystemInterface::handleKeyEvent(&window, QEvent::KeyRelease, key.key, key.modifiers,
                                            text);
-    for (auto at = modifierKeys.rbegin(); at != modifierKeys.rend(); ++at) {
-        if (key.modifiers.testFlag(at->first)) {
-            held &= ~at->first;
-            QWindowSystemInterface::handleKeyEvent(&window, QEvent::KeyRelease, at->second, held);
+    for (std::size_t at = modifierKeys.size(); at-- > 0;) {
+        const auto& [modifier, modifierKey] = modifierKeys.at(at);
+        if (key.modifiers.testFlag(modifier)) {
+            held &= ~modifier;
+            QWindowSystemInterface::handleKeyEvent(&window, QEvent::KeyRelease, modifierKey, held);
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include "core/printed_page.h"
 #include "ui/chart_table.h"
+#include "ui/combo_choice_box.h"
 #include "ui/form1.h"
 #include "ui/legibility.h"
 #include "ui/printing.h"
@@ -128,6 +129,7 @@ void SettingsChartWindow::buildControls() {
     m_gasBox = new QComboBox(this);
     m_gasBox->setObjectName(QStringLiteral("chartGas"));
     m_gasBox->setAccessibleName(QStringLiteral("Gas of the chart"));
+    keepListShutOnClosedWindow(*m_gasBox);
     m_gasLabel->setBuddy(m_gasBox);
     gasRow->addWidget(m_gasLabel);
     gasRow->addWidget(m_gasBox);

@@ -18,10 +18,10 @@
 
 #include "malloc_counter.h"
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/form1_steps.h"
-#include "ui/tick_source.h"
+#include "ui/main/form1.h"
+#include "ui/main/form1_steps.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/tick_source.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ public:
     }
     void choose(std::string_view material, std::string_view thickness, std::string_view gas,
                 std::string_view electrode) {
-        m_steps.type(Box::Combo1, material);
+        m_steps.type(Box::Material, material);
         ticks();
-        m_steps.type(Box::Combo2, thickness);
-        m_steps.type(Box::Combo3, gas);
-        m_steps.type(Box::Combo4, electrode);
+        m_steps.type(Box::Thickness, thickness);
+        m_steps.type(Box::Gas, gas);
+        m_steps.type(Box::Electrode, electrode);
         ticks();
         QCoreApplication::processEvents();
     }

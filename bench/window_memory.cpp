@@ -34,11 +34,11 @@
 #include <utility>
 
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/program_icon.h"
-#include "ui/style.h"
-#include "ui/tick_source.h"
+#include "ui/main/form1.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/program_icon.h"
+#include "ui/shared/style.h"
+#include "ui/shared/tick_source.h"
 
 namespace {
 
@@ -186,9 +186,9 @@ int main(int argc, char* argv[]) {
     form.show();
     // A choice whose section fills the chart: steel, plate, with its gas.
     for (const auto& [box, text] :
-         {std::pair{quorvane::Box::Combo1, "Steel"}, std::pair{quorvane::Box::Combo2, "1/8"},
-          std::pair{quorvane::Box::Combo3, "AR 98% / CO2 2%"},
-          std::pair{quorvane::Box::Combo4, ".035"}}) {
+         {std::pair{quorvane::Box::Material, "Steel"}, std::pair{quorvane::Box::Thickness, "1/8"},
+          std::pair{quorvane::Box::Gas, "AR 98% / CO2 2%"},
+          std::pair{quorvane::Box::Electrode, ".035"}}) {
         form.box(box).setText(text);
         form.inputHappened();
     }

@@ -72,7 +72,7 @@ private:
     struct Snapshot {
         LookupState state;
         std::array<std::string, outputFieldCount> outputs;
-        std::array<std::string, 4> texts;
+        std::array<std::string, boxCount> texts;
         bool solidWireChecked = false;
         bool fluxCoreChecked = false;
     };
@@ -122,7 +122,7 @@ private:
     Snapshot m_before;
     // The items that each box must offer: those of the last list rebuild that
     // replaced it, or of start-up.
-    std::array<std::span<const std::string_view>, 4> m_lists;
+    std::array<std::span<const std::string_view>, boxCount> m_lists;
 
     // The expected texts as last written, with what they were written for.
     // The totals change only when a live row is applied, while the checks
@@ -140,7 +140,7 @@ private:
         std::uint64_t changes = 0;
         bool checked = false;
     };
-    mutable std::array<ItemsChecked, 4> m_itemsChecked;
+    mutable std::array<ItemsChecked, boxCount> m_itemsChecked;
     struct TravelSpeedText {
         std::int16_t inchesPerMinute = 0;
         TravelUnit unit = TravelUnit::InchesPerMinute;

@@ -38,7 +38,7 @@ SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType)
     card = wireType == fluxCoredWire ? "Flux Core" : "Solid Wire";
     for (const Box b : allBoxes) {
         // Flux-cored wire has no material: its rows never read the box.
-        if (b == Box::Combo1 && wireType == fluxCoredWire) {
+        if (b == Box::Material && wireType == fluxCoredWire) {
             continue;
         }
         card.append(", ");

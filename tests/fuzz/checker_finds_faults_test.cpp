@@ -218,7 +218,7 @@ public:
     void timer2Tick() override {
         m_real.timer2Tick();
         if (!m_added && m_real.state().Comb2CountSteel == listsInstalled) {
-            m_window.box(Box::Combo4).appendItem(".999");
+            m_window.box(Box::Electrode).appendItem(".999");
             m_added = true;
         }
     }
@@ -244,9 +244,9 @@ protected:
     // an hour, which cutting off and rounding tell apart. Then stainless.
     std::vector<std::uint8_t> input() const {
         InputBuilder in(tables.vocabulary);
-        in.typeWord(Box::Combo1, "Steel").ticks();
+        in.typeWord(Box::Material, "Steel").ticks();
         in.enterKey(steel, 0).ticks().ticks();
-        in.typeWord(Box::Combo1, "Stainless").ticks();
+        in.typeWord(Box::Material, "Stainless").ticks();
         in.enterKey(stainless, 3).ticks().ticks();
         return in.bytes();
     }

@@ -21,10 +21,10 @@
 #include "support/queued_keys.h"
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/about_window.h"
-#include "ui/program_end.h"
-#include "ui/scrolling.h"
-#include "ui/settings_chart_window.h"
+#include "ui/about/about_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/shared/program_end.h"
+#include "ui/shared/scrolling.h"
 
 using quorvane::ui::test::Key;
 
@@ -134,7 +134,7 @@ private slots:
         quorvane::ui::test::makeChoice(*qobject_cast<quorvane::ui::Form1*>(form.data()),
                                        {1, "Steel", "1/8", "Please Specify", ".035"});
         QPointer<QWidget> chart = quorvane::ui::SettingsChartWindow::open(
-            *qobject_cast<quorvane::ui::Form1*>(form.data()));
+            qobject_cast<quorvane::ui::Form1*>(form.data())->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         auto* gas = chart->findChild<QComboBox*>(QStringLiteral("chartGas"));
         QVERIFY(gas->isVisible());

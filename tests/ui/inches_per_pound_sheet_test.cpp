@@ -16,9 +16,10 @@
 #include "support/legibility.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/inches_per_pound_sheet.h"
-#include "ui/inches_per_pound_view.h"
+#include "ui/deposition/inches_per_pound_sheet.h"
+#include "ui/deposition/inches_per_pound_view.h"
+#include "ui/deposition/sheet_accessibility.h"
+#include "ui/shared/fonts.h"
 
 using quorvane::ui::InchesPerPoundModel;
 using quorvane::ui::InchesPerPoundView;
@@ -244,6 +245,8 @@ private slots:
     }
 
     void init() {
+        // As the Deposition Rate window does before it makes its sheet.
+        quorvane::ui::installSheetAccessibility();
         m_view = std::make_unique<InchesPerPoundView>();
         m_view->setGeometry(0, 0, 629, 208);
         m_view->show();

@@ -24,9 +24,9 @@
 #include <memory>
 
 #include "support/form1_probe.h"
-#include "ui/fonts.h"
-#include "ui/printing.h"
-#include "ui/settings_chart_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/printing.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     quorvane::ui::test::makeChoice(form, {1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"});
     QWidget* owner = &form;
     if (what == u"chart") {
-        owner = quorvane::ui::SettingsChartWindow::open(form);
+        owner = quorvane::ui::SettingsChartWindow::open(form.choice());
     } else if (what != u"settings") {
         std::fprintf(stderr, "print_to_file: settings or chart, not %s\n", argv[1]);
         return 2;

@@ -22,9 +22,9 @@
 #include "support/process.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/message_line.h"
-#include "ui/page_painter.h"
-#include "ui/settings_chart_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/main/message_line.h"
+#include "ui/shared/page_painter.h"
 #include "version.h"
 
 using quorvane::ui::test::Choice;
@@ -53,6 +53,13 @@ QString describe(const PdfContent& content) {
     return QStringLiteral("%1 page(s), %2:\n%3")
         .arg(content.pages)
         .arg(content.pageSize, content.lines.join(QLatin1Char('\n')));
+}
+
+// The steel section's chart under CO2, as a printed page.
+quorvane::PrintedPage steelChartPage() {
+    const quorvane::SettingsChart steel = quorvane::settingsChart(
+        quorvane::selectedSection(quorvane::parameterTable(), 1, "Steel"), "CO2");
+    return quorvane::chartPage(steel, "Quorvane", "2031-05-06");
 }
 
 }  // namespace
@@ -154,7 +161,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Aluminum", "1/8", "ARGON", ".035"});
-        auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(desk->asked, 1);
@@ -314,7 +321,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, choice);
-        auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
         chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
         QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
         const PdfContent pdf = quorvane::ui::test::readPdf(desk->file);
@@ -360,9 +367,7 @@ private slots:
 
     // The chart, wider than high, goes across the sheet of either size.
     void orientationFollowsTheContent() {
-        const quorvane::SettingsChart steel = quorvane::settingsChart(
-            quorvane::selectedSection(quorvane::parameterTable(), 1, "Steel"), "CO2");
-        const quorvane::PrintedPage page = quorvane::chartPage(steel, "Quorvane", "2031-05-06");
+        const quorvane::PrintedPage page = steelChartPage();
         for (const auto sheet : {QPageSize::A4, QPageSize::Letter}) {
             const QPageLayout layout(QPageSize(sheet), QPageLayout::Portrait,
                                      QMarginsF(36, 36, 36, 36));
@@ -372,9 +377,7 @@ private slots:
 
     // Painted black on white inside its area only, shrunk to fit a small one.
     void pageIsBlackOnWhiteInsideItsArea() {
-        const quorvane::SettingsChart steel = quorvane::settingsChart(
-            quorvane::selectedSection(quorvane::parameterTable(), 1, "Steel"), "CO2");
-        const quorvane::PrintedPage page = quorvane::chartPage(steel, "Quorvane", "2031-05-06");
+        const quorvane::PrintedPage page = steelChartPage();
         for (const QSize size : {QSize(794, 1123), QSize(300, 200)}) {
             QImage image(size + QSize(40, 40), QImage::Format_RGB32);
             image.setDotsPerMeterX(3780);

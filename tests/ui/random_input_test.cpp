@@ -35,11 +35,11 @@
 #include "support/print_desk.h"
 #include "support/queued_keys.h"
 #include "support/window_test.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
-#include "ui/form1.h"
-#include "ui/program_end.h"
-#include "ui/settings_chart_window.h"
+#include "ui/about/about_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/deposition/deposition_rate_window.h"
+#include "ui/main/form1.h"
+#include "ui/shared/program_end.h"
 
 using quorvane::ui::Form1;
 using quorvane::ui::test::Key;
@@ -423,7 +423,7 @@ private:
             default:
                 if (const QList<Form1*> forms = showingForms(); !forms.isEmpty()) {
                     m_log << QStringLiteral("open the chart");
-                    quorvane::ui::SettingsChartWindow::open(*pickFrom(forms));
+                    quorvane::ui::SettingsChartWindow::open(pickFrom(forms)->choice());
                 }
                 return;
         }

@@ -15,8 +15,8 @@
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/form1.h"
-#include "ui/settings_chart_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/main/form1.h"
 
 using quorvane::ui::SettingsChartWindow;
 using quorvane::ui::test::Choice;
@@ -196,7 +196,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".035"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas CO2"));
         // A dialog to assistive technology, named by its title and described
         // by one sentence of its own: a screen reader reads the heading as
@@ -208,24 +208,24 @@ private slots:
         QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
         QVERIFY(!face->text(QAccessible::Description).contains(headingOf(*chart)));
 
-        form->box(quorvane::Box::Combo3).setText("AR 75% / CO2 25%");
+        form->box(quorvane::Box::Gas).setText("AR 75% / CO2 25%");
         form->inputHappened();
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas AR 75% / CO2 25%"));
         QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
 
-        form->box(quorvane::Box::Combo1).setText("Stainless");
+        form->box(quorvane::Box::Material).setText("Stainless");
         form->inputHappened();
         QCOMPARE(headers(*tableOf(*chart), Qt::Vertical),
                  listOf(quorvane::stainlessSection().thicknessItems));
         QVERIFY(gasBoxOf(*chart)->isVisibleTo(chart));
 
         // A change that only the ticks take up is followed too.
-        form->box(quorvane::Box::Combo1).setText("Aluminum");
+        form->box(quorvane::Box::Material).setText("Aluminum");
         quorvane::ui::test::fireTicks(*form);
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on aluminum, any gas"));
         QVERIFY(!gasBoxOf(*chart)->isVisibleTo(chart));
 
-        form->box(quorvane::Box::Combo1).setText("Copper");
+        form->box(quorvane::Box::Material).setText("Copper");
         form->inputHappened();
         QVERIFY(!tableOf(*chart)->isVisibleTo(chart));
         QVERIFY(headingOf(*chart).contains("No chart"));
@@ -244,21 +244,21 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Stainless", "3/16", "Please Specify", ".035"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QComboBox* gas = gasBoxOf(*chart);
         QVERIFY(gas->isVisibleTo(chart));
         QCOMPARE(quorvane::ui::test::items(*gas), listOf(quorvane::stainlessSection().gasItems));
         gas->setCurrentIndex(1);
         emit gas->activated(1);
         QCOMPARE(headingOf(*chart), "Solid wire on stainless, gas " + gas->itemText(1));
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo3).text(), "Please Specify");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Gas).text(), "Please Specify");
         // Nothing is marked: the main window's choice is not in this chart.
         QVERIFY(marked(*tableOf(*chart)).isEmpty());
 
         QTableWidget* table = tableOf(*chart);
         const QModelIndex index = cellOf(*table, "3/16", ".035");
         chart->pick(index.row(), index.column());
-        QCOMPARE(QString::fromUtf8(form->port().choiceBox(quorvane::Box::Combo3).text()),
+        QCOMPARE(QString::fromUtf8(form->port().choiceBox(quorvane::Box::Gas).text()),
                  gas->itemText(1));
         QCOMPARE(marked(*table), QModelIndexList({index}));
     }
@@ -275,7 +275,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "22 ga", "AR 98% / CO2 2%", ".030"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QTableWidget* table = tableOf(*chart);
         const QModelIndex index = cellOf(*table, "1/8", ".035");
@@ -290,9 +290,9 @@ private slots:
             table->setCurrentIndex(index);
             QTest::keyClick(table, Qt::Key_Return);
         }
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo2).text(), "1/8");
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo3).text(), "AR 98% / CO2 2%");
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo4).text(), ".035");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Thickness).text(), "1/8");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Gas).text(), "AR 98% / CO2 2%");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Electrode).text(), ".035");
         QCOMPARE(outputs(*form), QStringList({"21 - 22", "160 - 170", "280 - 300", "26", "23 - 24",
                                               "160 - 170", "320 - 340"}));
         // The main window is asked to come forward; the chart marks the pick.
@@ -306,7 +306,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTableWidget* table = tableOf(*chart);
         const QModelIndex choice = cellOf(*table, "1/8", ".045");
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(marked(*table), QModelIndexList({choice}));
 
         // A new choice in the main window moves the mark.
-        form->box(quorvane::Box::Combo2).setText("3/16");
+        form->box(quorvane::Box::Thickness).setText("3/16");
         form->inputHappened();
         QCOMPARE(marked(*table), QModelIndexList({cellOf(*table, "3/16", ".045")}));
         QVERIFY(!table->item(choice.row(), choice.column())->font().bold());
@@ -359,7 +359,7 @@ private slots:
                     .data(Qt::AccessibleTextRole)
                     .toString()
                     .endsWith(", current choice"));
-        form->box(quorvane::Box::Combo4).setText(".0");
+        form->box(quorvane::Box::Electrode).setText(".0");
         form->inputHappened();
         QVERIFY(marked(*table).isEmpty());
     }
@@ -370,7 +370,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QTableWidget* table = tableOf(*chart);
         QAccessibleTableInterface* face =
             QAccessible::queryAccessibleInterface(table)->tableInterface();
@@ -413,7 +413,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTableWidget* table = tableOf(*chart);
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
@@ -486,7 +486,7 @@ private slots:
         dark.setColor(QPalette::Base, QColor(30, 30, 30));
         dark.setColor(QPalette::Text, QColor(230, 230, 230));
         QApplication::setPalette(dark);
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         const QRect area = chart->screen()->availableGeometry();
         QCOMPARE(chart->maximumSize(), area.size());
@@ -506,7 +506,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        QPointer<SettingsChartWindow> chart = SettingsChartWindow::open(*form);
+        QPointer<SettingsChartWindow> chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTableWidget* table = tableOf(*chart);
         for (int i = 0; i < 4 && QApplication::focusWidget() != table; ++i) {

@@ -1,0 +1,198 @@
+#include "ui/shared/printing.h"
+
+#include <unistd.h>
+#include <QBuffer>
+#include <QByteArray>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+
+#include "ui/shared/page_painter.h"
+#include "version.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+std::unique_ptr<PrintDesk>& installedDesk() {
+    static std::unique_ptr<PrintDesk> desk;
+    return desk;
+}
+
+QString fileFailure(const QString& name, const QString& reason) {
+    return QStringLiteral("The file %1 could not be written: %2").arg(name, reason);
+}
+
+// Puts the bytes into the file whole, or leaves the file as it was: a file
+// that was there keeps every byte, and no new file, whole or part, is left.
+// The bytes go to a temporary file, unbuffered, so that every failed write
+// is seen where it happens and with the system's reason (no space, the file
+// size limit, an I/O error); a buffered write that fails only as the file is
+// committed still lets the commit succeed. The temporary file is synced
+// before it replaces the file, since QSaveFile ignores a failed sync, and
+// the reason of a failure is taken before the writing is cancelled, which
+// replaces it.
+QString writeFailure(const QString& name, const QByteArray& bytes) {
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return fileFailure(name, file.errorString());
+    }
+    const auto cancelled = [&file, &name](const QString& reason) {
+        file.cancelWriting();
+        return fileFailure(name, reason);
+    };
+    // A write may take less than it is given when the room runs out; the
+    // next write of the rest says why.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return cancelled(file.errorString());
+        }
+        done += written;
+    }
+    if (!file.flush()) {
+        return cancelled(file.errorString());
+    }
+    if (::fdatasync(file.handle()) != 0) {
+        return cancelled(qt_error_string(errno));
+    }
+    if (!file.commit()) {
+        return fileFailure(name, file.errorString());
+    }
+    return {};
+}
+
+// The page as a PDF file, made whole in memory before any of it is written.
+QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
+    const QString name = printer.outputFileName();
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setCreator(QString::fromStdString(programLine()));
+        writer.setTitle(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            return fileFailure(name, QStringLiteral("the page could not be started"));
+        }
+        const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
+        paintPage(painter, QRectF(QPointF(0, 0), area.size()), page);
+        if (!painter.end()) {
+            return fileFailure(name, QStringLiteral("the page could not be finished"));
+        }
+    }
+    return writeFailure(name, pdf);
+}
+
+}  // namespace
+
+void DesktopPrintDesk::askToPrint(QPrinter& printer, QWidget* parent,
+                                  std::function<void(bool)> chosen) {
+    auto* dialog = new QPrintDialog(&printer, parent);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // One page, always: no page range to choose.
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [chosen = std::move(chosen)](int result) mutable {
+                         // Called once: the dialog is released after it.
+                         if (chosen) {
+                             auto once = std::move(chosen);
+                             chosen = nullptr;
+                             once(result == QDialog::Accepted);
+                         }
+                     });
+    dialog->open();
+}
+
+void DesktopPrintDesk::showFailure(QWidget* parent, const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Print"), message,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("printFailure"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QDate DesktopPrintDesk::today() const {
+    return QDate::currentDate();
+}
+
+PrintDesk& printDesk() {
+    std::unique_ptr<PrintDesk>& desk = installedDesk();
+    if (!desk) {
+        desk = std::make_unique<DesktopPrintDesk>();
+    }
+    return *desk;
+}
+
+std::unique_ptr<PrintDesk> replacePrintDesk(std::unique_ptr<PrintDesk> desk) {
+    std::swap(installedDesk(), desk);
+    return desk;
+}
+
+std::string programLine() {
+    return "Quorvane " QUORVANE_FULL_VERSION;
+}
+
+std::string todayText() {
+    return printDesk().today().toString(Qt::ISODate).toStdString();
+}
+
+void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
+    // Half an inch all round at least, so that a page printed from the PDF
+    // file keeps its edges too; a printer that needs more keeps its own.
+    constexpr qreal leastMarginMillimetres = 12.7;
+    const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
+    printer->setPageMargins(QMarginsF(std::max(margins.left(), leastMarginMillimetres),
+                                      std::max(margins.top(), leastMarginMillimetres),
+                                      std::max(margins.right(), leastMarginMillimetres),
+                                      std::max(margins.bottom(), leastMarginMillimetres)),
+                            QPageLayout::Millimeter);
+    printer->setPageOrientation(turn == PageTurn::WhereBetter
+                                    ? betterOrientation(page, printer->pageLayout())
+                                    : QPageLayout::Portrait);
+    QPointer<QWidget> owner(parent);
+    printDesk().askToPrint(*printer, parent, [printer, page, owner](bool chosen) {
+        if (!chosen) {
+            return;
+        }
+        const QString failure = printOn(*printer, page);
+        if (!failure.isEmpty()) {
+            printDesk().showFailure(owner, failure);
+        }
+    });
+}
+
+QString printOn(QPrinter& printer, const PrintedPage& page) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return pdfFailure(printer, page);
+    }
+    QString refused =
+        printer.printerName().isEmpty()
+            ? QStringLiteral("The printer did not accept the job.")
+            : QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return refused;
+    }
+    const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    paintPage(painter, area, page);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        return refused;
+    }
+    return {};
+}
+
+}  // namespace quorvane::ui

@@ -11,6 +11,7 @@
 #include "ui/program_icon.h"
 #include "ui/style.h"
 #include "ui/tick_source.h"
+#include "ui/translation.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FULL_VERSION));
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
+    // The language of every text, the widgets' and the core's, before the
+    // first window.
+    quorvane::ui::installTranslation(quorvane::ui::requestedLanguage());
 
     // The main window over the recommendation tables, refreshed by two timers
     // at the tick interval. It is discarded when it closes; the program ends when its last

@@ -328,7 +328,7 @@ void Form1::buildControls(QWidget& client) {
     }
     // The unit captions are abbreviations: the buttons' names spell them out.
     for (std::size_t i = 0; i < unitRows.size(); ++i) {
-        const std::string_view words = spokenUnit(unitRows.at(i)->unit);
+        const std::string words = spokenUnit(unitRows.at(i)->unit);
         m_units.at(i)->setAccessibleName(
             QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
     }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/phrases.h"
 #include "core/printed_page.h"
 #include "ui/chart_table.h"
 #include "ui/form1.h"
@@ -152,7 +153,7 @@ void SettingsChartWindow::buildControls() {
     connect(m_table, &QAbstractItemView::activated, this, &SettingsChartWindow::picked);
     layout->addWidget(m_table, 1);
 
-    m_legend = new QLabel(toQString(chartLegend), this);
+    m_legend = new QLabel(toQString(translated(phrases::chartLegend)), this);
     m_legend->setObjectName(QStringLiteral("chartLegend"));
     m_legend->setTextFormat(Qt::PlainText);
     m_legend->setWordWrap(true);

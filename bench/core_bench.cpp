@@ -39,9 +39,9 @@ void tickPairs(benchmark::State& state, MemoryDesk& desk) {
 void steadyTickPair(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
     desk.openSection(steelSection());
-    desk.type(Box::Combo2, "1/8");
-    desk.type(Box::Combo3, "AR 98% / CO2 2%");
-    desk.type(Box::Combo4, ".035");
+    desk.type(Box::Thickness, "1/8");
+    desk.type(Box::Gas, "AR 98% / CO2 2%");
+    desk.type(Box::Electrode, ".035");
     desk.window().chooseUnit(static_cast<TravelUnit>(state.range(0)));
     desk.ticks();
     if (desk.window().output(OutputField::DepRateSPText) == notApplicable ||
@@ -60,13 +60,13 @@ BENCHMARK(steadyTickPair)->ArgName("unit")->DenseRange(1, 3);
 void steadyTickPairWithoutRow(benchmark::State& state) {
     MemoryDesk desk(parameterTable());
     desk.openSection(stainlessSection());
-    desk.type(Box::Combo2, "1/4");
-    desk.type(Box::Combo3, "AR 98% / CO2 2%");
-    desk.type(Box::Combo4, ".035");
+    desk.type(Box::Thickness, "1/4");
+    desk.type(Box::Gas, "AR 98% / CO2 2%");
+    desk.type(Box::Electrode, ".035");
     desk.ticks();
-    desk.type(Box::Combo2, "18 ga");
+    desk.type(Box::Thickness, "18 ga");
     if (state.range(0) == 1) {
-        desk.type(Box::Combo1, "Stainles");
+        desk.type(Box::Material, "Stainles");
     }
     desk.ticks();
     if (desk.window().output(OutputField::VoltsSP) != notApplicable) {
@@ -88,7 +88,7 @@ void listRebuildTick(benchmark::State& state) {
         const Section& section = *table.sections[step++ % table.sections.size()];
         desk.lookup().switchWireType(section.fluxCored() ? fluxCoredWire : solidWire);
         if (!section.fluxCored()) {
-            desk.type(Box::Combo1, section.material);
+            desk.type(Box::Material, section.material);
         }
         if (section.tick == Tick::Timer1) {
             desk.lookup().timer1Tick();

@@ -35,11 +35,11 @@ public:
     }
     void choose(std::string_view material, std::string_view thickness, std::string_view gas,
                 std::string_view electrode) {
-        m_steps.type(Box::Combo1, material);
+        m_steps.type(Box::Material, material);
         ticks();
-        m_steps.type(Box::Combo2, thickness);
-        m_steps.type(Box::Combo3, gas);
-        m_steps.type(Box::Combo4, electrode);
+        m_steps.type(Box::Thickness, thickness);
+        m_steps.type(Box::Gas, gas);
+        m_steps.type(Box::Electrode, electrode);
         ticks();
         QCoreApplication::processEvents();
     }

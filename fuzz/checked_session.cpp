@@ -149,7 +149,7 @@ void Session::enterKey(const Operation& operation) {
 
 const Section* Session::selectedSection(bool timer1) const {
     return m_table.selectedSection(timer1 ? Tick::Timer1 : Tick::Timer2, m_lookup->state().WireType,
-                                   m_window.box(Box::Combo1).text());
+                                   m_window.box(Box::Material).text());
 }
 
 bool Session::sameValues(const LookupState& a, const LookupState& b) const {
@@ -242,9 +242,9 @@ std::optional<std::string> Session::invariants() const {
         m_window.fluxCoreChecked() != (s.WireType == fluxCoredWire)) {
         return "the check marks do not show WireType " + std::to_string(s.WireType);
     }
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < boxCount; ++i) {
         if (!sameItems(m_window.box(allBoxes[i]).items(), m_lists[i])) {
-            return "Combo" + std::to_string(i + 1) + " offers items of no list rebuild";
+            return std::string(designName(allBoxes[i])) + " offers items of no list rebuild";
         }
     }
     for (const OutputField field : settingFields) {
@@ -314,7 +314,7 @@ std::optional<std::string> Session::afterTick(const Section* selection, bool tim
     if (m_before.state.*section.flag != listsInstalled) {
         return afterListRebuild(section, sectionIndex);
     }
-    if (!textsKept(0, 4)) {
+    if (!textsKept(0, boxCount)) {
         return std::string("a lookup changed a box");
     }
     const auto& texts = m_before.texts;
@@ -333,7 +333,7 @@ std::optional<std::string> Session::afterTick(const Section* selection, bool tim
 
 std::optional<std::string> Session::afterTickWithoutSection(bool timer1) {
     const LookupState& before = m_before.state;
-    const std::string_view material = m_before.texts[boxIndex(Box::Combo1)];
+    const std::string_view material = m_before.texts[boxIndex(Box::Material)];
     const bool noSection = timer1 && before.WireType == solidWire && !m_table.isMaterial(material);
     if (noSection) {
         if (auto violation = noSettings("a material that selects no section")) {
@@ -344,7 +344,7 @@ std::optional<std::string> Session::afterTickWithoutSection(bool timer1) {
         }
         return std::nullopt;
     }
-    if (!sameValues(m_lookup->state(), before) || !outputsKept() || !textsKept(0, 4)) {
+    if (!sameValues(m_lookup->state(), before) || !outputsKept() || !textsKept(0, boxCount)) {
         return std::string("a tick that selects no section changed something");
     }
     return std::nullopt;
@@ -384,7 +384,7 @@ std::optional<std::string> Session::noSettings(std::string_view what) const {
     }
     LookupState rest = s;
     rest.TravelSpeed = before.TravelSpeed;
-    if (!sameValues(rest, before) || !textsKept(0, 4)) {
+    if (!sameValues(rest, before) || !textsKept(0, boxCount)) {
         return std::string(what) + " changed more than the settings";
     }
     return std::nullopt;
@@ -400,14 +400,14 @@ std::optional<std::string> Session::afterListRebuild(const Section& section,
             return name + " list rebuild left the flags wrong";
         }
     }
-    const std::array<std::span<const std::string_view>, 4> lists{
+    const std::array<std::span<const std::string_view>, boxCount> lists{
         section.materialBox == MaterialBox::Materials ? m_table.materials : section.materialItems,
         section.thicknessItems, section.gasItems, section.electrodeItems};
     const std::size_t first = section.materialBox == MaterialBox::Kept ? 1 : 0;
     if (!textsKept(0, first)) {
         return name + " list rebuild changed the material box";
     }
-    for (std::size_t i = first; i < 4; ++i) {
+    for (std::size_t i = first; i < boxCount; ++i) {
         const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
         // A section that the material text selects keeps that text; the
         // flux-cored section resets the material box with the others.
@@ -415,7 +415,7 @@ std::optional<std::string> Session::afterListRebuild(const Section& section,
         const std::string_view text =
             keepsText ? std::string_view(m_before.texts[0]) : pleaseSpecify;
         if (box.text() != text || !sameItems(box.items(), lists[i])) {
-            return name + " list rebuild left Combo" + std::to_string(i + 1) + " wrong";
+            return name + " list rebuild left " + std::string(designName(allBoxes[i])) + " wrong";
         }
         m_lists[i] = lists[i];
     }
@@ -501,7 +501,8 @@ std::optional<std::string> Session::afterWireTypeSwitch(int index) const {
     rest.WireType = before.state.WireType;
     const bool travelKept = m_window.output(OutputField::TravelSpeedText) ==
                             before.outputs[fieldIndex(OutputField::TravelSpeedText)];
-    if (!sameValues(rest, before.state) || !outputsKept() || !travelKept || !textsKept(0, 4)) {
+    if (!sameValues(rest, before.state) || !outputsKept() || !travelKept ||
+        !textsKept(0, boxCount)) {
         return "switching the wire type to " + std::to_string(index) + " changed more than it";
     }
     if (!valid && (m_window.solidWireChecked() != before.solidWireChecked ||

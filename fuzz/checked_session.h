@@ -72,7 +72,7 @@ private:
     struct Snapshot {
         LookupState state;
         std::array<std::string, outputFieldCount> outputs;
-        std::array<std::string, 4> texts;
+        std::array<std::string, boxCount> texts;
         bool solidWireChecked = false;
         bool fluxCoreChecked = false;
     };
@@ -115,7 +115,7 @@ private:
     Snapshot m_before;
     // The items that each box must offer: those of the last list rebuild that
     // replaced it, or of start-up.
-    std::array<std::span<const std::string_view>, 4> m_lists;
+    std::array<std::span<const std::string_view>, boxCount> m_lists;
 };
 
 // A violation found in a run: after which operation, and what is wrong.

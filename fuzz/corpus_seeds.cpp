@@ -91,13 +91,15 @@ void SeedWriter::open(InputBuilder& in, std::size_t section) const {
     if (material.empty()) {
         in.switchWireType(fluxCoredWire).ticks();
     } else {
-        in.switchWireType(solidWire).typeWord(Box::Combo1, material).ticks();
+        in.switchWireType(solidWire).typeWord(Box::Material, material).ticks();
     }
 }
 
 void choose(InputBuilder& in, std::string_view thickness, std::string_view gas,
             std::string_view electrode) {
-    in.typeWord(Box::Combo2, thickness).typeWord(Box::Combo3, gas).typeWord(Box::Combo4, electrode);
+    in.typeWord(Box::Thickness, thickness)
+        .typeWord(Box::Gas, gas)
+        .typeWord(Box::Electrode, electrode);
 }
 
 void everyUnit(InputBuilder& in) {
@@ -140,7 +142,7 @@ std::vector<Seed> SeedWriter::seeds() const {
     add("start-ticks", [](InputBuilder& in) { in.ticks().ticks(); });
     add("start-unit-change", [](InputBuilder& in) { everyUnit(in); });
     add("timer2-first", [](InputBuilder& in) {
-        in.typeWord(Box::Combo1, "Stainless").timer2().timer1().typeWord(Box::Combo2, "16 ga");
+        in.typeWord(Box::Material, "Stainless").timer2().timer1().typeWord(Box::Thickness, "16 ga");
         in.timer2().timer1();
     });
 
@@ -199,78 +201,78 @@ std::vector<Seed> SeedWriter::seeds() const {
         open(in, m_aluminum);
         choose(in, "1/8", "ARGON", ".035");
         in.ticks();
-        in.typeWord(Box::Combo4, ".030").ticks();
+        in.typeWord(Box::Electrode, ".030").ticks();
     });
 
     // Picking from the offered lists, as with the mouse.
     add("steel-picks", [](InputBuilder& in) {
-        in.pickItem(Box::Combo1, 0).ticks().pickItem(Box::Combo1, 0);
-        in.pickItem(Box::Combo2, 3).pickItem(Box::Combo3, 1).pickItem(Box::Combo4, 2).ticks();
-        in.pickItem(Box::Combo2, 9).pickItem(Box::Combo4, 3).ticks();
+        in.pickItem(Box::Material, 0).ticks().pickItem(Box::Material, 0);
+        in.pickItem(Box::Thickness, 3).pickItem(Box::Gas, 1).pickItem(Box::Electrode, 2).ticks();
+        in.pickItem(Box::Thickness, 9).pickItem(Box::Electrode, 3).ticks();
     });
     add("stainless-picks", [](InputBuilder& in) {
-        in.pickItem(Box::Combo1, 1).ticks();
-        in.pickItem(Box::Combo2, 4).pickItem(Box::Combo3, 0).pickItem(Box::Combo4, 1).ticks();
+        in.pickItem(Box::Material, 1).ticks();
+        in.pickItem(Box::Thickness, 4).pickItem(Box::Gas, 0).pickItem(Box::Electrode, 1).ticks();
     });
     add("aluminum-picks", [](InputBuilder& in) {
-        in.pickItem(Box::Combo1, 2).ticks();
-        in.pickItem(Box::Combo2, 5).pickItem(Box::Combo4, 1).ticks();
+        in.pickItem(Box::Material, 2).ticks();
+        in.pickItem(Box::Thickness, 5).pickItem(Box::Electrode, 1).ticks();
     });
     add("flux-picks", [](InputBuilder& in) {
-        in.switchWireType(fluxCoredWire).ticks().pickItem(Box::Combo1, 0);
-        in.pickItem(Box::Combo2, 2).pickItem(Box::Combo3, 2).pickItem(Box::Combo4, 1).ticks();
+        in.switchWireType(fluxCoredWire).ticks().pickItem(Box::Material, 0);
+        in.pickItem(Box::Thickness, 2).pickItem(Box::Gas, 2).pickItem(Box::Electrode, 1).ticks();
     });
 
     // Typed texts that are nearly right.
     add("near-miss-material", [](InputBuilder& in) {
         for (const NearMiss miss : {NearMiss::TrailingBlank, NearMiss::LeadingBlank,
                                     NearMiss::FlippedCase, NearMiss::DroppedLast}) {
-            in.typeWord(Box::Combo1, "Steel", miss).ticks();
-            in.typeWord(Box::Combo1, "Stainless", miss).ticks();
-            in.typeWord(Box::Combo1, "Aluminum", miss).ticks();
+            in.typeWord(Box::Material, "Steel", miss).ticks();
+            in.typeWord(Box::Material, "Stainless", miss).ticks();
+            in.typeWord(Box::Material, "Aluminum", miss).ticks();
         }
-        in.typeWord(Box::Combo1, "Steel", NearMiss::ExtraChar, 's').ticks();
+        in.typeWord(Box::Material, "Steel", NearMiss::ExtraChar, 's').ticks();
     });
     add("near-miss-key", [this](InputBuilder& in) {
         open(in, m_steel);
         choose(in, "22 ga", "CO2", ".030");
         in.ticks();
-        in.typeWord(Box::Combo2, "22 ga", NearMiss::TrailingBlank).ticks();
-        in.typeWord(Box::Combo3, "CO2", NearMiss::FlippedCase).ticks();
-        in.typeWord(Box::Combo4, ".030", NearMiss::DroppedLast).ticks();
-        in.typeWord(Box::Combo4, ".030", NearMiss::ExtraChar, '0').ticks();
-        in.typeWord(Box::Combo2, "22 ga", NearMiss::LeadingBlank).ticks();
+        in.typeWord(Box::Thickness, "22 ga", NearMiss::TrailingBlank).ticks();
+        in.typeWord(Box::Gas, "CO2", NearMiss::FlippedCase).ticks();
+        in.typeWord(Box::Electrode, ".030", NearMiss::DroppedLast).ticks();
+        in.typeWord(Box::Electrode, ".030", NearMiss::ExtraChar, '0').ticks();
+        in.typeWord(Box::Thickness, "22 ga", NearMiss::LeadingBlank).ticks();
     });
     add("typed-only-key", [this](InputBuilder& in) {
         open(in, m_aluminum);
-        in.typeWord(Box::Combo2, "7/16").typeWord(Box::Combo4, ".030").ticks();
+        in.typeWord(Box::Thickness, "7/16").typeWord(Box::Electrode, ".030").ticks();
         open(in, m_steel);
-        in.typeBytes(Box::Combo2, "1/2 up").typeBytes(Box::Combo3, "CO2");
-        in.typeBytes(Box::Combo4, ".063").ticks();
+        in.typeBytes(Box::Thickness, "1/2 up").typeBytes(Box::Gas, "CO2");
+        in.typeBytes(Box::Electrode, ".063").ticks();
     });
     add("incomplete-choice", [this](InputBuilder& in) {
         open(in, m_steel);
         choose(in, "22 ga", "CO2", ".030");
         in.ticks();
-        in.typeWord(Box::Combo3, "Please Specify").typeWord(Box::Combo2, "14 ga").ticks();
+        in.typeWord(Box::Gas, "Please Specify").typeWord(Box::Thickness, "14 ga").ticks();
     });
     add("material-typo-return", [this](InputBuilder& in) {
         open(in, m_steel);
         choose(in, "1/8", "AR 98% / CO2 2%", ".035");
         in.ticks();
-        in.typeWord(Box::Combo1, "Steel", NearMiss::ExtraChar, 'e').ticks();
-        in.typeWord(Box::Combo1, "Steel").ticks();
+        in.typeWord(Box::Material, "Steel", NearMiss::ExtraChar, 'e').ticks();
+        in.typeWord(Box::Material, "Steel").ticks();
         open(in, m_stainless);
         choose(in, "3/16", "AR 98% / CO2 2%", ".035");
         in.ticks();
-        in.typeWord(Box::Combo1, "Stainless", NearMiss::DroppedLast).ticks();
-        in.typeWord(Box::Combo1, "Stainless").ticks();
+        in.typeWord(Box::Material, "Stainless", NearMiss::DroppedLast).ticks();
+        in.typeWord(Box::Material, "Stainless").ticks();
     });
     add("stainless-gauge-hole", [this](InputBuilder& in) {
         open(in, m_stainless);
         choose(in, "1/4", "AR 98% / CO2 2%", ".035");
         in.ticks();
-        in.pickItem(Box::Combo2, 0).ticks();  // "18 ga"
+        in.pickItem(Box::Thickness, 0).ticks();  // "18 ga"
     });
 
     // Section changes.
@@ -278,14 +280,14 @@ std::vector<Seed> SeedWriter::seeds() const {
         open(in, m_steel);
         choose(in, "22 ga", "CO2", ".030");
         in.ticks();
-        in.typeWord(Box::Combo1, "Stainless").ticks();
+        in.typeWord(Box::Material, "Stainless").ticks();
         in.enterKey(m_stainless, keyNumber(m_stainless, "3/16", "AR 98% / CO2 2%", ".035")).ticks();
-        in.typeWord(Box::Combo1, "Steel").ticks().ticks();
+        in.typeWord(Box::Material, "Steel").ticks().ticks();
     });
     add("aluminum-stainless", [this](InputBuilder& in) {
         open(in, m_aluminum);
         choose(in, "3/8", "ARGON", ".063");
-        in.ticks().typeWord(Box::Combo1, "Stainless").ticks().typeWord(Box::Combo1, "Aluminum");
+        in.ticks().typeWord(Box::Material, "Stainless").ticks().typeWord(Box::Material, "Aluminum");
         in.ticks();
     });
     add("flux-solid-flux", [this](InputBuilder& in) {
@@ -301,16 +303,16 @@ std::vector<Seed> SeedWriter::seeds() const {
         open(in, m_flux);
         in.switchWireType(solidWire)
             .ticks()
-            .pickItem(Box::Combo1, 0)
+            .pickItem(Box::Material, 0)
             .ticks()
-            .pickItem(Box::Combo1, 0);
+            .pickItem(Box::Material, 0);
         choose(in, "3/16", "CO2", ".045");
         in.ticks();
     });
     add("flux-ignores-material", [this](InputBuilder& in) {
         open(in, m_flux);
-        in.enterKey(m_flux, 5).typeWord(Box::Combo1, "Aluminum").ticks();
-        in.typeBytes(Box::Combo1, "anything").ticks();
+        in.enterKey(m_flux, 5).typeWord(Box::Material, "Aluminum").ticks();
+        in.typeBytes(Box::Material, "anything").ticks();
     });
 
     // Wire-type switches with every kind of index.
@@ -331,28 +333,28 @@ std::vector<Seed> SeedWriter::seeds() const {
     });
     add("bytes-nul", [this](InputBuilder& in) {
         open(in, m_stainless);
-        in.typeBytes(Box::Combo1, std::string_view("Stainless\0", 10)).ticks();
-        in.typeBytes(Box::Combo2, std::string_view("\0\0\0", 3)).ticks();
+        in.typeBytes(Box::Material, std::string_view("Stainless\0", 10)).ticks();
+        in.typeBytes(Box::Thickness, std::string_view("\0\0\0", 3)).ticks();
     });
     add("bytes-utf8", [](InputBuilder& in) {
-        in.typeBytes(Box::Combo1,
+        in.typeBytes(Box::Material,
                      "St\xc3\xa9"
                      "el")
             .ticks();
-        in.typeBytes(Box::Combo1, "\xff\xfe\x80").ticks();
-        in.typeBytes(Box::Combo2,
+        in.typeBytes(Box::Material, "\xff\xfe\x80").ticks();
+        in.typeBytes(Box::Thickness,
                      "\xe2\x80\x8b"
                      "22 ga")
             .ticks();
     });
     add("bytes-long", [this](InputBuilder& in) {
         open(in, m_steel);
-        in.typeBytes(Box::Combo2, std::string(255, 'x')).ticks();
-        in.typeBytes(Box::Combo3, std::string(200, ' ')).ticks();
+        in.typeBytes(Box::Thickness, std::string(255, 'x')).ticks();
+        in.typeBytes(Box::Gas, std::string(200, ' ')).ticks();
     });
     add("truncated-input", [this](InputBuilder& in) {
         open(in, m_steel);
-        in.typeWord(Box::Combo2, "22 ga");
+        in.typeWord(Box::Thickness, "22 ga");
     });
 
     std::vector<Seed> seeds;

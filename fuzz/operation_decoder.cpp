@@ -18,7 +18,7 @@ void appendUnique(std::vector<std::string_view>& words, std::string_view word) {
 }
 
 Box boxOf(std::uint8_t byte) {
-    return static_cast<Box>(byte % 4);
+    return allBoxes[byte % boxCount];
 }
 
 std::string withNearMiss(std::string_view word, NearMiss nearMiss, char extra) {
@@ -211,11 +211,10 @@ std::string describe(const Operation& operation) {
     switch (operation.kind) {
         case OperationKind::TypeBytes:
         case OperationKind::TypeWord:
-            out += " Combo" + std::to_string(static_cast<int>(operation.box) + 1) + " " +
-                   quoted(operation.text);
+            out += " " + std::string(designName(operation.box)) + " " + quoted(operation.text);
             break;
         case OperationKind::PickItem:
-            out += " Combo" + std::to_string(static_cast<int>(operation.box) + 1) + " #" +
+            out += " " + std::string(designName(operation.box)) + " #" +
                    std::to_string(operation.index);
             break;
         case OperationKind::EnterKey:
@@ -249,7 +248,7 @@ bool OperationDecoder::next(Operation& operation) {
     }
     // Reset field by field, so that the text keeps its storage from one
     // operation to the next.
-    operation.box = Box::Combo1;
+    operation.box = Box::Material;
     operation.text.clear();
     operation.nearMiss = NearMiss::None;
     operation.index = 0;

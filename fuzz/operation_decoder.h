@@ -106,7 +106,7 @@ inline constexpr std::size_t operationKindCount = 8;
 // One step of a run, as decoded from the input.
 struct Operation {
     OperationKind kind = OperationKind::Timer1;
-    Box box = Box::Combo1;               // TypeBytes, TypeWord, PickItem
+    Box box = Box::Material;             // TypeBytes, TypeWord, PickItem
     std::string text;                    // TypeBytes, TypeWord: the text typed
     NearMiss nearMiss = NearMiss::None;  // TypeWord
     std::size_t index = 0;               // PickItem: item; EnterKey: key (both counted round)
@@ -137,7 +137,7 @@ struct Operation {
 //   SwitchWireType  index as a signed byte, or 0x80 and then four bytes (little
 //                   end first) of a 32-bit index
 //   ChooseUnit      unit (its number in the vocabulary)
-// A box byte names Combo1 to Combo4 by its value modulo 4. Word, key and unit
+// A box byte names one of allBoxes by its value modulo their count. Word, key and unit
 // numbers are counted round; a stored input uses only numbers below the
 // count, so that a list that grows keeps what it names.
 class OperationDecoder {

@@ -26,7 +26,11 @@
 #include <QtMath>
 #include <array>
 
+#include "ui/fonts.h"
+
 namespace {
+
+using quorvane::ui::layoutFont;
 
 // Where a control sits, in twips of the client area.
 struct Box {
@@ -101,15 +105,6 @@ void place(QWidget& widget, Box box) {
     const int top = pixels(widget, box.top);
     widget.setGeometry(left, top, pixels(widget, box.left + box.width) - left,
                        pixels(widget, box.top + box.height) - top);
-}
-
-QFont layoutFont(qreal points, bool bold = false, bool underline = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
 }
 
 QLabel* caption(QWidget& parent, const QString& text, Box box, const QFont& font) {
@@ -227,13 +222,10 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    using quorvane::ui::installFontSubstitutions;
     QApplication app(argc, argv);
-    // The same faces as Quorvane: the layout's "MS Sans Serif" (and Arial)
-    // mapped to metric-compatible faces.
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                           QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    // The same faces as Quorvane.
+    installFontSubstitutions();
 
     auto* window = new BareWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);

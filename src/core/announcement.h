@@ -16,7 +16,7 @@ namespace quorvane {
 
 // The nine output texts as shown, in the order of OutputField.
 using OutputTexts = std::array<std::string, outputFieldCount>;
-// The four box texts, Combo1 to Combo4.
+// The four box texts, material to electrode.
 using BoxTexts = std::array<std::string, allBoxes.size()>;
 
 // The outputs of the window, read from its port.

@@ -77,13 +77,13 @@ std::string notInListSentence(const ChoiceReason& reason) {
 
 std::string notChosenSentence(const ChoiceReason& reason) {
     switch (reason.box) {
-        case Box::Combo1:
+        case Box::Material:
             return translated(phrases::chooseMaterial);
-        case Box::Combo2:
+        case Box::Thickness:
             return translated(phrases::chooseThickness);
-        case Box::Combo3:
+        case Box::Gas:
             return translated(phrases::chooseGas);
-        case Box::Combo4:
+        case Box::Electrode:
             break;
     }
     return translated(phrases::chooseElectrode);
@@ -248,13 +248,13 @@ const Section* sectionOf(const ParameterTable& table, std::int16_t wireType,
 
 std::string boxCaption(Box box) {
     switch (box) {
-        case Box::Combo1:
+        case Box::Material:
             return translated(phrases::materialCaption);
-        case Box::Combo2:
+        case Box::Thickness:
             return translated(phrases::thicknessCaption);
-        case Box::Combo3:
+        case Box::Gas:
             return translated(phrases::gasCaption);
-        case Box::Combo4:
+        case Box::Electrode:
             break;
     }
     return translated(phrases::electrodeCaption);
@@ -263,38 +263,38 @@ std::string boxCaption(Box box) {
 std::optional<ChoiceReason> choiceReason(const ParameterTable& table, std::int16_t wireType,
                                          const BoxViews& boxes) {
     const auto at = [&boxes](Box box) { return boxes[static_cast<std::size_t>(box)]; };
-    const std::string_view material = at(Box::Combo1);
+    const std::string_view material = at(Box::Material);
     const Section* section = sectionOf(table, wireType, material);
     if (section == nullptr) {
         // Solid wire with a material text that selects no section (any wire
         // type selects the flux-cored section).
-        return boxReason(Box::Combo1, material, table.materials);
+        return boxReason(Box::Material, material, table.materials);
     }
-    const std::string_view thickness = at(Box::Combo2);
-    const std::string_view gas = at(Box::Combo3);
-    const std::string_view electrode = at(Box::Combo4);
+    const std::string_view thickness = at(Box::Thickness);
+    const std::string_view gas = at(Box::Gas);
+    const std::string_view electrode = at(Box::Electrode);
     // A key text that no list offers, typed exactly, still finds its row.
     if (hasSettings(section->find(thickness, gas, electrode))) {
         return std::nullopt;
     }
-    if (auto reason = boxReason(Box::Combo2, thickness, section->thicknessItems)) {
+    if (auto reason = boxReason(Box::Thickness, thickness, section->thicknessItems)) {
         return reason;
     }
     if (section->keyHasGas) {
-        if (auto reason = boxReason(Box::Combo3, section->offeredGas(gas), section->gasItems)) {
+        if (auto reason = boxReason(Box::Gas, section->offeredGas(gas), section->gasItems)) {
             if (reason->kind == ReasonKind::NotInList) {
                 reason->text = std::string(gas);
             }
             return reason;
         }
     }
-    if (auto reason = boxReason(Box::Combo4, electrode, section->electrodeItems)) {
+    if (auto reason = boxReason(Box::Electrode, electrode, section->electrodeItems)) {
         return reason;
     }
 
     ChoiceReason reason;
     reason.kind = ReasonKind::NoSettings;
-    reason.box = Box::Combo4;
+    reason.box = Box::Electrode;
     reason.wireType = wireType;
     if (!section->fluxCored()) {
         reason.material = std::string(material);

@@ -38,7 +38,7 @@ enum class OtherChoices : std::uint8_t {
 struct ChoiceReason {
     ReasonKind kind = ReasonKind::NotChosen;
     // NotInList and NotChosen: the box that the reason names.
-    Box box = Box::Combo1;
+    Box box = Box::Material;
     // NotInList: the box's text, and the offered texts that differ from it
     // only in letter case, surrounding blanks or a leading "0" before the
     // point, or by one edit, in list order.
@@ -57,7 +57,7 @@ struct ChoiceReason {
     bool operator==(const ChoiceReason&) const = default;
 };
 
-// The box texts as the reason reads them, Combo1 to Combo4.
+// The box texts as the reason reads them, material to electrode.
 using BoxViews = std::array<std::string_view, allBoxes.size()>;
 
 // The caption that names a box on the window: "Material Type", "Material

@@ -15,7 +15,7 @@ void Lookup::startUp() {
         m_window.choiceBox(box).setText(pleaseSpecify);
     }
     m_window.chooseInchesPerMinute();
-    ChoiceBox& material = m_window.choiceBox(Box::Combo1);
+    ChoiceBox& material = m_window.choiceBox(Box::Material);
     for (const std::string_view item : m_table.materials) {
         material.appendItem(item);
     }
@@ -44,12 +44,12 @@ void Lookup::timer2Tick() {
 }
 
 std::string_view Lookup::lookUpSections(Tick tick) {
-    std::string_view material = text(Box::Combo1);
+    std::string_view material = text(Box::Material);
     for (const Section* section : m_table.sections) {
         if (section->tick == tick && section->selectedBy(m_state.WireType, material)) {
             evaluate(*section);
             // A list rebuild may have reset the material box.
-            material = text(Box::Combo1);
+            material = text(Box::Material);
         }
     }
     return material;
@@ -68,7 +68,8 @@ void Lookup::evaluate(const Section& section) {
     if (m_state.*section.flag != listsInstalled) {
         rebuildLists(section);
     }
-    const ParameterRow* row = section.find(text(Box::Combo2), text(Box::Combo3), text(Box::Combo4));
+    const ParameterRow* row =
+        section.find(text(Box::Thickness), text(Box::Gas), text(Box::Electrode));
     if (row != nullptr) {
         applyRow(*row);
     } else {
@@ -90,7 +91,7 @@ void Lookup::rebuildLists(const Section& section) {
         // A section that a material text selects keeps that text in the
         // material box: it is the user's pick that started this rebuild.
         // The flux-cored section, selected by the wire type, resets it.
-        const bool keepsText = allBoxes[i] == Box::Combo1 && !section.fluxCored();
+        const bool keepsText = allBoxes[i] == Box::Material && !section.fluxCored();
         if (!keepsText) {
             box.setText(pleaseSpecify);
         }

@@ -205,6 +205,8 @@ struct Section {
     // The list-population flag of the section: listsInstalled while the
     // installed lists are its own.
     std::int16_t LookupState::*flag = nullptr;
+    // The flag's name, as the scripting driver shows it.
+    std::string_view flagName{};
 
     [[nodiscard]] bool fluxCored() const { return material.empty(); }
     // Whether the section is the one that the wire type and the material text

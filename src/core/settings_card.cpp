@@ -39,7 +39,7 @@ SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType)
     card = translated(wireType == fluxCoredWire ? phrases::fluxCore : phrases::solidWire);
     for (const Box b : allBoxes) {
         // Flux-cored wire has no material: its rows never read the box.
-        if (b == Box::Combo1 && wireType == fluxCoredWire) {
+        if (b == Box::Material && wireType == fluxCoredWire) {
             continue;
         }
         card = render(phrases::listNext,

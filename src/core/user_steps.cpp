@@ -9,17 +9,17 @@ void UserSteps::openSection(const Section& section) {
     const bool fluxCored = section.fluxCored();
     switchWireType(fluxCored ? fluxCoredWire : solidWire);
     if (!fluxCored) {
-        type(Box::Combo1, section.material);
+        type(Box::Material, section.material);
     }
     ticks();
 }
 
 void UserSteps::enterKey(const Section& section, const ParameterRow& row) {
-    type(Box::Combo2, row.thickness);
+    type(Box::Thickness, row.thickness);
     if (section.keyHasGas) {
-        type(Box::Combo3, row.gas);
+        type(Box::Gas, row.gas);
     }
-    type(Box::Combo4, row.electrode);
+    type(Box::Electrode, row.electrode);
 }
 
 }  // namespace quorvane

@@ -28,13 +28,13 @@ std::string_view outputFieldName(OutputField field) {
 
 std::string_view boxRole(Box box) {
     switch (box) {
-        case Box::Combo1:
+        case Box::Material:
             return "material";
-        case Box::Combo2:
+        case Box::Thickness:
             return "thickness";
-        case Box::Combo3:
+        case Box::Gas:
             return "gas";
-        case Box::Combo4:
+        case Box::Electrode:
             return "electrode";
     }
     return {};

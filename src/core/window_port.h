@@ -25,11 +25,26 @@ protected:
     ~ChoiceBox() = default;
 };
 
-// The four boxes by their design names, top to bottom: Combo1 the material
-// box, Combo2 the thickness box, Combo3 the gas box, Combo4 the electrode
-// (wire diameter) box.
-enum class Box : std::uint8_t { Combo1, Combo2, Combo3, Combo4 };
-inline constexpr std::array<Box, 4> allBoxes{Box::Combo1, Box::Combo2, Box::Combo3, Box::Combo4};
+// The four boxes by what they are for, top to bottom: the material, the
+// thickness, the gas and the electrode (wire diameter).
+enum class Box : std::uint8_t { Material, Thickness, Gas, Electrode };
+inline constexpr std::array allBoxes{Box::Material, Box::Thickness, Box::Gas, Box::Electrode};
+inline constexpr std::size_t boxCount = allBoxes.size();
+// The box's design name, its control's object name: "Combo1" for the material
+// box to "Combo4" for the electrode box.
+[[nodiscard]] constexpr std::string_view designName(Box box) {
+    switch (box) {
+        case Box::Material:
+            return "Combo1";
+        case Box::Thickness:
+            return "Combo2";
+        case Box::Gas:
+            return "Combo3";
+        case Box::Electrode:
+            return "Combo4";
+    }
+    return {};
+}
 // What the box is for, for messages and test helpers: "material",
 // "thickness", "gas" or "electrode".
 [[nodiscard]] std::string_view boxRole(Box box);
@@ -62,9 +77,10 @@ enum class TravelUnit : std::uint8_t {
     MillimetresPerSecond = 3,  // MM / S
 };
 // The units in the order of their buttons.
-inline constexpr std::array<TravelUnit, 3> allTravelUnits{TravelUnit::InchesPerMinute,
-                                                          TravelUnit::CentimetresPerMinute,
-                                                          TravelUnit::MillimetresPerSecond};
+inline constexpr std::array allTravelUnits{TravelUnit::InchesPerMinute,
+                                           TravelUnit::CentimetresPerMinute,
+                                           TravelUnit::MillimetresPerSecond};
+inline constexpr std::size_t travelUnitCount = allTravelUnits.size();
 // The caption of the unit's button: "I / M", "CM / M" or "MM / S".
 [[nodiscard]] std::string_view unitCaption(TravelUnit unit);
 

@@ -72,6 +72,7 @@ const Section& aluminumSection() {
         .electrodeItems = electrodes,
         .rows = aluminumRows,
         .flag = &LookupState::comb2alum,
+        .flagName = "comb2alum",
     };
     return section;
 }

@@ -128,6 +128,7 @@ const Section& fluxSection() {
         .keyHasGas = true,
         .rows = fluxRows,
         .flag = &LookupState::comb2flux,
+        .flagName = "comb2flux",
     };
     return section;
 }

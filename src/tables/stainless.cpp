@@ -112,6 +112,7 @@ const Section& stainlessSection() {
         .rows = stainlessRows,
         .gasAlternatives = mixedGasAlternatives,
         .flag = &LookupState::Comb2CountSS,
+        .flagName = "Comb2CountSS",
     };
     return section;
 }

@@ -181,6 +181,7 @@ const Section& steelSection() {
         .rows = steelRows,
         .gasAlternatives = mixedGasAlternatives,
         .flag = &LookupState::Comb2CountSteel,
+        .flagName = "Comb2CountSteel",
     };
     return section;
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "core/lookup.h"
+#include "ui/qt_text.h"
 
 namespace quorvane::ui {
 
@@ -61,9 +62,7 @@ private:
 
     void comeBack(QLineEdit& field, Qt::FocusReason reason) const {
         const QString text = field.text();
-        if (reason != Qt::MouseFocusReason &&
-            text == QString::fromUtf8(pleaseSpecify.data(),
-                                      static_cast<qsizetype>(pleaseSpecify.size()))) {
+        if (reason != Qt::MouseFocusReason && text == qtText(pleaseSpecify)) {
             field.selectAll();
             return;
         }

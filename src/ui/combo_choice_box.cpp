@@ -11,14 +11,11 @@
 
 #include "core/lookup.h"
 #include "ui/metric_tooltip.h"
+#include "ui/qt_text.h"
 
 namespace quorvane::ui {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A key that types text while Alt or Meta is held, and that no shortcut took
 // (the menus' access keys take theirs first). Ctrl+Alt is how some systems
@@ -74,8 +71,7 @@ void makeChoiceCombo(QComboBox& combo) {
     combo.installEventFilter(new ChoiceComboGuard(combo));
     // An empty box makes the first item added to it current, which replaces
     // the text, unless it has a placeholder. An editable box never draws it.
-    combo.setPlaceholderText(
-        QString::fromUtf8(pleaseSpecify.data(), static_cast<qsizetype>(pleaseSpecify.size())));
+    combo.setPlaceholderText(qtText(pleaseSpecify));
 }
 
 ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent, UserInput userInput)
@@ -115,7 +111,7 @@ void ComboChoiceBox::reportUserInput() {
 
 void ComboChoiceBox::setText(std::string_view text) {
     m_edited = false;
-    const QString wanted = fromUtf8(text);
+    const QString wanted = qtText(text);
     forgetCurrentItem();
     // One replacement of the whole text, and none when it is already shown.
     if (m_combo.currentText() != wanted) {
@@ -138,7 +134,7 @@ void ComboChoiceBox::appendItem(std::string_view item) {
         m_nextRow = m_combo.count();
     }
     const int row = m_nextRow++;
-    const QString text = fromUtf8(item);
+    const QString text = qtText(item);
     if (row < m_combo.count()) {
         if (m_combo.itemText(row) == text) {
             return;

@@ -40,6 +40,7 @@
 #include "ui/placement.h"
 #include "ui/printing.h"
 #include "ui/program_icon.h"
+#include "ui/qt_text.h"
 #include "ui/scrolling.h"
 #include "ui/settings_chart_window.h"
 #include "ui/twips.h"
@@ -128,8 +129,17 @@ constexpr auto boxRows = rowsOf<ControlKind::Box>();
 constexpr auto outputRows = rowsOf<ControlKind::Output>();
 constexpr auto unitRows = rowsOf<ControlKind::Unit>();
 static_assert(boxRows.size() == allBoxes.size());
+// The box rows name the boxes in the core's order, each by its design name.
+static_assert([] {
+    for (std::size_t i = 0; i < boxRows.size(); ++i) {
+        if (std::string_view(boxRows.at(i)->name) != designName(allBoxes.at(i))) {
+            return false;
+        }
+    }
+    return true;
+}());
 static_assert(outputRows.size() == outputFieldCount);
-static_assert(unitRows.size() == 3);
+static_assert(unitRows.size() == allTravelUnits.size());
 
 // The outputs as the results group and the announcement read them: each
 // transfer's column top to bottom, then the travel speed and the deposition
@@ -204,10 +214,6 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
 
 QString Form1::outputName(OutputField field) {
     return QString::fromLatin1(outputRows.at(static_cast<std::size_t>(field))->name);
-}
-
-QString Form1::boxName(Box which) {
-    return QString::fromLatin1(boxRows.at(static_cast<std::size_t>(which))->name);
 }
 
 Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWidget* parent)
@@ -329,8 +335,7 @@ void Form1::buildControls(QWidget& client) {
     // The unit captions are abbreviations: the buttons' names spell them out.
     for (std::size_t i = 0; i < unitRows.size(); ++i) {
         const std::string words = spokenUnit(unitRows.at(i)->unit);
-        m_units.at(i)->setAccessibleName(
-            QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
+        m_units.at(i)->setAccessibleName(qtText(words));
     }
 }
 
@@ -634,7 +639,7 @@ void Form1::setOutputText(OutputField field, std::string_view text) {
     }
     m_outputTexts[i].assign(text);
     QLabel* label = m_outputs[i];
-    label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    label->setText(qtText(text));
     const QString metric = metricToolTip(outputRows.at(i)->equivalent, text);
     label->setToolTip(metric);
     label->setAccessibleDescription(field == OutputField::TravelSpeedText ? metricTravelSpeed(text)
@@ -653,8 +658,7 @@ QString Form1::metricTravelSpeed(std::string_view text) const {
     const DisplayText metric =
         travelSpeedText(m_lookup.state().TravelSpeed, TravelUnit::CentimetresPerMinute);
     const std::string_view digits = metric.view();
-    return QString::fromUtf8(digits.data(), static_cast<qsizetype>(digits.size())) +
-           QStringLiteral(" cm/min");
+    return qtText(digits) + QStringLiteral(" cm/min");
 }
 
 std::string_view Form1::outputText(OutputField field) const {

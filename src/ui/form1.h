@@ -63,10 +63,9 @@ public:
     [[nodiscard]] const MainWindowPort& port() const { return *this; }
     // A choice box as the user types into it or picks from it.
     [[nodiscard]] ChoiceBox& box(Box which) { return choiceBox(which); }
-    // The object names of the output label of a field ("Label5" is the travel
-    // speed) and of a box ("Combo1" is the material box).
+    // The object name of the output label of a field ("Label5" is the travel
+    // speed); a box's is designName(Box).
     [[nodiscard]] static QString outputName(OutputField field);
-    [[nodiscard]] static QString boxName(Box which);
 
     // Something the user did may have changed the choice: runs a Timer2 tick
     // and then a Timer1 tick at once, which settles the outputs for the choice
@@ -140,8 +139,8 @@ private:
     template <typename Step>
     void runLookup(Step step);
 
-    std::array<QComboBox*, 4> m_combos{};
-    std::array<std::unique_ptr<ComboChoiceBox>, 4> m_boxes;
+    std::array<QComboBox*, boxCount> m_combos{};
+    std::array<std::unique_ptr<ComboChoiceBox>, boxCount> m_boxes;
     std::array<QLabel*, outputFieldCount> m_outputs{};
     std::array<std::string, outputFieldCount> m_outputTexts;
     ResultsGroup* m_results = nullptr;

@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "ui/qt_text.h"
 #include "ui/sheet_accessibility.h"
 #include "ui/twips.h"
 
@@ -107,7 +108,7 @@ QVariant InchesPerPoundModel::data(const QModelIndex& index, int role) const {
     const SheetCell& cell = cellAt(index);
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(cell.text.data(), static_cast<qsizetype>(cell.text.size()));
+            return qtText(cell.text);
         case Qt::FontRole:
             return sheetFont(cell.weight);
         case Qt::TextAlignmentRole:

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/qt_text.h"
+
 namespace quorvane::ui {
 
 namespace {
@@ -24,10 +26,6 @@ QFont pageFont(qreal points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The page laid out at its natural size in the device's pixels.
@@ -44,17 +42,17 @@ public:
         m_padY = m_bodyMetrics.height() * 0.25;
         m_gap = m_bodyMetrics.height() * 0.8;
         for (const std::string& line : page.heading) {
-            m_heading << toQString(line);
+            m_heading << qtText(line);
         }
         for (const std::string& line : page.notes) {
-            m_notes << toQString(line);
+            m_notes << qtText(line);
         }
         for (std::size_t r = 0; r < page.table.size(); ++r) {
             const QFontMetricsF& metrics = r == 0 ? m_boldMetrics : m_bodyMetrics;
             std::vector<QStringList> row;
             qreal height = 0;
             for (std::size_t c = 0; c < page.table[r].size(); ++c) {
-                QStringList lines = toQString(page.table[r][c]).split(QLatin1Char('\n'));
+                QStringList lines = qtText(page.table[r][c]).split(QLatin1Char('\n'));
                 if (m_columnWidths.size() <= c) {
                     m_columnWidths.push_back(0);
                 }

@@ -18,6 +18,7 @@
 #include "ui/form1.h"
 #include "ui/legibility.h"
 #include "ui/printing.h"
+#include "ui/qt_text.h"
 #include "ui/secondary_window.h"
 #include "ui/tick_source.h"
 #include "ui/window_keys.h"
@@ -31,14 +32,10 @@ QPointer<SettingsChartWindow>& instance() {
     return window;
 }
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What a cell is read as: its settings, and whether it is the main window's
 // current choice, which its bold text and selection show.
 QString spokenCell(const ChartCell& cell, bool currentChoice) {
-    QString spoken = toQString(cell.spoken);
+    QString spoken = qtText(cell.spoken);
     if (currentChoice) {
         spoken += QStringLiteral(", current choice");
     }
@@ -48,7 +45,7 @@ QString spokenCell(const ChartCell& cell, bool currentChoice) {
 QString cellText(const ChartCell& cell) {
     QStringList lines;
     for (const std::string& line : cell.lines) {
-        lines << toQString(line);
+        lines << qtText(line);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -153,7 +150,7 @@ void SettingsChartWindow::buildControls() {
     connect(m_table, &QAbstractItemView::activated, this, &SettingsChartWindow::picked);
     layout->addWidget(m_table, 1);
 
-    m_legend = new QLabel(toQString(translated(phrases::chartLegend)), this);
+    m_legend = new QLabel(qtText(translated(phrases::chartLegend)), this);
     m_legend->setObjectName(QStringLiteral("chartLegend"));
     m_legend->setTextFormat(Qt::PlainText);
     m_legend->setWordWrap(true);
@@ -193,17 +190,17 @@ void SettingsChartWindow::follow() {
         return port.choiceBox(box).text() == followed;
     };
     if (m_shown && m_form->lookup().state().WireType == m_followed.wireType &&
-        same(Box::Combo1, m_followed.material) && same(Box::Combo3, m_followed.gas) &&
-        same(Box::Combo2, m_followed.thickness) && same(Box::Combo4, m_followed.electrode) &&
+        same(Box::Material, m_followed.material) && same(Box::Gas, m_followed.gas) &&
+        same(Box::Thickness, m_followed.thickness) && same(Box::Electrode, m_followed.electrode) &&
         m_gasBox->currentText() == m_followed.ownGas) {
         return;
     }
     const auto text = [&port](Box box) { return std::string(port.choiceBox(box).text()); };
     Followed now{m_form->lookup().state().WireType,
-                 text(Box::Combo1),
-                 text(Box::Combo3),
-                 text(Box::Combo2),
-                 text(Box::Combo4),
+                 text(Box::Material),
+                 text(Box::Gas),
+                 text(Box::Thickness),
+                 text(Box::Electrode),
                  m_gasBox->currentText()};
     const SelectedSection section =
         selectedSection(m_form->lookup().table(), now.wireType, now.material);
@@ -218,7 +215,7 @@ void SettingsChartWindow::follow() {
             const QString kept = m_gasBox->currentText();
             m_gasBox->clear();
             for (const std::string_view item : section.gases) {
-                m_gasBox->addItem(toQString(item));
+                m_gasBox->addItem(qtText(item));
             }
             m_gasBox->setCurrentIndex(std::max(0, m_gasBox->findText(kept)));
             m_gasBoxFor = section.section;
@@ -232,7 +229,7 @@ void SettingsChartWindow::follow() {
     if (!section) {
         m_gasNote->setText(QStringLiteral("The material \"%1\" selects no section: there is no "
                                           "chart for it.")
-                               .arg(toQString(now.material)));
+                               .arg(qtText(now.material)));
     } else if (!section.keyHasGas) {
         m_gasNote->setText(QStringLiteral("These settings take any gas."));
     } else if (ownGas) {
@@ -255,7 +252,7 @@ void SettingsChartWindow::follow() {
 void SettingsChartWindow::showSection(const SelectedSection& section, const std::string& gas) {
     m_section = section;
     m_chart = settingsChart(section, gas);
-    m_heading->setText(section ? toQString(m_chart.heading())
+    m_heading->setText(section ? qtText(m_chart.heading())
                                : QStringLiteral("No chart for this material"));
     m_table->setVisible(static_cast<bool>(section));
     m_legend->setVisible(static_cast<bool>(section));
@@ -267,11 +264,11 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     m_table->setColumnCount(static_cast<int>(m_chart.electrodes.size()));
     QStringList rows;
     for (const std::string& thickness : m_chart.thicknesses) {
-        rows << toQString(thickness);
+        rows << qtText(thickness);
     }
     QStringList columns;
     for (const std::string& electrode : m_chart.electrodes) {
-        columns << toQString(electrode);
+        columns << qtText(electrode);
     }
     m_table->setVerticalHeaderLabels(rows);
     m_table->setHorizontalHeaderLabels(columns);
@@ -293,7 +290,7 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
                                                   QStringLiteral("Electrode %1").arg(columns[c]));
     }
     m_table->setAccessibleName(QStringLiteral("Settings chart, %1: thickness by electrode")
-                                   .arg(toQString(m_chart.heading())));
+                                   .arg(qtText(m_chart.heading())));
     if (cursor.isValid() && cursor.row() < m_table->rowCount() &&
         cursor.column() < m_table->columnCount()) {
         m_table->setCurrentCell(cursor.row(), cursor.column(), QItemSelectionModel::NoUpdate);
@@ -351,11 +348,11 @@ void SettingsChartWindow::pick(int row, int column) {
         return;
     }
     Form1& form = *m_form;
-    form.box(Box::Combo2).setText(m_chart.thicknesses[static_cast<std::size_t>(row)]);
+    form.box(Box::Thickness).setText(m_chart.thicknesses[static_cast<std::size_t>(row)]);
     if (m_section.keyHasGas) {
-        form.box(Box::Combo3).setText(m_chart.gas);
+        form.box(Box::Gas).setText(m_chart.gas);
     }
-    form.box(Box::Combo4).setText(m_chart.electrodes[static_cast<std::size_t>(column)]);
+    form.box(Box::Electrode).setText(m_chart.electrodes[static_cast<std::size_t>(column)]);
     form.inputHappened();
     // The desktop may refuse to bring it forward; the boxes hold the pick
     // either way.

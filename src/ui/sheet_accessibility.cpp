@@ -10,6 +10,7 @@
 
 #include "ui/inches_per_pound_sheet.h"
 #include "ui/inches_per_pound_view.h"
+#include "ui/qt_text.h"
 
 namespace quorvane::ui {
 
@@ -28,7 +29,7 @@ QString textAt(int row, int column) {
                                       .at(static_cast<std::size_t>(row))
                                       .at(static_cast<std::size_t>(column))
                                       .text;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    return qtText(text).trimmed();
 }
 
 bool isFigureCell(int row, int column) {

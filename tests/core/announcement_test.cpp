@@ -27,11 +27,11 @@ public:
 
     void choose(const char* material, const char* thickness, const char* gas,
                 const char* electrode) {
-        m_desk.type(Box::Combo1, material);
+        m_desk.type(Box::Material, material);
         ticks();
-        m_desk.type(Box::Combo2, thickness);
-        m_desk.type(Box::Combo3, gas);
-        m_desk.type(Box::Combo4, electrode);
+        m_desk.type(Box::Thickness, thickness);
+        m_desk.type(Box::Gas, gas);
+        m_desk.type(Box::Electrode, electrode);
         ticks();
     }
     void ticks() {
@@ -167,7 +167,7 @@ TEST_F(Announcer, SaysEachNewResultOnce) {
     EXPECT_EQ(settle(), m_desk.message());
     m_desk.ticks();
     EXPECT_EQ(settle(), std::nullopt);
-    m_desk.desk().type(Box::Combo4, ".035");
+    m_desk.desk().type(Box::Electrode, ".035");
     m_desk.ticks();
     const auto next = settle();
     ASSERT_TRUE(next);
@@ -178,11 +178,11 @@ TEST_F(Announcer, SaysEachNewResultOnce) {
 TEST_F(Announcer, SaysOnceThatAChoiceHasNoSettings) {
     m_desk.choose("Steel", "22 ga", "CO2", ".030");
     ASSERT_TRUE(settle());
-    m_desk.desk().type(Box::Combo3, "CO");
+    m_desk.desk().type(Box::Gas, "CO");
     m_desk.ticks();
     EXPECT_EQ(settle(), std::string(phrases::noSettings.text));
     // n/a to n/a is silent.
-    m_desk.desk().type(Box::Combo3, "C");
+    m_desk.desk().type(Box::Gas, "C");
     m_desk.ticks();
     EXPECT_EQ(settle(), std::nullopt);
 }
@@ -205,15 +205,15 @@ TEST_F(Announcer, SaysAllOfAChoiceWhoseOnlySettingIsItsTravelSpeed) {
 TEST_F(Announcer, SaysWhichBoxesAMaterialChangeCleared) {
     m_desk.choose("Steel", "22 ga", "CO2", ".030");
     ASSERT_TRUE(settle());
-    m_desk.desk().type(Box::Combo1, "Stainless");
+    m_desk.desk().type(Box::Material, "Stainless");
     m_desk.ticks();
     EXPECT_EQ(settle(), "Thickness, gas and electrode cleared. No settings for this choice");
 
     // Outputs that stay "n/a" still hear of the boxes cleared.
-    m_desk.desk().type(Box::Combo2, "1/8");
+    m_desk.desk().type(Box::Thickness, "1/8");
     m_desk.ticks();
     EXPECT_EQ(settle(), std::nullopt);
-    m_desk.desk().type(Box::Combo1, "Steel");
+    m_desk.desk().type(Box::Material, "Steel");
     m_desk.ticks();
     EXPECT_EQ(settle(), "Thickness cleared");
 }

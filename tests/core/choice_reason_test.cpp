@@ -102,7 +102,7 @@ TEST(Reason, KeepsTheTextsAsData) {
         choiceReason(parameterTable(), solidWire, {"Steel", "1/", "CO2", ".030"});
     ASSERT_TRUE(mistyped.has_value());
     EXPECT_EQ(mistyped->kind, ReasonKind::NotInList);
-    EXPECT_EQ(mistyped->box, Box::Combo2);
+    EXPECT_EQ(mistyped->box, Box::Thickness);
     EXPECT_EQ(mistyped->text, "1/");
     EXPECT_EQ(mistyped->suggestions, (std::vector<std::string>{"1/8", "1/4"}));
 
@@ -144,10 +144,10 @@ TEST(Reason, QuotesALongTextByItsBeginning) {
 }
 
 TEST(Reason, NamesEachBoxByItsCaption) {
-    EXPECT_EQ(boxCaption(Box::Combo1), "Material Type");
-    EXPECT_EQ(boxCaption(Box::Combo2), "Material Thickness");
-    EXPECT_EQ(boxCaption(Box::Combo3), "Gas Type");
-    EXPECT_EQ(boxCaption(Box::Combo4), "Electrode size");
+    EXPECT_EQ(boxCaption(Box::Material), "Material Type");
+    EXPECT_EQ(boxCaption(Box::Thickness), "Material Thickness");
+    EXPECT_EQ(boxCaption(Box::Gas), "Gas Type");
+    EXPECT_EQ(boxCaption(Box::Electrode), "Electrode size");
 }
 
 // The lookup over the in-memory window, with the choice typed and settled.
@@ -156,11 +156,11 @@ public:
     ReasonDesk() { settle(); }
     void choose(const char* material, const char* thickness, const char* gas,
                 const char* electrode) {
-        m_desk.type(Box::Combo1, material);
+        m_desk.type(Box::Material, material);
         settle();
-        m_desk.type(Box::Combo2, thickness);
-        m_desk.type(Box::Combo3, gas);
-        m_desk.type(Box::Combo4, electrode);
+        m_desk.type(Box::Thickness, thickness);
+        m_desk.type(Box::Gas, gas);
+        m_desk.type(Box::Electrode, electrode);
         settle();
     }
     void settle() {
@@ -183,13 +183,13 @@ TEST(Reason, IsGivenOnlyWhileTheWindowShowsNoRecommendation) {
     desk.choose("Steel", "22 ga", "CO2", ".030");
     EXPECT_EQ(desk.reason(), "");
     // Typed, not yet ticked: the settings of the last choice still show.
-    desk.desk().type(Box::Combo4, ".45");
+    desk.desk().type(Box::Electrode, ".45");
     EXPECT_EQ(desk.reason(), "");
     desk.settle();
     EXPECT_EQ(desk.reason(), "Electrode size: \".45\" is not in the list. Did you mean \".045\"?");
     // The suggestion is a hint: nothing is applied, every setting is n/a.
     EXPECT_EQ(desk.desk().window().output(OutputField::VoltsSC), notApplicable);
-    EXPECT_EQ(desk.desk().window().box(Box::Combo4).text(), ".45");
+    EXPECT_EQ(desk.desk().window().box(Box::Electrode).text(), ".45");
 }
 
 TEST(Reason, TheCardAndThePrintedPageGiveIt) {
@@ -228,30 +228,30 @@ TEST(Reason, IsAnnouncedWhenItChanges) {
     };
     EXPECT_EQ(settle(), std::nullopt) << "what the window starts with counts as said";
 
-    desk.desk().type(Box::Combo1, "steel");
+    desk.desk().type(Box::Material, "steel");
     desk.settle();
     EXPECT_EQ(settle(), "Material Type: \"steel\" is not in the list. Did you mean \"Steel\"?");
     EXPECT_EQ(settle(), std::nullopt) << "said once";
 
     desk.choose("Steel", "22 ga", "CO2", ".030");
     ASSERT_TRUE(settle().has_value());
-    desk.desk().type(Box::Combo3, "C");
+    desk.desk().type(Box::Gas, "C");
     desk.settle();
     EXPECT_EQ(settle(), "Gas Type: \"C\" is not in the list.");
-    desk.desk().type(Box::Combo3, "CO");
+    desk.desk().type(Box::Gas, "CO");
     desk.settle();
     EXPECT_EQ(settle(), "Gas Type: \"CO\" is not in the list. Did you mean \"CO2\"?");
 
     // An n/a row with a travel speed: the reason, then the travel speed.
-    desk.desk().type(Box::Combo3, "AR 75% / CO2 25%");
-    desk.desk().type(Box::Combo4, ".045");
+    desk.desk().type(Box::Gas, "AR 75% / CO2 25%");
+    desk.desk().type(Box::Electrode, ".045");
     desk.settle();
     EXPECT_EQ(settle(),
               "No settings for 22 ga steel with .045 wire, gas AR 75% / CO2 25%. This thickness "
               "and gas have settings for .030 and .035. Travel speed 26 inches per minute.");
 
     // Boxes cleared by a rebuild, then the reason.
-    desk.desk().type(Box::Combo1, "Stainless");
+    desk.desk().type(Box::Material, "Stainless");
     desk.settle();
     EXPECT_EQ(settle(), "Thickness, gas and electrode cleared. Choose the material thickness.");
 }

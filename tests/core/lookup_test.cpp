@@ -21,13 +21,13 @@ protected:
     void set(Box box, std::string_view text) { desk.type(box, text); }
     // Picks a choice the way a user does, one box after the other.
     void choose(std::string_view thickness, std::string_view gas, std::string_view electrode) {
-        set(Box::Combo2, thickness);
-        set(Box::Combo3, gas);
-        set(Box::Combo4, electrode);
+        set(Box::Thickness, thickness);
+        set(Box::Gas, gas);
+        set(Box::Electrode, electrode);
     }
     // Picks a material and lets its list rebuild run.
     void enter(std::string_view material) {
-        set(Box::Combo1, material);
+        set(Box::Material, material);
         tick();
     }
     [[nodiscard]] const std::string& out(OutputField field) const { return window.output(field); }
@@ -57,8 +57,11 @@ protected:
         EXPECT_EQ(s.DepRatehighSPtotal, before.DepRatehighSPtotal) << context;
     }
     [[nodiscard]] int flagsSet() const {
-        const LookupState& s = lookup.state();
-        return s.Comb2CountSteel + s.Comb2CountSS + s.comb2alum + s.comb2flux;
+        int set = 0;
+        for (const Section* section : parameterTable().sections) {
+            set += lookup.state().*section->flag;
+        }
+        return set;
     }
 
     MemoryDesk desk{parameterTable()};
@@ -77,10 +80,10 @@ TEST_F(LookupTest, StartUp) {
     for (const Box box : allBoxes) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
     }
-    EXPECT_EQ(items(Box::Combo1), materials);
-    EXPECT_TRUE(items(Box::Combo2).empty());
-    EXPECT_TRUE(items(Box::Combo3).empty());
-    EXPECT_TRUE(items(Box::Combo4).empty());
+    EXPECT_EQ(items(Box::Material), materials);
+    EXPECT_TRUE(items(Box::Thickness).empty());
+    EXPECT_TRUE(items(Box::Gas).empty());
+    EXPECT_TRUE(items(Box::Electrode).empty());
     for (const OutputField field : allOutputFields) {
         EXPECT_EQ(out(field), field == OutputField::TravelSpeedText ? "" : "n/a");
     }
@@ -103,15 +106,15 @@ TEST_F(LookupTest, StartUpChoosesInchesPerMinute) {
 }
 
 TEST_F(LookupTest, TheFirstSteelPickIsKept) {
-    set(Box::Combo1, "Steel");
+    set(Box::Material, "Steel");
     lookup.timer1Tick();
     EXPECT_EQ(lookup.state().Comb2CountSteel, listsInstalled);
-    EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
-    EXPECT_EQ(items(Box::Combo1), materials);
-    EXPECT_EQ(items(Box::Combo2), steelThicknesses);
-    EXPECT_EQ(items(Box::Combo3), (Items{"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"}));
-    EXPECT_EQ(items(Box::Combo4), (Items{".030", ".035", ".045", ".063"}));
-    for (const Box box : {Box::Combo2, Box::Combo3, Box::Combo4}) {
+    EXPECT_EQ(window.box(Box::Material).text(), "Steel");
+    EXPECT_EQ(items(Box::Material), materials);
+    EXPECT_EQ(items(Box::Thickness), steelThicknesses);
+    EXPECT_EQ(items(Box::Gas), (Items{"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"}));
+    EXPECT_EQ(items(Box::Electrode), (Items{".030", ".035", ".045", ".063"}));
+    for (const Box box : {Box::Thickness, Box::Gas, Box::Electrode}) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
     }
     EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
@@ -135,18 +138,18 @@ TEST_F(LookupTest, TheFirstSteelPickIsKept) {
         tick();
     }
     EXPECT_EQ(outputs(), shown);
-    EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
-    EXPECT_EQ(window.box(Box::Combo2).text(), "22 ga");
+    EXPECT_EQ(window.box(Box::Material).text(), "Steel");
+    EXPECT_EQ(window.box(Box::Thickness).text(), "22 ga");
 }
 
 TEST_F(LookupTest, NearMissesOfAMaterialSelectNoSection) {
     for (const char* typed : {"steel", "Steel ", " Steel", "STEEL", "Stainless\n", "aluminum", "",
                               "Please Specify", "Ste\xc3\xa9l"}) {
-        set(Box::Combo1, typed);
+        set(Box::Material, typed);
         tick();
         EXPECT_EQ(flagsSet(), 0) << typed;
-        EXPECT_EQ(window.box(Box::Combo1).text(), typed);
-        EXPECT_TRUE(items(Box::Combo2).empty()) << typed;
+        EXPECT_EQ(window.box(Box::Material).text(), typed);
+        EXPECT_TRUE(items(Box::Thickness).empty()) << typed;
         expectNoSettings(LookupState{}, typed);
     }
 }
@@ -163,19 +166,19 @@ TEST_F(LookupTest, AChoiceWithoutARowShowsNoSettings) {
         const char* text;
     } cases[] = {
         // A hole that the lists reach: no stainless gauge row has this gas.
-        {"Stainless", "1/4", "AR 98% / CO2 2%", ".035", Box::Combo2, "18 ga"},
-        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo2, "1/8 "},
-        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo2, " 1/8"},
-        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo2, "22 GA"},
-        {"Steel", "22 ga", "CO2", ".030", Box::Combo2, "22ga"},
-        {"Steel", "3/8", "CO2", ".035", Box::Combo2, "3/8 "},
-        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo3, "co2"},
-        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo4, ".35"},
-        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo4, "035"},
-        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Combo4, ""},
+        {"Stainless", "1/4", "AR 98% / CO2 2%", ".035", Box::Thickness, "18 ga"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Thickness, "1/8 "},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Thickness, " 1/8"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Thickness, "22 GA"},
+        {"Steel", "22 ga", "CO2", ".030", Box::Thickness, "22ga"},
+        {"Steel", "3/8", "CO2", ".035", Box::Thickness, "3/8 "},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Gas, "co2"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Electrode, ".35"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Electrode, "035"},
+        {"Steel", "1/8", "AR 98% / CO2 2%", ".035", Box::Electrode, ""},
         // A partial choice: the gas back at "Please Specify".
-        {"Steel", "20 ga", "CO2", ".030", Box::Combo3, "Please Specify"},
-        {"Aluminum", "1/8", "ARGON", ".035", Box::Combo2, "Please Specify"},
+        {"Steel", "20 ga", "CO2", ".030", Box::Gas, "Please Specify"},
+        {"Aluminum", "1/8", "ARGON", ".035", Box::Thickness, "Please Specify"},
     };
     for (const auto& c : cases) {
         const std::string context = std::string(c.material) + " " + c.thickness + " / " + c.gas +
@@ -208,7 +211,7 @@ TEST_F(LookupTest, NoSettingsAlsoOnBothTicksThatFindNothing) {
 
     // The Timer2 tick looks the stainless row up and finds none; the speed
     // it sets to 0 shows at the next Timer1 tick.
-    set(Box::Combo2, "18 ga");
+    set(Box::Thickness, "18 ga");
     lookup.timer2Tick();
     EXPECT_EQ(out(OutputField::VoltsSP), "n/a");
     EXPECT_EQ(lookup.state().TravelSpeed, 0);
@@ -223,14 +226,14 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     tick();
     ASSERT_NE(out(OutputField::VoltsSC), "n/a");
 
-    set(Box::Combo1, "Stainless");
+    set(Box::Material, "Stainless");
     tick();
     EXPECT_EQ(lookup.state().Comb2CountSS, listsInstalled);
     EXPECT_EQ(flagsSet(), 1);
-    EXPECT_EQ(window.box(Box::Combo1).text(), "Stainless") << "no second pick needed";
-    EXPECT_EQ(items(Box::Combo1), materials);
-    EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
-    EXPECT_EQ(items(Box::Combo3), (Items{"HE + AR + CO2", "AR 98% / CO2 2%"}));
+    EXPECT_EQ(window.box(Box::Material).text(), "Stainless") << "no second pick needed";
+    EXPECT_EQ(items(Box::Material), materials);
+    EXPECT_EQ(window.box(Box::Thickness).text(), "Please Specify");
+    EXPECT_EQ(items(Box::Gas), (Items{"HE + AR + CO2", "AR 98% / CO2 2%"}));
     EXPECT_EQ(lookup.state().TravelSpeed, 0);
     for (const OutputField field : allOutputFields) {
         EXPECT_EQ(out(field), "n/a");
@@ -239,13 +242,13 @@ TEST_F(LookupTest, SwitchingSectionsRebuildsAndKeepsThePickedMaterial) {
     tick();
     EXPECT_EQ(out(OutputField::DepRateSCText), "3.01-3.43  lbs/hr");
 
-    set(Box::Combo1, "Steel");
+    set(Box::Material, "Steel");
     tick();
     EXPECT_EQ(lookup.state().Comb2CountSteel, listsInstalled);
     EXPECT_EQ(flagsSet(), 1);
-    EXPECT_EQ(window.box(Box::Combo1).text(), "Steel");
-    EXPECT_EQ(items(Box::Combo1), materials);
-    EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
+    EXPECT_EQ(window.box(Box::Material).text(), "Steel");
+    EXPECT_EQ(items(Box::Material), materials);
+    EXPECT_EQ(window.box(Box::Thickness).text(), "Please Specify");
     EXPECT_EQ(out(OutputField::DepRateSCText), "n/a");
     EXPECT_EQ(out(OutputField::TravelSpeedText), "n/a");
 }
@@ -268,20 +271,20 @@ TEST_F(LookupTest, AMaterialTypoShowsNoSettingsAndItsReturnRunsNoRebuild) {
         ASSERT_NE(out(OutputField::DepRateSCText) + out(OutputField::DepRateSPText), "n/an/a")
             << c.material;
         const LookupState before = lookup.state();
-        const std::array<Items, 4> lists{items(Box::Combo1), items(Box::Combo2), items(Box::Combo3),
-                                         items(Box::Combo4)};
+        const std::array<Items, 4> lists{items(Box::Material), items(Box::Thickness),
+                                         items(Box::Gas), items(Box::Electrode)};
 
-        set(Box::Combo1, c.typo);
+        set(Box::Material, c.typo);
         lookup.timer2Tick();
         EXPECT_EQ(outputs(), shown) << c.typo << ": only the Timer1 tick clears";
         lookup.timer1Tick();
         expectNoSettings(before, c.typo);
         EXPECT_EQ(flagsSet(), 1) << c.typo;
 
-        set(Box::Combo1, c.material);
+        set(Box::Material, c.material);
         tick();
         EXPECT_EQ(outputs(), shown) << c.material << " after " << c.typo;
-        EXPECT_EQ(window.box(Box::Combo2).text(), c.thickness) << "no rebuild ran";
+        EXPECT_EQ(window.box(Box::Thickness).text(), c.thickness) << "no rebuild ran";
         for (std::size_t i = 0; i < lists.size(); ++i) {
             EXPECT_EQ(items(allBoxes[i]), lists[i]) << c.typo;
         }
@@ -290,7 +293,7 @@ TEST_F(LookupTest, AMaterialTypoShowsNoSettingsAndItsReturnRunsNoRebuild) {
 
 TEST_F(LookupTest, AluminumNeverComparesTheGas) {
     enter("Aluminum");
-    EXPECT_EQ(items(Box::Combo3), Items{"ARGON"});
+    EXPECT_EQ(items(Box::Gas), Items{"ARGON"});
     for (const char* gas : {"Please Specify", "ARGON", "CO2", "", "anything at all"}) {
         choose("1/8", gas, ".035");
         tick();
@@ -310,7 +313,7 @@ TEST_F(LookupTest, WireTypeSwitchMovesTheCheckMarkAtOnceAndTheListsAtTheNextTick
     EXPECT_FALSE(window.solidWireChecked());
     EXPECT_TRUE(window.fluxCoreChecked());
     EXPECT_EQ(outputs(), shown);
-    EXPECT_EQ(items(Box::Combo2), steelThicknesses);
+    EXPECT_EQ(items(Box::Thickness), steelThicknesses);
 
     lookup.timer2Tick();
     EXPECT_EQ(lookup.state().comb2flux, listsInstalled);
@@ -318,9 +321,9 @@ TEST_F(LookupTest, WireTypeSwitchMovesTheCheckMarkAtOnceAndTheListsAtTheNextTick
     for (const Box box : allBoxes) {
         EXPECT_EQ(window.box(box).text(), "Please Specify");
     }
-    EXPECT_EQ(items(Box::Combo1), Items{"Steel"});
-    EXPECT_EQ(items(Box::Combo2), (Items{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"}));
-    EXPECT_EQ(items(Box::Combo4), (Items{".045", ".063", ".094"}));
+    EXPECT_EQ(items(Box::Material), Items{"Steel"});
+    EXPECT_EQ(items(Box::Thickness), (Items{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"}));
+    EXPECT_EQ(items(Box::Electrode), (Items{".045", ".063", ".094"}));
     EXPECT_EQ(out(OutputField::VoltsSC), "n/a");
 }
 
@@ -341,7 +344,7 @@ TEST_F(LookupTest, FluxCoredRowsIgnoreTheMaterialBox) {
     lookup.switchWireType(fluxCoredWire);
     tick();
     for (const char* material : {"Please Specify", "Steel", "Aluminum", "typed"}) {
-        set(Box::Combo1, material);
+        set(Box::Material, material);
         choose("3/8", "CO2", ".094");
         tick();
         EXPECT_EQ(out(OutputField::VoltsSC), "29 - 30") << material;
@@ -364,22 +367,22 @@ TEST_F(LookupTest, BackToSolidWireWithoutAMaterialShowsNoSettingsAndKeepsTheFlux
     tick();
     expectNoSettings(before, "solid wire, material \"Please Specify\"");
     EXPECT_EQ(lookup.state().comb2flux, listsInstalled);
-    EXPECT_EQ(items(Box::Combo1), Items{"Steel"})
+    EXPECT_EQ(items(Box::Material), Items{"Steel"})
         << "only the steel rebuild restores the materials";
-    EXPECT_EQ(items(Box::Combo2), (Items{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"}));
+    EXPECT_EQ(items(Box::Thickness), (Items{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"}));
 
     // Forth again: the flux flag is still 1, so nothing is rebuilt and the
     // flux-cored row of the boxes shows again.
     lookup.switchWireType(fluxCoredWire);
     tick();
     EXPECT_EQ(outputs(), shown);
-    EXPECT_EQ(window.box(Box::Combo2).text(), "3/8");
+    EXPECT_EQ(window.box(Box::Thickness).text(), "3/8");
 }
 
 TEST_F(LookupTest, BackToSolidWireOnSteelRebuildsAndTheNextFluxSwitchRebuildsToo) {
     lookup.switchWireType(fluxCoredWire);
     tick();
-    set(Box::Combo1, "Steel");
+    set(Box::Material, "Steel");
     choose("3/8", "CO2", ".094");
     tick();
     ASSERT_EQ(out(OutputField::VoltsSC), "29 - 30");
@@ -388,14 +391,14 @@ TEST_F(LookupTest, BackToSolidWireOnSteelRebuildsAndTheNextFluxSwitchRebuildsToo
     lookup.timer1Tick();
     EXPECT_EQ(lookup.state().Comb2CountSteel, listsInstalled);
     EXPECT_EQ(lookup.state().comb2flux, listsNotInstalled);
-    EXPECT_EQ(items(Box::Combo1), materials);
+    EXPECT_EQ(items(Box::Material), materials);
     EXPECT_EQ(out(OutputField::VoltsSC), "n/a");
 
     lookup.switchWireType(fluxCoredWire);
     choose("3/8", "CO2", ".094");
     lookup.timer2Tick();
     EXPECT_EQ(lookup.state().comb2flux, listsInstalled);
-    EXPECT_EQ(window.box(Box::Combo2).text(), "Please Specify");
+    EXPECT_EQ(window.box(Box::Thickness).text(), "Please Specify");
 }
 
 TEST_F(LookupTest, StaleFeedValuesNeverShow) {
@@ -499,11 +502,11 @@ TEST(LookupTickOrder, BothOrdersGiveTheSameState) {
     b.startUp();
     for (const Step& step : steps) {
         for (MemoryWindow* w : {&first, &second}) {
-            w->box(Box::Combo1).setText(step.material);
+            w->box(Box::Material).setText(step.material);
             if (*step.thickness != '\0') {
-                w->box(Box::Combo2).setText(step.thickness);
-                w->box(Box::Combo3).setText(step.gas);
-                w->box(Box::Combo4).setText(step.electrode);
+                w->box(Box::Thickness).setText(step.thickness);
+                w->box(Box::Gas).setText(step.gas);
+                w->box(Box::Electrode).setText(step.electrode);
             }
         }
         a.switchWireType(step.wire);
@@ -550,12 +553,12 @@ TEST_F(LookupTest, TheFormerWordingOfTheMixFindsItsRows) {
         const auto offered = outputs();
         ASSERT_NE(offered[0] + offered[4], "n/an/a") << context;
 
-        set(Box::Combo3, "AR 2% / CO2 98%");
+        set(Box::Gas, "AR 2% / CO2 98%");
         tick();
         EXPECT_EQ(outputs(), offered) << context;
-        EXPECT_EQ(window.box(Box::Combo3).text(), "AR 2% / CO2 98%") << context;
+        EXPECT_EQ(window.box(Box::Gas).text(), "AR 2% / CO2 98%") << context;
         // Only the whole former text is taken.
-        set(Box::Combo3, "AR 2% / CO2 98% ");
+        set(Box::Gas, "AR 2% / CO2 98% ");
         tick();
         EXPECT_EQ(out(OutputField::VoltsSC) + out(OutputField::VoltsSP), "n/an/a") << context;
     }

@@ -23,11 +23,11 @@ public:
     Desk(int wireType, const char* material, const char* thickness, const char* gas,
          const char* electrode, TravelUnit unit = TravelUnit::InchesPerMinute) {
         m_desk.switchWireType(wireType);
-        m_desk.type(Box::Combo1, material);
+        m_desk.type(Box::Material, material);
         ticks();
-        m_desk.type(Box::Combo2, thickness);
-        m_desk.type(Box::Combo3, gas);
-        m_desk.type(Box::Combo4, electrode);
+        m_desk.type(Box::Thickness, thickness);
+        m_desk.type(Box::Gas, gas);
+        m_desk.type(Box::Electrode, electrode);
         m_desk.window().chooseUnit(unit);
         ticks();
     }
@@ -92,7 +92,7 @@ TEST(SettingsCard, FluxCoredChoiceInEveryUnitNamesNoMaterial) {
     for (const auto& u : units) {
         // The material box says "Steel"; flux-cored wire never reads it.
         Desk desk(fluxCoredWire, "Steel", "3/8", "CO2", ".094", u.unit);
-        desk.window().box(Box::Combo1).setText("Steel");
+        desk.window().box(Box::Material).setText("Steel");
         const std::string pad = u.pad;
         EXPECT_EQ(desk.card(),
                   "Flux Core, 3/8, CO2, .094\n"
@@ -112,7 +112,7 @@ TEST(SettingsCard, TheFirstLineHoldsTheBoxTextsExactly) {
     Desk desk(solidWire, "Stainless", "12 ga", "HE + AR + CO2", ".035");
     EXPECT_EQ(desk.card().substr(0, desk.card().find('\n')),
               "Solid Wire, Stainless, 12 ga, HE + AR + CO2, .035");
-    desk.window().box(Box::Combo2).setText("  typed  ");
+    desk.window().box(Box::Thickness).setText("  typed  ");
     desk.ticks();
     const std::string card = desk.card();
     EXPECT_EQ(card.substr(0, card.find('\n')),

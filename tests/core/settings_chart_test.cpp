@@ -209,11 +209,11 @@ TEST(SettingsChart, FollowsTheMainWindowsGasOnlyWhenItIsOneOfTheSections) {
 void choose(MemoryDesk& desk, std::int16_t wireType, const char* material, const char* thickness,
             const char* gas, const char* electrode) {
     desk.switchWireType(wireType);
-    desk.type(Box::Combo1, material);
+    desk.type(Box::Material, material);
     desk.ticks();
-    desk.type(Box::Combo2, thickness);
-    desk.type(Box::Combo3, gas);
-    desk.type(Box::Combo4, electrode);
+    desk.type(Box::Thickness, thickness);
+    desk.type(Box::Gas, gas);
+    desk.type(Box::Electrode, electrode);
     desk.ticks();
 }
 

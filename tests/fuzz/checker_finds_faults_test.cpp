@@ -154,9 +154,9 @@ protected:
     // an hour, which cutting off and rounding tell apart. Then stainless.
     std::vector<std::uint8_t> input() const {
         InputBuilder in(tables.vocabulary);
-        in.typeWord(Box::Combo1, "Steel").ticks();
+        in.typeWord(Box::Material, "Steel").ticks();
         in.enterKey(steel, 0).ticks().ticks();
-        in.typeWord(Box::Combo1, "Stainless").ticks();
+        in.typeWord(Box::Material, "Stainless").ticks();
         in.enterKey(stainless, 3).ticks().ticks();
         return in.bytes();
     }

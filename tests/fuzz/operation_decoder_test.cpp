@@ -50,15 +50,15 @@ TEST_F(OperationDecoderTest, VocabularyHoldsEveryBoxTextOnceInFewerThan256Words)
 TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
     const std::string odd("\0\xff St\xc3\xa9", 7);
     InputBuilder in(vocabulary);
-    in.typeBytes(Box::Combo3, odd)
-        .typeWord(Box::Combo1, "Steel")
-        .typeWord(Box::Combo1, "Steel", NearMiss::TrailingBlank)
-        .typeWord(Box::Combo1, "Steel", NearMiss::LeadingBlank)
-        .typeWord(Box::Combo1, "Steel", NearMiss::FlippedCase)
-        .typeWord(Box::Combo2, "22 ga", NearMiss::DroppedLast)
-        .typeWord(Box::Combo4, ".030", NearMiss::ExtraChar, '5')
-        .typeWord(Box::Combo2, "not a word")
-        .pickItem(Box::Combo4, 200)
+    in.typeBytes(Box::Gas, odd)
+        .typeWord(Box::Material, "Steel")
+        .typeWord(Box::Material, "Steel", NearMiss::TrailingBlank)
+        .typeWord(Box::Material, "Steel", NearMiss::LeadingBlank)
+        .typeWord(Box::Material, "Steel", NearMiss::FlippedCase)
+        .typeWord(Box::Thickness, "22 ga", NearMiss::DroppedLast)
+        .typeWord(Box::Electrode, ".030", NearMiss::ExtraChar, '5')
+        .typeWord(Box::Thickness, "not a word")
+        .pickItem(Box::Electrode, 200)
         .enterKey(3, 0x1234)
         .timer1()
         .timer2()
@@ -71,14 +71,14 @@ TEST_F(OperationDecoderTest, DecodesWhatTheBuilderWrote) {
     const std::vector<Operation> ops = decodeAll(in.bytes(), vocabulary);
     ASSERT_EQ(ops.size(), 17U);
     EXPECT_EQ(ops[0].kind, OperationKind::TypeBytes);
-    EXPECT_EQ(ops[0].box, Box::Combo3);
+    EXPECT_EQ(ops[0].box, Box::Gas);
     EXPECT_EQ(ops[0].text, odd);
     const std::string typed[] = {"Steel", "Steel ", " Steel", "steel", "22 g", ".0305"};
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(ops[1 + i].kind, OperationKind::TypeWord) << i;
         EXPECT_EQ(ops[1 + i].text, typed[i]) << i;
     }
-    EXPECT_EQ(ops[6].box, Box::Combo4);
+    EXPECT_EQ(ops[6].box, Box::Electrode);
     EXPECT_EQ(ops[7].kind, OperationKind::TypeBytes);  // not in the vocabulary
     EXPECT_EQ(ops[7].text, "not a word");
     EXPECT_EQ(ops[8].kind, OperationKind::PickItem);
@@ -114,13 +114,13 @@ TEST_F(OperationDecoderTest, ASectionBytePastTheLastSectionEntersNothing) {
 
     Session session(tables);
     InputBuilder in(vocabulary);
-    in.switchWireType(solidWire).typeWord(Box::Combo1, "Steel").ticks();
+    in.switchWireType(solidWire).typeWord(Box::Material, "Steel").ticks();
     for (const Operation& op : decodeAll(in.bytes(), vocabulary)) {
         ASSERT_FALSE(session.apply(op).has_value());
     }
-    const std::string thickness(session.window().box(Box::Combo2).text());
+    const std::string thickness(session.window().box(Box::Thickness).text());
     ASSERT_FALSE(session.apply(ops[0]).has_value());
-    EXPECT_EQ(session.window().box(Box::Combo2).text(), thickness);
+    EXPECT_EQ(session.window().box(Box::Thickness).text(), thickness);
     EXPECT_EQ(thickness, "Please Specify");
 }
 

@@ -22,6 +22,7 @@ struct Expectation {
     const Section& section;
     Tick tick;
     std::int16_t LookupState::*flag;
+    std::string_view flagName;
     std::string_view material;
     MaterialBox materialBox;
     Texts materialItems;  // MaterialBox::OwnItems
@@ -86,6 +87,7 @@ const std::vector<Expectation>& expectations() {
          .section = steelSection(),
          .tick = Tick::Timer1,
          .flag = &LookupState::Comb2CountSteel,
+         .flagName = "Comb2CountSteel",
          .material = "Steel",
          .materialBox = MaterialBox::Materials,
          .materialItems = {},
@@ -117,6 +119,7 @@ const std::vector<Expectation>& expectations() {
          .section = stainlessSection(),
          .tick = Tick::Timer2,
          .flag = &LookupState::Comb2CountSS,
+         .flagName = "Comb2CountSS",
          .material = "Stainless",
          .materialBox = MaterialBox::Kept,
          .materialItems = {},
@@ -141,6 +144,7 @@ const std::vector<Expectation>& expectations() {
          .section = aluminumSection(),
          .tick = Tick::Timer2,
          .flag = &LookupState::comb2alum,
+         .flagName = "comb2alum",
          .material = "Aluminum",
          .materialBox = MaterialBox::Kept,
          .materialItems = {},
@@ -167,6 +171,7 @@ const std::vector<Expectation>& expectations() {
          .section = fluxSection(),
          .tick = Tick::Timer2,
          .flag = &LookupState::comb2flux,
+         .flagName = "comb2flux",
          .material = "",
          .materialBox = MaterialBox::OwnItems,
          .materialItems = {"Steel"},
@@ -230,6 +235,7 @@ TEST_P(SectionTest, OffersItsListsInOrder) {
     const Section& s = e.section;
     EXPECT_EQ(s.tick, e.tick);
     EXPECT_EQ(s.flag, e.flag);
+    EXPECT_EQ(s.flagName, e.flagName);
     EXPECT_EQ(s.material, e.material);
     EXPECT_EQ(s.materialBox, e.materialBox);
     EXPECT_EQ(Texts(s.materialItems.begin(), s.materialItems.end()), e.materialItems);
@@ -341,6 +347,7 @@ TEST(ParameterTable, ListsEverySectionOnceInOrder) {
         EXPECT_EQ(t.sections[i], &expectations()[i].section) << expectations()[i].name;
         for (std::size_t j = 0; j < i; ++j) {
             EXPECT_NE(t.sections[i]->flag, t.sections[j]->flag) << expectations()[i].name;
+            EXPECT_NE(t.sections[i]->flagName, t.sections[j]->flagName) << expectations()[i].name;
         }
     }
     EXPECT_EQ(Texts(t.materials.begin(), t.materials.end()), steelMaterials);

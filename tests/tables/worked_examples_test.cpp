@@ -104,16 +104,16 @@ TEST_P(WorkedExample, ShowsItsSettingsInEveryUnit) {
     MemoryDesk desk(parameterTable());
     MemoryWindow& window = desk.window();
     desk.switchWireType(e.wireType);
-    desk.type(Box::Combo1, e.material);
+    desk.type(Box::Material, e.material);
     desk.ticks();
     if (e.wireType == fluxCoredWire) {
         // The flux-cored rebuild resets the material box; its rows must match
         // whatever the box says.
-        desk.type(Box::Combo1, e.material);
+        desk.type(Box::Material, e.material);
     }
-    desk.type(Box::Combo2, e.thickness);
-    desk.type(Box::Combo3, e.gas);
-    desk.type(Box::Combo4, e.electrode);
+    desk.type(Box::Thickness, e.thickness);
+    desk.type(Box::Gas, e.gas);
+    desk.type(Box::Electrode, e.electrode);
     desk.ticks();
 
     const std::pair<OutputField, const char*> settings[] = {

@@ -62,11 +62,9 @@ TEST(Drive, ExampleScript) {
     ASSERT_EQ(shows.size(), 4U);
 
     const Json& first = shows[0];
+    // The keys but the sections' flags, which stand between WireType and
+    // GasIndex.
     const std::vector<std::string> keys{"WireType",
-                                        "Comb2CountSteel",
-                                        "Comb2CountSS",
-                                        "comb2flux",
-                                        "comb2alum",
                                         "GasIndex",
                                         "DepRateCon",
                                         "DepRatelowSC",
@@ -102,7 +100,15 @@ TEST(Drive, ExampleScript) {
         ASSERT_NE(found, std::string::npos) << key;
         at = found;
     }
-    EXPECT_EQ(first.size(), keys.size());
+    const std::size_t wireType = run.out.find("\"WireType\":");
+    const std::size_t gasIndex = run.out.find("\"GasIndex\":");
+    for (const Section* section : parameterTable().sections) {
+        const std::size_t found = run.out.find("\"" + std::string(section->flagName) + "\":");
+        ASSERT_NE(found, std::string::npos) << section->flagName;
+        EXPECT_GT(found, wireType) << section->flagName;
+        EXPECT_LT(found, gasIndex) << section->flagName;
+    }
+    EXPECT_EQ(first.size(), keys.size() + parameterTable().sections.size());
     EXPECT_EQ(first["WireType"], solidWire);
     EXPECT_EQ(first["Comb2CountSteel"], listsInstalled);
     EXPECT_EQ(first["DepRateCon"], 4956);
@@ -244,8 +250,10 @@ TEST(Drive, StartsWithStartUpDone) {
 // one of the flags that show prints is 1, and a different one for each
 // section, so a section whose flag show leaves out fails here.
 TEST(Drive, ShowsTheListFlagOfEverySection) {
-    const std::vector<std::string> flags{"Comb2CountSteel", "Comb2CountSS", "comb2flux",
-                                         "comb2alum"};
+    std::vector<std::string> flags;
+    for (const Section* section : parameterTable().sections) {
+        flags.emplace_back(section->flagName);
+    }
     std::vector<std::string> set;
     for (const Section* section : parameterTable().sections) {
         const std::string open = section->fluxCored()

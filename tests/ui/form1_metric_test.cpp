@@ -38,11 +38,11 @@ namespace {
 // Types the choice into the boxes and lets the ticks apply it.
 void choose(Form1& form, const QString& material, const QString& thickness, const QString& gas,
             const QString& electrode) {
-    typeInto(*box(form, Box::Combo1), material);
+    typeInto(*box(form, Box::Material), material);
     fireTicks(form);
-    typeInto(*box(form, Box::Combo2), thickness);
-    typeInto(*box(form, Box::Combo3), gas);
-    typeInto(*box(form, Box::Combo4), electrode);
+    typeInto(*box(form, Box::Thickness), thickness);
+    typeInto(*box(form, Box::Gas), gas);
+    typeInto(*box(form, Box::Electrode), electrode);
     fireTicks(form);
 }
 
@@ -135,9 +135,9 @@ private slots:
         QToolTip::hideText();
 
         // A short-circuit row: the spray outputs read "n/a" and lose theirs.
-        typeInto(*box(*form, Box::Combo2), "22 ga");
-        typeInto(*box(*form, Box::Combo3), "CO2");
-        typeInto(*box(*form, Box::Combo4), ".030");
+        typeInto(*box(*form, Box::Thickness), "22 ga");
+        typeInto(*box(*form, Box::Gas), "CO2");
+        typeInto(*box(*form, Box::Electrode), ".030");
         fireTicks(*form);
         QCOMPARE(output(*form, OutputField::WireFeedSC)->toolTip(),
                  QStringLiteral("2.3 - 2.5 m/min"));
@@ -157,21 +157,22 @@ private slots:
                  QStringLiteral("66.04 cm/min"));
         QTest::mouseClick(form->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
         QVERIFY(output(*form, OutputField::TravelSpeedText)->accessibleDescription().isEmpty());
-        QCOMPARE(box(*form, Box::Combo2)->accessibleName(), QStringLiteral("Material Thickness"));
-        QCOMPARE(box(*form, Box::Combo4)->accessibleName(), QStringLiteral("Electrode size"));
+        QCOMPARE(box(*form, Box::Thickness)->accessibleName(),
+                 QStringLiteral("Material Thickness"));
+        QCOMPARE(box(*form, Box::Electrode)->accessibleName(), QStringLiteral("Electrode size"));
     }
 
     void thicknessAndElectrodeItemsCarryTheirEquivalents() {
         const auto form = shownForm();
         QVERIFY(form);
-        typeInto(*box(*form, Box::Combo1), "Steel");
+        typeInto(*box(*form, Box::Material), "Steel");
         fireTicks(*form);
         const QString about = QStringLiteral("\u2248 ");
-        QCOMPARE(itemToolTips(*box(*form, Box::Combo2)),
+        QCOMPARE(itemToolTips(*box(*form, Box::Thickness)),
                  QStringList({about + "0.76 mm", about + "0.91 mm", about + "1.21 mm",
                               about + "1.52 mm", about + "1.90 mm", "3.2 mm", "4.8 mm", "6.4 mm",
                               "7.9 mm", "9.5 mm", "12.7 mm and up"}));
-        QCOMPARE(itemToolTips(*box(*form, Box::Combo4)),
+        QCOMPARE(itemToolTips(*box(*form, Box::Electrode)),
                  QStringList({"0.76 mm", "0.89 mm", "1.14 mm", "1.60 mm"}));
         for (const int number : {1, 3}) {
             for (const QString& tip : itemToolTips(*combo(*form, number))) {
@@ -181,23 +182,23 @@ private slots:
         }
 
         // The boxes show the equivalent of their text, picked or typed.
-        QComboBox* thickness = box(*form, Box::Combo2);
+        QComboBox* thickness = box(*form, Box::Thickness);
         QVERIFY2(thickness->toolTip().isEmpty(), "Please Specify has none");
         QVERIFY(pickItem(*thickness, "1/4"));
         QCOMPARE(thickness->toolTip(), QStringLiteral("6.4 mm"));
         typeInto(*thickness, "3/8 ");
         QVERIFY(thickness->toolTip().isEmpty());
-        typeInto(*box(*form, Box::Combo4), ".052");
-        QCOMPARE(box(*form, Box::Combo4)->toolTip(), QStringLiteral("1.32 mm"));
+        typeInto(*box(*form, Box::Electrode), ".052");
+        QCOMPARE(box(*form, Box::Electrode)->toolTip(), QStringLiteral("1.32 mm"));
 
         // The flux-cored lists carry theirs too.
         wireTypeItem(*form, 2)->trigger();
         fireTicks(*form);
-        QCOMPARE(itemToolTips(*box(*form, Box::Combo2)).first(), QStringLiteral("2.4 mm"));
-        QCOMPARE(itemToolTips(*box(*form, Box::Combo2)).at(5), QStringLiteral("12.7 mm"));
-        QCOMPARE(itemToolTips(*box(*form, Box::Combo4)),
+        QCOMPARE(itemToolTips(*box(*form, Box::Thickness)).first(), QStringLiteral("2.4 mm"));
+        QCOMPARE(itemToolTips(*box(*form, Box::Thickness)).at(5), QStringLiteral("12.7 mm"));
+        QCOMPARE(itemToolTips(*box(*form, Box::Electrode)),
                  QStringList({"1.14 mm", "1.60 mm", "2.39 mm"}));
-        QVERIFY(box(*form, Box::Combo2)->toolTip().isEmpty());
+        QVERIFY(box(*form, Box::Thickness)->toolTip().isEmpty());
     }
 
     void shortcutPutsTheCardOnTheClipboard() {
@@ -215,9 +216,9 @@ private slots:
 
         // The card follows the unit and the choice.
         QTest::mouseClick(form->findChild<QRadioButton*>("Option3"), Qt::LeftButton);
-        typeInto(*box(*form, Box::Combo2), "18 ga");
+        typeInto(*box(*form, Box::Thickness), "18 ga");
         fireTicks(*form);
-        QTest::keyClick(box(*form, Box::Combo2), Qt::Key_C,
+        QTest::keyClick(box(*form, Box::Thickness), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
         const QString card = QGuiApplication::clipboard()->text();
         QVERIFY(
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), dualRowCard);
 
         // The boxes keep their own editing menu.
-        QWidget* edit = box(*form, Box::Combo2)->lineEdit();
+        QWidget* edit = box(*form, Box::Thickness)->lineEdit();
         const QStringList editItems = contextMenuAt(*edit, edit->rect().center());
         QVERIFY(!editItems.isEmpty());
         QVERIFY(!editItems.contains("Copy Settings"));

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(wireTypeItem(*form, 1)->isChecked());
         QVERIFY(!wireTypeItem(*form, 2)->isChecked());
         QVERIFY(form->findChild<SteppedTicks*>()->running());
-        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Material));
 
         fireTicks(*form, 1);
         QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), QStringLiteral("n/a"));
@@ -102,10 +102,10 @@ private slots:
         }
         // Each timer's own signal runs its tick: Timer1 looks up steel,
         // Timer2 stainless.
-        form.box(Box::Combo1).setText("Steel");
+        form.box(Box::Material).setText("Steel");
         QMetaObject::invokeMethod(timers[0], "timeout", Qt::DirectConnection);
         QCOMPARE(form.lookup().state().Comb2CountSteel, listsInstalled);
-        form.box(Box::Combo1).setText("Stainless");
+        form.box(Box::Material).setText("Stainless");
         QMetaObject::invokeMethod(timers[1], "timeout", Qt::DirectConnection);
         QCOMPARE(form.lookup().state().Comb2CountSS, listsInstalled);
         QVERIFY(form.close());
@@ -170,7 +170,7 @@ private slots:
     void steelChoiceThroughTheWidgets() {
         const auto form = shownForm();
         QVERIFY(form);
-        QComboBox* material = box(*form, Box::Combo1);
+        QComboBox* material = box(*form, Box::Material);
         QVERIFY(pickItem(*material, "Steel"));
         fireTicks(*form);
         // The steel list rebuild offers the same materials, so it leaves the
@@ -180,17 +180,17 @@ private slots:
         QCOMPARE(material->lineEdit()->text(), QStringLiteral("Steel"));
         QCOMPARE(material->currentIndex(), 0);
         QCOMPARE(items(*material), materialItems());
-        QCOMPARE(items(*box(*form, Box::Combo2)), steelThicknesses);
-        QCOMPARE(items(*box(*form, Box::Combo3)),
+        QCOMPARE(items(*box(*form, Box::Thickness)), steelThicknesses);
+        QCOMPARE(items(*box(*form, Box::Gas)),
                  QStringList({"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"}));
-        QCOMPARE(items(*box(*form, Box::Combo4)), QStringList({".030", ".035", ".045", ".063"}));
+        QCOMPARE(items(*box(*form, Box::Electrode)), QStringList({".030", ".035", ".045", ".063"}));
         QCOMPARE(outputTexts(*form),
                  QStringList({"n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a"}));
 
         // One pick of the material was enough.
-        QVERIFY(pickItem(*box(*form, Box::Combo2), "22 ga"));
-        QVERIFY(pickItem(*box(*form, Box::Combo3), "CO2"));
-        QVERIFY(pickItem(*box(*form, Box::Combo4), ".030"));
+        QVERIFY(pickItem(*box(*form, Box::Thickness), "22 ga"));
+        QVERIFY(pickItem(*box(*form, Box::Gas), "CO2"));
+        QVERIFY(pickItem(*box(*form, Box::Electrode), ".030"));
         fireTicks(*form);
         QCOMPARE(outputTexts(*form), QStringList({"16 - 17", "40 - 50", "90 - 100", "26", "n/a",
                                                   "n/a", "n/a", "1.09-1.21  lbs/hr", "n/a"}));
@@ -201,21 +201,21 @@ private slots:
     void stainlessChoiceThroughTheWidgets() {
         const auto form = shownForm();
         QVERIFY(form);
-        QVERIFY(pickItem(*box(*form, Box::Combo1), "Stainless"));
+        QVERIFY(pickItem(*box(*form, Box::Material), "Stainless"));
         fireTicks(*form);
         // No second pick: the stainless list rebuild leaves the material.
-        QCOMPARE(box(*form, Box::Combo1)->currentText(), QStringLiteral("Stainless"));
-        QCOMPARE(box(*form, Box::Combo2)->count(), 9);
-        QVERIFY(pickItem(*box(*form, Box::Combo2), "3/16"));
-        QVERIFY(pickItem(*box(*form, Box::Combo3), "AR 98% / CO2 2%"));
-        QVERIFY(pickItem(*box(*form, Box::Combo4), ".035"));
+        QCOMPARE(box(*form, Box::Material)->currentText(), QStringLiteral("Stainless"));
+        QCOMPARE(box(*form, Box::Thickness)->count(), 9);
+        QVERIFY(pickItem(*box(*form, Box::Thickness), "3/16"));
+        QVERIFY(pickItem(*box(*form, Box::Gas), "AR 98% / CO2 2%"));
+        QVERIFY(pickItem(*box(*form, Box::Electrode), ".035"));
         fireTicks(*form);
         QCOMPARE(outputTexts(*form), QStringList({"n/a", "n/a", "n/a", "26", "23 - 24", "160 - 170",
                                                   "400 - 425", "n/a", "6.69-7.11  lbs/hr"}));
 
         // The list offers "18 ga", but stainless has no sheet-gauge row with
         // this gas: the plate settings must not stay beside it.
-        QVERIFY(pickItem(*box(*form, Box::Combo2), "18 ga"));
+        QVERIFY(pickItem(*box(*form, Box::Thickness), "18 ga"));
         fireTicks(*form);
         QCOMPARE(outputTexts(*form),
                  QStringList({"n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a"}));
@@ -226,12 +226,12 @@ private slots:
         QVERIFY(form);
         wireTypeItem(*form, 2)->trigger();
         fireTicks(*form);
-        QCOMPARE(box(*form, Box::Combo1)->currentText(), QStringLiteral("Please Specify"));
-        QCOMPARE(items(*box(*form, Box::Combo1)), QStringList({"Steel"}));
-        QCOMPARE(items(*box(*form, Box::Combo3)), QStringList({"None", "CO2", "AR 75% / CO2 25%"}));
-        QVERIFY(pickItem(*box(*form, Box::Combo2), "1/4"));
-        QVERIFY(pickItem(*box(*form, Box::Combo3), "CO2"));
-        QVERIFY(pickItem(*box(*form, Box::Combo4), ".063"));
+        QCOMPARE(box(*form, Box::Material)->currentText(), QStringLiteral("Please Specify"));
+        QCOMPARE(items(*box(*form, Box::Material)), QStringList({"Steel"}));
+        QCOMPARE(items(*box(*form, Box::Gas)), QStringList({"None", "CO2", "AR 75% / CO2 25%"}));
+        QVERIFY(pickItem(*box(*form, Box::Thickness), "1/4"));
+        QVERIFY(pickItem(*box(*form, Box::Gas), "CO2"));
+        QVERIFY(pickItem(*box(*form, Box::Electrode), ".063"));
         fireTicks(*form);
         QCOMPARE(outputTexts(*form), QStringList({"28 - 29", "270 - 290", "300 - 325", "36", "n/a",
                                                   "n/a", "n/a", "12.5-13.54  lbs/hr", "n/a"}));
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(form);
         fireTicks(*form, 1);
         const QStringList before = outputTexts(*form);
-        QComboBox* material = box(*form, Box::Combo1);
+        QComboBox* material = box(*form, Box::Material);
         typeInto(*material, typed);
         // No inline completion while typing.
         QCOMPARE(material->currentText(), typed);
@@ -261,17 +261,17 @@ private slots:
             // Return and leaving the box neither complete nor insert anything.
             QTest::keyClick(material, Qt::Key_Return);
             QTest::keyClick(material, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo2));
+            QCOMPARE(QApplication::focusWidget(), box(*form, Box::Thickness));
             QCOMPARE(material->currentText(), typed);
             QCOMPARE(items(*material), materialItems());
         }
         fireTicks(*form);
         if (selectsSteel) {
             QCOMPARE(material->currentText(), QStringLiteral("Steel"));
-            QCOMPARE(items(*box(*form, Box::Combo2)), steelThicknesses);
+            QCOMPARE(items(*box(*form, Box::Thickness)), steelThicknesses);
         } else {
             QCOMPARE(material->currentText(), typed);
-            QCOMPARE(box(*form, Box::Combo2)->count(), 0);
+            QCOMPARE(box(*form, Box::Thickness)->count(), 0);
             QCOMPARE(outputTexts(*form), before);
         }
     }
@@ -279,7 +279,7 @@ private slots:
     void pickingAgainAfterTyping() {
         const auto form = shownForm();
         QVERIFY(form);
-        QComboBox* material = box(*form, Box::Combo1);
+        QComboBox* material = box(*form, Box::Material);
         QVERIFY(pickItem(*material, "Aluminum"));
         typeInto(*material, "Alu");
         QCOMPARE(material->currentText(), QStringLiteral("Alu"));
@@ -287,23 +287,23 @@ private slots:
         QVERIFY(pickItem(*material, "Aluminum"));
         fireTicks(*form);
         QCOMPARE(material->currentText(), QStringLiteral("Aluminum"));
-        QCOMPARE(items(*box(*form, Box::Combo3)), QStringList({"ARGON"}));
+        QCOMPARE(items(*box(*form, Box::Gas)), QStringList({"ARGON"}));
     }
 
     void typedKeyThatNoListOffers() {
         const auto form = shownForm();
         QVERIFY(form);
-        typeInto(*box(*form, Box::Combo1), "Stainless");
+        typeInto(*box(*form, Box::Material), "Stainless");
         fireTicks(*form);
-        QVERIFY(!items(*box(*form, Box::Combo2)).contains("12 ga"));
-        typeInto(*box(*form, Box::Combo2), "12 ga");
-        typeInto(*box(*form, Box::Combo3), "HE + AR + CO2");
-        typeInto(*box(*form, Box::Combo4), ".035");
-        QTest::keyClick(box(*form, Box::Combo4), Qt::Key_Return);
+        QVERIFY(!items(*box(*form, Box::Thickness)).contains("12 ga"));
+        typeInto(*box(*form, Box::Thickness), "12 ga");
+        typeInto(*box(*form, Box::Gas), "HE + AR + CO2");
+        typeInto(*box(*form, Box::Electrode), ".035");
+        QTest::keyClick(box(*form, Box::Electrode), Qt::Key_Return);
         fireTicks(*form);
         QCOMPARE(outputTexts(*form), QStringList({"20 - 21", "120 - 130", "300 - 325", "26", "n/a",
                                                   "n/a", "n/a", "5.02-5.43  lbs/hr", "n/a"}));
-        QCOMPARE(box(*form, Box::Combo2)->count(), 9);
+        QCOMPARE(box(*form, Box::Thickness)->count(), 9);
     }
 
     void unitButtons_data() {
@@ -321,11 +321,11 @@ private slots:
         QFETCH(QString, shown);
         const auto form = shownForm();
         QVERIFY(form);
-        typeInto(*box(*form, Box::Combo1), "Steel");
+        typeInto(*box(*form, Box::Material), "Steel");
         fireTicks(*form);
-        typeInto(*box(*form, Box::Combo2), "22 ga");
-        typeInto(*box(*form, Box::Combo3), "CO2");
-        typeInto(*box(*form, Box::Combo4), ".030");
+        typeInto(*box(*form, Box::Thickness), "22 ga");
+        typeInto(*box(*form, Box::Gas), "CO2");
+        typeInto(*box(*form, Box::Electrode), ".030");
         fireTicks(*form);
         QCOMPARE(output(*form, OutputField::TravelSpeedText)->text(), QStringLiteral("26"));
 
@@ -379,9 +379,9 @@ private slots:
         // lists (the material box offers "Steel" alone), which a switch back
         // to solid wire leaves until a material is picked.
         const int materials = picks.contains(2) ? 1 : static_cast<int>(materialItems().size());
-        QCOMPARE(box(*form, Box::Combo1)->count(), materials);
+        QCOMPARE(box(*form, Box::Material)->count(), materials);
         fireTicks(*form);
-        QCOMPARE(box(*form, Box::Combo1)->count(), materials);
+        QCOMPARE(box(*form, Box::Material)->count(), materials);
     }
 
     void wireTypeThroughTheMenuBar() {
@@ -502,16 +502,16 @@ private slots:
     void tabOrder() {
         const auto form = shownForm();
         QVERIFY(form);
-        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
-        const QList<QWidget*> expected{box(*form, Box::Combo2),    box(*form, Box::Combo3),
-                                       box(*form, Box::Combo4),    control(*form, "results"),
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Material));
+        const QList<QWidget*> expected{box(*form, Box::Thickness), box(*form, Box::Gas),
+                                       box(*form, Box::Electrode), control(*form, "results"),
                                        control(*form, "Command1"), control(*form, "Option1")};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Material));
     }
 
     void closing_data() {
@@ -540,9 +540,9 @@ private slots:
         QTRY_VERIFY(!form->isVisible());
         // The ticks have stopped: a choice made now shows nothing.
         QVERIFY(!form->findChild<SteppedTicks*>()->running());
-        box(*form, Box::Combo1)->setCurrentText("Steel");
+        box(*form, Box::Material)->setCurrentText("Steel");
         fireTicks(*form);
-        QCOMPARE(items(*box(*form, Box::Combo2)), QStringList());
+        QCOMPARE(items(*box(*form, Box::Thickness)), QStringList());
     }
 
     // Runs the application's event loop, so it stays the last test: the

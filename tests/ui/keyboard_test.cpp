@@ -233,7 +233,7 @@ private slots:
         QPointer<QWidget> form = openWindow(Window::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* main = qobject_cast<Form1*>(form.data());
-        QComboBox* material = box(*main, Box::Combo1);
+        QComboBox* material = box(*main, Box::Material);
         typeInto(*material, QStringLiteral("x"));
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key),
                             text, modifiers);
@@ -289,7 +289,7 @@ private slots:
         QPointer<QWidget> form = openWindow(Window::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         auto* main = qobject_cast<Form1*>(form.data());
-        QComboBox* material = box(*main, Box::Combo1);
+        QComboBox* material = box(*main, Box::Material);
         QCOMPARE(QApplication::focusWidget(), material);
         QCOMPARE(material->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
         // The ticks before the first key leave the selection alone.
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(material->currentText(), QStringLiteral("Steel"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QComboBox* thickness = box(*main, Box::Combo2);
+        QComboBox* thickness = box(*main, Box::Thickness);
         QCOMPARE(QApplication::focusWidget(), thickness);
         QCOMPARE(thickness->lineEdit()->selectedText(), QStringLiteral("Please Specify"));
         QTest::keyClicks(thickness, QStringLiteral("22 ga"));

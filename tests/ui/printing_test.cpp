@@ -44,6 +44,13 @@ QString describe(const PdfContent& content) {
         .arg(content.pageSize, content.lines.join(QLatin1Char('\n')));
 }
 
+// The steel section's chart under CO2, as a printed page.
+quorvane::PrintedPage steelChartPage() {
+    const quorvane::SettingsChart steel = quorvane::settingsChart(
+        quorvane::selectedSection(quorvane::parameterTable(), 1, "Steel"), "CO2");
+    return quorvane::chartPage(steel, "Quorvane", "2031-05-06");
+}
+
 }  // namespace
 
 class PrintingTest : public quorvane::ui::test::WindowTest {
@@ -291,9 +298,7 @@ private slots:
 
     // The chart, wider than high, goes across the sheet of either size.
     void orientationFollowsTheContent() {
-        const quorvane::SettingsChart steel = quorvane::settingsChart(
-            quorvane::selectedSection(quorvane::parameterTable(), 1, "Steel"), "CO2");
-        const quorvane::PrintedPage page = quorvane::chartPage(steel, "Quorvane", "2031-05-06");
+        const quorvane::PrintedPage page = steelChartPage();
         for (const auto sheet : {QPageSize::A4, QPageSize::Letter}) {
             const QPageLayout layout(QPageSize(sheet), QPageLayout::Portrait,
                                      QMarginsF(36, 36, 36, 36));
@@ -303,9 +308,7 @@ private slots:
 
     // Painted black on white inside its area only, shrunk to fit a small one.
     void pageIsBlackOnWhiteInsideItsArea() {
-        const quorvane::SettingsChart steel = quorvane::settingsChart(
-            quorvane::selectedSection(quorvane::parameterTable(), 1, "Steel"), "CO2");
-        const quorvane::PrintedPage page = quorvane::chartPage(steel, "Quorvane", "2031-05-06");
+        const quorvane::PrintedPage page = steelChartPage();
         for (const QSize size : {QSize(794, 1123), QSize(300, 200)}) {
             QImage image(size + QSize(40, 40), QImage::Format_RGB32);
             image.setDotsPerMeterX(3780);

@@ -208,24 +208,24 @@ private slots:
         QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
         QVERIFY(!face->text(QAccessible::Description).contains(headingOf(*chart)));
 
-        form->box(quorvane::Box::Combo3).setText("AR 75% / CO2 25%");
+        form->box(quorvane::Box::Gas).setText("AR 75% / CO2 25%");
         form->inputHappened();
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas AR 75% / CO2 25%"));
         QCOMPARE(face->text(QAccessible::Description), quorvane::ui::settingsChartDescription());
 
-        form->box(quorvane::Box::Combo1).setText("Stainless");
+        form->box(quorvane::Box::Material).setText("Stainless");
         form->inputHappened();
         QCOMPARE(headers(*tableOf(*chart), Qt::Vertical),
                  listOf(quorvane::stainlessSection().thicknessItems));
         QVERIFY(gasBoxOf(*chart)->isVisibleTo(chart));
 
         // A change that only the ticks take up is followed too.
-        form->box(quorvane::Box::Combo1).setText("Aluminum");
+        form->box(quorvane::Box::Material).setText("Aluminum");
         quorvane::ui::test::fireTicks(*form);
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on aluminum, any gas"));
         QVERIFY(!gasBoxOf(*chart)->isVisibleTo(chart));
 
-        form->box(quorvane::Box::Combo1).setText("Copper");
+        form->box(quorvane::Box::Material).setText("Copper");
         form->inputHappened();
         QVERIFY(!tableOf(*chart)->isVisibleTo(chart));
         QVERIFY(headingOf(*chart).contains("No chart"));
@@ -251,14 +251,14 @@ private slots:
         gas->setCurrentIndex(1);
         emit gas->activated(1);
         QCOMPARE(headingOf(*chart), "Solid wire on stainless, gas " + gas->itemText(1));
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo3).text(), "Please Specify");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Gas).text(), "Please Specify");
         // Nothing is marked: the main window's choice is not in this chart.
         QVERIFY(marked(*tableOf(*chart)).isEmpty());
 
         QTableWidget* table = tableOf(*chart);
         const QModelIndex index = cellOf(*table, "3/16", ".035");
         chart->pick(index.row(), index.column());
-        QCOMPARE(QString::fromUtf8(form->port().choiceBox(quorvane::Box::Combo3).text()),
+        QCOMPARE(QString::fromUtf8(form->port().choiceBox(quorvane::Box::Gas).text()),
                  gas->itemText(1));
         QCOMPARE(marked(*table), QModelIndexList({index}));
     }
@@ -290,9 +290,9 @@ private slots:
             table->setCurrentIndex(index);
             QTest::keyClick(table, Qt::Key_Return);
         }
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo2).text(), "1/8");
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo3).text(), "AR 98% / CO2 2%");
-        QCOMPARE(form->port().choiceBox(quorvane::Box::Combo4).text(), ".035");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Thickness).text(), "1/8");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Gas).text(), "AR 98% / CO2 2%");
+        QCOMPARE(form->port().choiceBox(quorvane::Box::Electrode).text(), ".035");
         QCOMPARE(outputs(*form), QStringList({"21 - 22", "160 - 170", "280 - 300", "26", "23 - 24",
                                               "160 - 170", "320 - 340"}));
         // The main window is asked to come forward; the chart marks the pick.
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(marked(*table), QModelIndexList({choice}));
 
         // A new choice in the main window moves the mark.
-        form->box(quorvane::Box::Combo2).setText("3/16");
+        form->box(quorvane::Box::Thickness).setText("3/16");
         form->inputHappened();
         QCOMPARE(marked(*table), QModelIndexList({cellOf(*table, "3/16", ".045")}));
         QVERIFY(!table->item(choice.row(), choice.column())->font().bold());
@@ -359,7 +359,7 @@ private slots:
                     .data(Qt::AccessibleTextRole)
                     .toString()
                     .endsWith(", current choice"));
-        form->box(quorvane::Box::Combo4).setText(".0");
+        form->box(quorvane::Box::Electrode).setText(".0");
         form->inputHappened();
         QVERIFY(marked(*table).isEmpty());
     }

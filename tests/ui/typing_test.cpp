@@ -180,18 +180,18 @@ private slots:
     void aRebuildKeepsTheFocusedBoxAsTyped() {
         const auto form = shownForm();
         QVERIFY(form);
-        QLineEdit* edit = box(*form, Box::Combo1)->lineEdit();
+        QLineEdit* edit = box(*form, Box::Material)->lineEdit();
         send(*form, {typed("tainless"), key(Qt::Key_Home), typed("S")}, false);
         QCOMPARE(edit->text(), QStringLiteral("Stainless"));
         QCOMPARE(edit->cursorPosition(), 1);
         QVERIFY(!edit->hasSelectedText());
-        QCOMPARE(box(*form, Box::Combo2)->count(), 9);  // the stainless thicknesses
+        QCOMPARE(box(*form, Box::Thickness)->count(), 9);  // the stainless thicknesses
 
         send(*form, {key(Qt::Key_End, Qt::ShiftModifier)}, false);
         fireTicks(*form, 2);
         QCOMPARE(edit->text(), QStringLiteral("Stainless"));
         QCOMPARE(edit->selectedText(), QStringLiteral("tainless"));
-        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Combo1));
+        QCOMPARE(QApplication::focusWidget(), box(*form, Box::Material));
     }
 
     // Every input, and nothing the lookup writes, is followed by one settled
@@ -228,8 +228,8 @@ private slots:
         settled.clear();
         wireTypeItem(*form, 2)->trigger();
         QCOMPARE(settled.count(), 1);
-        QCOMPARE(box(*form, Box::Combo1)->currentText(), QStringLiteral("Please Specify"));
-        QCOMPARE(items(*box(*form, Box::Combo1)), QStringList{QStringLiteral("Steel")});
+        QCOMPARE(box(*form, Box::Material)->currentText(), QStringLiteral("Please Specify"));
+        QCOMPARE(items(*box(*form, Box::Material)), QStringList{QStringLiteral("Steel")});
     }
 
     // A window that is asked from outside, as another window that puts a
@@ -237,13 +237,13 @@ private slots:
     void inputFromOutside() {
         const auto form = shownForm();
         QVERIFY(form);
-        form->box(quorvane::Box::Combo1).setText("Stainless");
+        form->box(quorvane::Box::Material).setText("Stainless");
         form->inputHappened();
-        QCOMPARE(box(*form, Box::Combo2)->count(), 9);
+        QCOMPARE(box(*form, Box::Thickness)->count(), 9);
         for (const auto& [box, text] : std::array<std::pair<quorvane::Box, const char*>, 3>{
-                 {{quorvane::Box::Combo2, "1/4"},
-                  {quorvane::Box::Combo3, "HE + AR + CO2"},
-                  {quorvane::Box::Combo4, ".035"}}}) {
+                 {{quorvane::Box::Thickness, "1/4"},
+                  {quorvane::Box::Gas, "HE + AR + CO2"},
+                  {quorvane::Box::Electrode, ".035"}}}) {
             form->box(box).setText(text);
         }
         form->inputHappened();

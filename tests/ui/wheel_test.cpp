@@ -79,11 +79,11 @@ Boxes boxesOf(const Form1& form) {
 Form1* steelChosen() {
     auto* form = qobject_cast<Form1*>(openWindow(WindowKind::Main));
     if (form == nullptr || !QTest::qWaitForWindowActive(form) ||
-        !pickItem(*box(*form, Box::Combo1), QStringLiteral("Steel"))) {
+        !pickItem(*box(*form, Box::Material), QStringLiteral("Steel"))) {
         return nullptr;
     }
     fireTicks(*form);
-    if (!pickItem(*box(*form, Box::Combo2), QStringLiteral("22 ga"))) {
+    if (!pickItem(*box(*form, Box::Thickness), QStringLiteral("22 ga"))) {
         return nullptr;
     }
     fireTicks(*form);

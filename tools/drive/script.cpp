@@ -1,11 +1,15 @@
 #include "drive/script.h"
 
+#include <algorithm>
+#include <functional>
 #include <istream>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 #include "core/choice_reason.h"
 #include "core/settings_card.h"
@@ -24,6 +28,38 @@ int digitArgument(std::string_view text, int low, int high) {
     }
     const int value = text[0] - '0';
     return value >= low && value <= high ? value : -1;
+}
+
+// The number of the last of a list, for the one-digit arguments that name
+// its entries from 1.
+template <typename List>
+constexpr int lastNumber(const List& list) {
+    static_assert(std::tuple_size_v<List> <= 9, "a one-digit argument names nine at most");
+    return static_cast<int>(list.size());
+}
+
+// What "unit" needs: 1 (I / M), 2 (CM / M) or 3 (MM / S).
+std::string unitNeeded() {
+    std::string text = "\"unit\" needs a unit, ";
+    for (std::size_t i = 0; i < allTravelUnits.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == allTravelUnits.size() ? " or " : ", ";
+        }
+        text += std::to_string(i + 1) + " (" + std::string(unitCaption(allTravelUnits[i])) + ")";
+    }
+    return text;
+}
+
+// The list-population flags in the order of their members in LookupState,
+// each with the section it belongs to.
+std::vector<const Section*> sectionsByFlag() {
+    const std::span<const Section* const> sections = parameterTable().sections;
+    std::vector<const Section*> ordered(sections.begin(), sections.end());
+    const LookupState state;
+    std::ranges::sort(ordered, [&state](const Section* a, const Section* b) {
+        return std::less<const std::int16_t*>{}(&(state.*a->flag), &(state.*b->flag));
+    });
+    return ordered;
 }
 
 }  // namespace
@@ -99,20 +135,21 @@ std::string Script::runWire(std::optional<std::string_view> argument) {
 }
 
 std::string Script::runUnit(std::optional<std::string_view> argument) {
-    const int unit = argument ? digitArgument(*argument, 1, 3) : -1;
+    const int unit = argument ? digitArgument(*argument, 1, lastNumber(allTravelUnits)) : -1;
     if (unit < 0) {
-        return "\"unit\" needs a unit, 1 (I / M), 2 (CM / M) or 3 (MM / S)";
+        return unitNeeded();
     }
-    m_window.chooseUnit(static_cast<TravelUnit>(unit));
+    m_window.chooseUnit(allTravelUnits[static_cast<std::size_t>(unit - 1)]);
     return {};
 }
 
 std::string Script::runSet(std::optional<std::string_view> argument) {
     // "set N TEXT": the text is everything after "set N ", blanks included.
     const std::string_view rest = argument.value_or(std::string_view{});
-    const int box = argument ? digitArgument(rest.substr(0, rest.find(' ')), 1, 4) : -1;
+    const int box =
+        argument ? digitArgument(rest.substr(0, rest.find(' ')), 1, lastNumber(allBoxes)) : -1;
     if (box < 0) {
-        return "\"set\" needs a box number, 1 to 4";
+        return "\"set\" needs a box number, 1 to " + std::to_string(allBoxes.size());
     }
     const std::string_view text = rest.size() > 2 ? rest.substr(2) : std::string_view{};
     // No text the window takes ends in a carriage return: such a line comes
@@ -121,7 +158,7 @@ std::string Script::runSet(std::optional<std::string_view> argument) {
     if (text.ends_with('\r')) {
         return "\"set\" text ends in a carriage return";
     }
-    m_window.box(static_cast<Box>(box - 1)).setText(text);
+    m_window.box(allBoxes[static_cast<std::size_t>(box - 1)]).setText(text);
     return {};
 }
 
@@ -133,10 +170,10 @@ std::string stateJson(const MemoryWindow& window, const LookupState& s) {
     using Json = nlohmann::ordered_json;
     Json json;
     json["WireType"] = s.WireType;
-    json["Comb2CountSteel"] = s.Comb2CountSteel;
-    json["Comb2CountSS"] = s.Comb2CountSS;
-    json["comb2flux"] = s.comb2flux;
-    json["comb2alum"] = s.comb2alum;
+    static const std::vector<const Section*> flagged = sectionsByFlag();
+    for (const Section* section : flagged) {
+        json[std::string(section->flagName)] = s.*section->flag;
+    }
     json["GasIndex"] = s.GasIndex;
     json["DepRateCon"] = s.DepRateCon;
     json["DepRatelowSC"] = s.DepRatelowSC;
@@ -151,9 +188,9 @@ std::string stateJson(const MemoryWindow& window, const LookupState& s) {
     for (const OutputField field : allOutputFields) {
         json[std::string(outputFieldName(field))] = window.output(field);
     }
-    for (std::size_t i = 0; i < allBoxes.size(); ++i) {
-        const MemoryChoiceBox& box = window.box(allBoxes[i]);
-        json["Combo" + std::to_string(i + 1)] = {{"text", box.text()}, {"items", box.items()}};
+    for (const Box which : allBoxes) {
+        const MemoryChoiceBox& box = window.box(which);
+        json[std::string(designName(which))] = {{"text", box.text()}, {"items", box.items()}};
     }
     json["Unit"] = static_cast<int>(window.chosenUnit());
     json["SolidWireChecked"] = window.solidWireChecked();

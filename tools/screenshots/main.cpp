@@ -133,9 +133,9 @@ int main(int argc, char* argv[]) {
     // Solid wire on 1/8 steel plate with the argon mix and .035 wire: a dual
     // row, so both transfer modes show their settings.
     steps.openSection(quorvane::steelSection());
-    steps.type(Box::Combo2, "1/8");
-    steps.type(Box::Combo3, "AR 98% / CO2 2%");
-    steps.type(Box::Combo4, ".035");
+    steps.type(Box::Thickness, "1/8");
+    steps.type(Box::Gas, "AR 98% / CO2 2%");
+    steps.type(Box::Electrode, ".035");
     steps.ticks();
     settle();
 
@@ -159,8 +159,8 @@ int main(int argc, char* argv[]) {
     // Solid wire on 1/4 aluminum with .035 wire, which has no settings: the
     // message line says why, on two lines.
     steps.openSection(quorvane::aluminumSection());
-    steps.type(Box::Combo2, "1/4");
-    steps.type(Box::Combo4, ".035");
+    steps.type(Box::Thickness, "1/4");
+    steps.type(Box::Electrode, ".035");
     steps.ticks();
     settle();
     ok = save(form, directory, QStringLiteral("main-window-no-settings.png")) && ok;

@@ -12,6 +12,7 @@
 
 #include "tables/sections.h"
 #include "ui/form1.h"
+#include "ui/qt_text.h"
 #include "ui/tick_source.h"
 
 namespace quorvane::ui::test {
@@ -29,7 +30,7 @@ QComboBox* combo(const Form1& form, int number) {
 }
 
 QComboBox* box(const Form1& form, Box which) {
-    return form.findChild<QComboBox*>(Form1::boxName(which));
+    return form.findChild<QComboBox*>(qtText(designName(which)));
 }
 
 QLabel* output(const Form1& form, OutputField field) {
@@ -112,10 +113,11 @@ void makeChoice(Form1& form, const Choice& choice) {
     if (form.lookup().state().WireType != choice.wireType) {
         wireTypeItem(form, choice.wireType)->trigger();
     }
-    const std::array<std::pair<Box, const QString*>, 4> texts{{{Box::Combo1, &choice.material},
-                                                               {Box::Combo2, &choice.thickness},
-                                                               {Box::Combo3, &choice.gas},
-                                                               {Box::Combo4, &choice.electrode}}};
+    const std::array<std::pair<Box, const QString*>, 4> texts{
+        {{Box::Material, &choice.material},
+         {Box::Thickness, &choice.thickness},
+         {Box::Gas, &choice.gas},
+         {Box::Electrode, &choice.electrode}}};
     for (const auto& [box, text] : texts) {
         form.box(box).setText(text->toStdString());
         form.inputHappened();

@@ -19,7 +19,8 @@ namespace {
 // Each ASCII letter's accented look-alike.
 QChar accented(QChar c) {
     static const QHash<QChar, QChar> letters = [] {
-        const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const QString plain =
+            QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
         const QString marked = QString::fromUtf8(
             "\u00e1\u0180\u00e7\u0111\u00e9\u0192\u011d\u0125\u00ed\u0135\u0137\u013a\u0271\u00f1"
             "\u00f3\u00fe\u02a0\u0155\u0161\u0163\u00fa\u1e7d\u0175\u1e8b\u00fd\u017e"

@@ -180,6 +180,57 @@
     </message>
 </context>
 <context>
+    <name>InchesPerPoundSheet</name>
+    <message>
+        <source>Wire Diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mild Steel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stainless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(3xx Series)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aluminum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sillicon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 inches per pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 metres per kilogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Lists</name>
     <message>
         <source>{list}, {item}</source>
@@ -218,6 +269,33 @@
     </message>
     <message>
         <source>The choice on screen has no recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page could not be finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer did not accept the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -446,11 +524,107 @@
         <source>Deposition Rate</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>How the deposition rate is worked out, and how many inches of wire make a pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::InchesPerPoundView</name>
+    <message>
+        <source>Wire per pound by material and diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::MessageLine</name>
+    <message>
+        <source>Flux-cored wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::ResultsGroup</name>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::SecondaryWindow</name>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::SettingsChartWindow</name>
+    <message>
+        <source>%1, current choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas of the chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material &quot;%1&quot; selects no section: there is no chart for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings take any gas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gas of the main window is none of this section&apos;s: the chart shows the gas chosen here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gas of the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No chart for this material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings chart, %1: thickness by electrode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every thickness by every electrode; Return on a cell puts it in the main window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,7 +8,10 @@
 // translation. lupdate collects it as it collects Qt's QT_TRANSLATE_NOOP
 // (the build names this macro to it with -tr-function-alias); the core
 // includes no Qt header for it.
-#define QUORVANE_PHRASE(context, text) ::quorvane::Phrase{context, text}
+#define QUORVANE_PHRASE(context, text) \
+    ::quorvane::Phrase {               \
+        context, text                  \
+    }
 
 // Marks a text of the tables that a window shows translated but that the
 // lookup matches exactly as it stands (a box item, a section's name). It

@@ -59,7 +59,8 @@ inline constexpr Phrase transferSettings =
 inline constexpr Phrase voltsNotRecommended =
     QUORVANE_PHRASE("Announcement", "volts not recommended");
 inline constexpr Phrase voltsValue = QUORVANE_PHRASE("Announcement", "{value} volts");
-inline constexpr Phrase ampsNotRecommended = QUORVANE_PHRASE("Announcement", "amps not recommended");
+inline constexpr Phrase ampsNotRecommended =
+    QUORVANE_PHRASE("Announcement", "amps not recommended");
 inline constexpr Phrase ampsValue = QUORVANE_PHRASE("Announcement", "{value} amps");
 inline constexpr Phrase transferRate = QUORVANE_PHRASE("Announcement", "{transfer} {rate}");
 inline constexpr Phrase depositionRates =
@@ -113,8 +114,8 @@ inline constexpr Phrase chartNoRecommendation =
     QUORVANE_PHRASE("Settings chart", "no recommendation");
 inline constexpr Phrase chartSpokenShortCircuit = QUORVANE_PHRASE(
     "Settings chart", "short circuit {volts} volts, wire feed {wireFeed} inches per minute");
-inline constexpr Phrase chartSpokenSpray =
-    QUORVANE_PHRASE("Settings chart", "spray {volts} volts, wire feed {wireFeed} inches per minute");
+inline constexpr Phrase chartSpokenSpray = QUORVANE_PHRASE(
+    "Settings chart", "spray {volts} volts, wire feed {wireFeed} inches per minute");
 inline constexpr Phrase chartSpokenNext = QUORVANE_PHRASE("Settings chart", "{said}; {next}");
 
 // ---- Why a choice has no settings.
@@ -122,8 +123,7 @@ inline constexpr Phrase materialCaption = QUORVANE_PHRASE("Reasons", "Material T
 inline constexpr Phrase thicknessCaption = QUORVANE_PHRASE("Reasons", "Material Thickness");
 inline constexpr Phrase gasCaption = QUORVANE_PHRASE("Reasons", "Gas Type");
 inline constexpr Phrase electrodeCaption = QUORVANE_PHRASE("Reasons", "Electrode size");
-inline constexpr Phrase notInList =
-    QUORVANE_PHRASE("Reasons", "{box}: {text} is not in the list.");
+inline constexpr Phrase notInList = QUORVANE_PHRASE("Reasons", "{box}: {text} is not in the list.");
 inline constexpr Phrase notInListDidYouMean =
     QUORVANE_PHRASE("Reasons", "{box}: {text} is not in the list. Did you mean {suggestions}?");
 inline constexpr Phrase chooseMaterial = QUORVANE_PHRASE("Reasons", "Choose the material type.");

@@ -1,5 +1,7 @@
 #include "ui/printing.h"
 
+#include <QCoreApplication>
+
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,7 +24,8 @@ std::unique_ptr<PrintDesk>& installedDesk() {
 }
 
 QString fileFailure(const QString& name, const QString& reason) {
-    return QStringLiteral("The file %1 could not be written: %2").arg(name, reason);
+    return QCoreApplication::translate("Printing", "The file %1 could not be written: %2")
+        .arg(name, reason);
 }
 
 QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
@@ -40,13 +43,15 @@ QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return fileFailure(name, QStringLiteral("the page could not be started"));
+            return fileFailure(
+                name, QCoreApplication::translate("Printing", "the page could not be started"));
         }
         const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
         paintPage(painter, QRectF(QPointF(0, 0), area.size()), page);
         if (!painter.end()) {
             file.cancelWriting();
-            return fileFailure(name, QStringLiteral("the page could not be finished"));
+            return fileFailure(
+                name, QCoreApplication::translate("Printing", "the page could not be finished"));
         }
     }
     if (!file.commit()) {
@@ -77,8 +82,9 @@ void DesktopPrintDesk::askToPrint(QPrinter& printer, QWidget* parent,
 }
 
 void DesktopPrintDesk::showFailure(QWidget* parent, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Print"), message,
-                                QMessageBox::Ok, parent);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("Printing", "Print"),
+                        message, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("printFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -142,8 +148,9 @@ QString printOn(QPrinter& printer, const PrintedPage& page) {
     }
     QString refused =
         printer.printerName().isEmpty()
-            ? QStringLiteral("The printer did not accept the job.")
-            : QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());
+            ? QCoreApplication::translate("Printing", "The printer did not accept the job.")
+            : QCoreApplication::translate("Printing", "The printer %1 did not accept the job.")
+                  .arg(printer.printerName());
     QPainter painter;
     if (!painter.begin(&printer)) {
         return refused;

@@ -11,6 +11,7 @@
 #include "ui/legibility.h"
 #include "ui/scrolling.h"
 #include "ui/secondary_window.h"
+#include "ui/sheet_accessibility.h"
 #include "ui/twips.h"
 
 namespace quorvane::ui {
@@ -75,6 +76,8 @@ DepositionRateWindow::DepositionRateWindow()
                 break;
             }
             case ControlKind::Sheet:
+                // Before the view exists, so that it gets its table interface.
+                installSheetAccessibility();
                 sheet = new InchesPerPoundView(&content);
                 sheet->setObjectName(QString::fromLatin1(design.name));
                 sheet->setGeometry(twipsToPixels(*this, design.rect.left, design.rect.top,

@@ -7,7 +7,7 @@
 #include <QPixmapCache>
 #include <QVariant>
 
-#include "ui/legibility.h"
+#include "ui/contrast_levels.h"
 
 namespace quorvane::ui {
 

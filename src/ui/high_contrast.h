@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QString>
 
+#include "ui/contrast_levels.h"
+
 class QDBusConnection;
 
 namespace quorvane::ui {
@@ -13,10 +15,6 @@ enum class HighContrast {
     DarkOnLight,  // black on white
     LightOnDark,  // white on black
 };
-
-// The smallest contrast of every text, control mark and focus frame in the
-// program's high-contrast palette.
-inline constexpr double highContrastRatio = 7.0;
 
 // What a GTK theme name asks for ("Name" or "Name:variant", as GTK_THEME
 // gives it): high contrast for the HighContrast themes, white on black for

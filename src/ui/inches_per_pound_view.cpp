@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "ui/qt_text.h"
-#include "ui/sheet_accessibility.h"
+#include "ui/sheet_layout.h"
 #include "ui/twips.h"
 
 namespace quorvane::ui {
@@ -23,10 +23,6 @@ namespace {
 
 // The padding between an aligned text and the side of its cell.
 constexpr int paddingTwips = 30;
-
-// The first figure: Mild Steel's at the first diameter.
-constexpr int firstFigureRow = 2;
-constexpr int firstFigureColumn = 1;
 
 const SheetCell& cellAt(const QModelIndex& index) {
     return inchesPerPoundSheet()
@@ -132,7 +128,6 @@ Qt::ItemFlags InchesPerPoundModel::flags(const QModelIndex& index) const {
 }
 
 InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
-    installSheetAccessibility();
     setModel(new InchesPerPoundModel(this));
     setItemDelegate(new SheetCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include "ui/contrast_levels.h"
+
 class QWidget;
 
 namespace quorvane::ui {
@@ -15,10 +17,6 @@ namespace quorvane::ui {
 // equal colours up to 21 for black on white.
 [[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);
 
-// The smallest contrast at which a text of these windows' sizes stays
-// legible.
-inline constexpr double legibleContrast = 4.5;
-
 // The one rule for every colour the windows draw a text in: the designed
 // colour wherever it keeps legibleContrast against the background; otherwise
 // its nearest legible variant, the colour of the same hue and saturation
@@ -27,11 +25,6 @@ inline constexpr double legibleContrast = 4.5;
 // 8-bit channels, as it will be painted. Under the program's high contrast
 // (useHighContrast), the same at highContrastRatio.
 [[nodiscard]] QColor legibleColour(const QColor& designed, const QColor& background);
-
-// The smallest contrast at which what identifies a control, its edges, its
-// state marks and the focus frame, stays plain to see against what it is
-// drawn on.
-inline constexpr double visibleContrast = 3.0;
 
 // The rule of legibleColour for any smallest contrast: the designed colour
 // where it keeps `minimum` against the background, otherwise the variant of

@@ -18,14 +18,6 @@ namespace quorvane::ui {
 
 namespace {
 
-// The sheet's layout: the wire diameters in the second row, the materials
-// in the first column, each material over two rows (inches per pound, then
-// metres per kilogram) from the third row on.
-constexpr int diameterRow = 1;
-constexpr int materialColumn = 0;
-constexpr int firstFigureRow = 2;
-constexpr int firstFigureColumn = 1;
-
 QString textAt(int row, int column) {
     const std::string_view text = inchesPerPoundSheet()
                                       .at(static_cast<std::size_t>(row))
@@ -36,11 +28,6 @@ QString textAt(int row, int column) {
 
 bool isFigureCell(int row, int column) {
     return row >= firstFigureRow && column >= firstFigureColumn;
-}
-
-// The first row of the material that a row of figures belongs to.
-int materialRowOf(int row) {
-    return firstFigureRow + (row - firstFigureRow) / 2 * 2;
 }
 
 // A material's name: its two lines joined ("Stainless (3xx Series)").
@@ -356,13 +343,6 @@ QString sheetCellName(int row, int column) {
                           .arg(figure)
                     : QCoreApplication::translate("InchesPerPoundSheet", "%1 metres per kilogram")
                           .arg(figure);
-}
-
-bool sheetRowHeaderChanged(int from, int to) {
-    if (from < firstFigureRow || to < firstFigureRow) {
-        return from != to;
-    }
-    return materialRowOf(from) != materialRowOf(to);
 }
 
 void installSheetAccessibility() {

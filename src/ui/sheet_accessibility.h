@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QModelIndex>
 #include <QString>
+
+#include "ui/sheet_layout.h"
 
 namespace quorvane::ui {
 
@@ -23,24 +24,9 @@ namespace quorvane::ui {
 // The name that a cell is read with, apart from the headers it may say.
 [[nodiscard]] QString sheetCellName(int row, int column);
 
-// Whether the material, the row header, differs between two rows.
-[[nodiscard]] bool sheetRowHeaderChanged(int from, int to);
-
-// Whether a cell is hidden beside the current cell `current` of a focused
-// sheet: in its row, not it.
-[[nodiscard]] inline bool sheetCellBesideCurrent(const QModelIndex& current, int row, int column) {
-    return current.isValid() && current.row() == row && current.column() != column;
-}
-
-// The child of the sheet's table interface that a cell is: row by row, a
-// column at a time.
-[[nodiscard]] inline constexpr int sheetChildIndex(int row, int column, int columns) {
-    return row * columns + column;
-}
-
 // Gives every InchesPerPoundView its table and cell interfaces, from now on.
-// Called by each view as it is made, before anything asks for its interface;
-// installs the factory once.
+// Called by the window that makes a view, before it makes it; installs the
+// factory once.
 void installSheetAccessibility();
 
 }  // namespace quorvane::ui

@@ -19,6 +19,7 @@
 #include "ui/fonts.h"
 #include "ui/inches_per_pound_sheet.h"
 #include "ui/inches_per_pound_view.h"
+#include "ui/sheet_accessibility.h"
 
 using quorvane::ui::InchesPerPoundModel;
 using quorvane::ui::InchesPerPoundView;
@@ -244,6 +245,8 @@ private slots:
     }
 
     void init() {
+        // As the Deposition Rate window does before it makes its sheet.
+        quorvane::ui::installSheetAccessibility();
         m_view = std::make_unique<InchesPerPoundView>();
         m_view->setGeometry(0, 0, 629, 208);
         m_view->show();

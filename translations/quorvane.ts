@@ -250,6 +250,13 @@
     </message>
 </context>
 <context>
+    <name>Metric</name>
+    <message>
+        <source>{size} and up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Printed page</name>
     <message>
         <source>{program}, settings</source>

@@ -146,6 +146,10 @@ inline constexpr Phrase wireAndGasHave =
 inline constexpr Phrase wireHas =
     QUORVANE_PHRASE("Reasons", "{sentence} This wire has settings for {others}.");
 
+// ---- The metric equivalents: a thickness and everything thicker ("1/2 up"
+// is "12.7 mm and up").
+inline constexpr Phrase andUp = QUORVANE_PHRASE("Metric", "{size} and up");
+
 // ---- The texts of the tables that a window shows: box items and section
 // names are keys of the lookup, translated only where they are shown.
 inline constexpr std::string_view boxItemContext = "Box items";

@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_MAX_LEN ?= 1024
 
-.PHONY: all deps deps-run configure build run drive-example test test-screen-reader package screenshots bench bench-core bench-window bench-memory bench-app fuzz test-asan format format-check lint clean
+.PHONY: all deps deps-run configure build run drive drive-example test test-screen-reader package package-check-reproducible screenshots bench bench-core bench-window bench-memory bench-app fuzz fuzz-fast test-asan format format-check lint clean
 
 all: build
 
@@ -36,8 +36,14 @@ run: deps-run
 	@cmake --build $(BUILD) --parallel $(JOBS) --target quorvane
 	$(BUILD)/quorvane
 
+# The scripting driver, build/quorvane-drive, with the manual pages in
+# build/packaging/ (make build and make test build them too; make run does
+# not).
+drive: configure
+	@cmake --build $(BUILD) --parallel $(JOBS) --target quorvane-drive quorvane_package_files
+
 # The lookup without a window: the scripting driver on the steel example.
-drive-example: build
+drive-example: drive
 	$(BUILD)/quorvane-drive < examples/steel.txt
 
 test: build
@@ -49,9 +55,21 @@ test-screen-reader: build
 	@scripts/install-deps screen-reader
 	tests/screen_reader/screen_reader_test.py $(BUILD)/quorvane
 
-# A Debian package of the program, in build/.
+# A Debian package of the program, in build/. Its dates are SOURCE_DATE_EPOCH,
+# the last commit's time (scripts/source-date-epoch) unless the environment
+# sets one, and the build writes no folder names into the programs: one
+# commit gives the same bytes from any folder.
+SOURCE_DATE_EPOCH ?= $(shell scripts/source-date-epoch)
+package package-check-reproducible: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Builds the package twice more, each time from a fresh copy of the sources
+# in a folder of its own with the settings of build/, and fails unless the
+# three are the same bytes, naming what differs (diffoscope's report too
+# where it is installed).
+package-check-reproducible: package
+	tests/packaging/check-reproducible.sh . $(BUILD) $(JOBS)
 
 # The pictures of the windows and of the printed settings page in docs/,
 # rendered offscreen.
@@ -84,19 +102,31 @@ test-asan: deps
 # Fuzzes the lookup, then the scripting driver, for FUZZ_SECONDS each (clang,
 # libFuzzer) on copies of their seed corpora in build-fuzz/, in FUZZ_WORKERS
 # processes; an input that breaks an invariant is kept in fuzz-findings/ and
-# fails the run.
+# fails the run. Under the address and undefined-behaviour sanitizers, as CI
+# runs it.
 FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
 	$(if $(filter-out 1,$(FUZZ_WORKERS)),-fork=$(FUZZ_WORKERS)) \
 	-print_final_stats=1 -artifact_prefix=fuzz-findings/
 
+# The fuzz runs of one preset, in its build folder build-PRESET/.
+define fuzz_targets
+	@cmake --preset $(1) >/dev/null
+	@cmake --build build-$(1) --parallel $(JOBS) --target core_fuzzer script_fuzzer
+	@mkdir -p build-$(1)/corpus build-$(1)/script-corpus fuzz-findings
+	@cp fuzz/corpus/* build-$(1)/corpus/
+	@cp fuzz/script-corpus/* build-$(1)/script-corpus/
+	build-$(1)/core_fuzzer $(FUZZ_RUN) build-$(1)/corpus
+	build-$(1)/script_fuzzer $(FUZZ_RUN) build-$(1)/script-corpus
+endef
+
 fuzz: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build build-fuzz --parallel $(JOBS) --target core_fuzzer script_fuzzer
-	@mkdir -p build-fuzz/corpus build-fuzz/script-corpus fuzz-findings
-	@cp fuzz/corpus/* build-fuzz/corpus/
-	@cp fuzz/script-corpus/* build-fuzz/script-corpus/
-	build-fuzz/core_fuzzer $(FUZZ_RUN) build-fuzz/corpus
-	build-fuzz/script_fuzzer $(FUZZ_RUN) build-fuzz/script-corpus
+	$(call fuzz_targets,fuzz)
+
+# The same runs without the sanitizers, in build-fuzz-fast/: several times
+# the inputs a second, for long runs (FUZZ_SECONDS=3600) that look for broken
+# invariants; memory errors need make fuzz. Findings go to fuzz-findings/ too.
+fuzz-fast: deps
+	$(call fuzz_targets,fuzz-fast)
 
 # Start-up time, memory and idle cost of the desktop program against a bare Qt
 # window of the same controls, on a private Xvfb server. Pass options such as
@@ -123,4 +153,4 @@ lint: build
 		'^$(CURDIR)/(src|tools|fuzz|bench|tests)/.*\.cpp$$'
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-fuzz-fast

@@ -1,6 +1,7 @@
 #include "checked_session.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -71,6 +72,12 @@ std::string travelSpeedText(std::int16_t inchesPerMinute, TravelUnit unit) {
             break;
     }
     return std::to_string(inchesPerMinute);
+}
+
+// The same double, bit for bit: -0 and 0 are written differently, and a NaN
+// is never equal to itself.
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 std::string fieldText(OutputField field, std::string_view text) {
@@ -188,6 +195,9 @@ std::optional<std::string> Session::apply(const Operation& operation) {
         case OperationKind::EnterKey:
             enterKey(operation);
             break;
+        case OperationKind::ChooseUnit:
+            m_window.chooseUnit(operation.unit);
+            break;
         case OperationKind::Timer1:
         case OperationKind::Timer2: {
             const bool timer1 = operation.kind == OperationKind::Timer1;
@@ -201,7 +211,7 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             if (auto violation = afterTick(selection, timer1)) {
                 return violation;
             }
-            break;
+            return invariants();
         }
         case OperationKind::SwitchWireType: {
             takeSnapshot();
@@ -213,13 +223,13 @@ std::optional<std::string> Session::apply(const Operation& operation) {
             if (auto violation = afterWireTypeSwitch(operation.wireType)) {
                 return violation;
             }
-            break;
+            return invariants();
         }
-        case OperationKind::ChooseUnit:
-            m_window.chooseUnit(operation.unit);
-            break;
     }
-    return invariants();
+    // What the user does touches only the box texts and the chosen unit,
+    // which the invariants do not read, and the lookup does nothing until it
+    // is called: what held after the last tick or switch holds still.
+    return std::nullopt;
 }
 
 std::optional<std::string> Session::invariants() const {
@@ -243,9 +253,18 @@ std::optional<std::string> Session::invariants() const {
         return "the check marks do not show WireType " + std::to_string(s.WireType);
     }
     for (std::size_t i = 0; i < boxCount; ++i) {
-        if (!sameItems(m_window.box(allBoxes[i]).items(), m_lists[i])) {
+        // Items that have not changed since they were last found right are
+        // right still; a list rebuild that names other items checks them
+        // anew.
+        const MemoryChoiceBox& box = m_window.box(allBoxes[i]);
+        ItemsChecked& checked = m_itemsChecked[i];
+        if (checked.checked && checked.changes == box.itemChanges()) {
+            continue;
+        }
+        if (!sameItems(box.items(), m_lists[i])) {
             return std::string(designName(allBoxes[i])) + " offers items of no list rebuild";
         }
+        checked = {box.itemChanges(), true};
     }
     for (const OutputField field : settingFields) {
         if (!m_settingTexts.contains(m_window.output(field))) {
@@ -280,15 +299,17 @@ std::optional<std::string> Session::depositionTexts() const {
                    numberText(expected);
         }
     }
-    const std::array<std::pair<OutputField, std::string>, 2> texts{{
-        {OutputField::DepRateSCText, depositionText(s.DepRateLowSCtotal, s.DepRatehighSCtotal)},
-        {OutputField::DepRateSPText, depositionText(s.DepRatelowSPtotal, s.DepRatehighSPtotal)},
+    const std::array<std::tuple<OutputField, double, double>, 2> modes{{
+        {OutputField::DepRateSCText, s.DepRateLowSCtotal, s.DepRatehighSCtotal},
+        {OutputField::DepRateSPText, s.DepRatelowSPtotal, s.DepRatehighSPtotal},
     }};
-    for (const auto& [field, expected] : texts) {
+    for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+        const auto& [field, low, high] = modes[mode];
         const std::string& text = m_window.output(field);
         if (text == notApplicable) {
             continue;
         }
+        const std::string& expected = expectedDepositionText(mode, low, high);
         if (!isDepositionText(text)) {
             return fieldText(field, text) + ", neither \"n/a\" nor a deposition text";
         }
@@ -300,6 +321,23 @@ std::optional<std::string> Session::depositionTexts() const {
         }
     }
     return std::nullopt;
+}
+
+const std::string& Session::expectedDepositionText(std::size_t mode, double low,
+                                                   double high) const {
+    DepositionText& cached = m_depositionTexts[mode];
+    if (!cached.written || !sameBits(cached.low, low) || !sameBits(cached.high, high)) {
+        cached = {low, high, true, depositionText(low, high)};
+    }
+    return cached.text;
+}
+
+const std::string& Session::expectedTravelSpeedText(std::int16_t inchesPerMinute, TravelUnit unit) {
+    TravelSpeedText& cached = m_travelSpeedText;
+    if (!cached.written || cached.inchesPerMinute != inchesPerMinute || cached.unit != unit) {
+        cached = {inchesPerMinute, unit, true, travelSpeedText(inchesPerMinute, unit)};
+    }
+    return cached.text;
 }
 
 std::optional<std::string> Session::afterTick(const Section* selection, bool timer1) {
@@ -361,7 +399,7 @@ std::optional<std::string> Session::travelSpeedDisplay(bool timer1) {
     }
     m_travelSpeedShown = true;
     const TravelUnit unit = m_window.chosenUnit();
-    if (travel != travelSpeedText(s.TravelSpeed, unit)) {
+    if (travel != expectedTravelSpeedText(s.TravelSpeed, unit)) {
         return fieldText(OutputField::TravelSpeedText, travel) + " with TravelSpeed " +
                std::to_string(s.TravelSpeed) + " in " + std::string(unitCaption(unit));
     }
@@ -418,6 +456,7 @@ std::optional<std::string> Session::afterListRebuild(const Section& section,
             return name + " list rebuild left " + std::string(designName(allBoxes[i])) + " wrong";
         }
         m_lists[i] = lists[i];
+        m_itemsChecked[i].checked = false;
     }
     for (const OutputField field : allOutputFields) {
         if (field != OutputField::TravelSpeedText && m_window.output(field) != notApplicable) {

@@ -97,6 +97,13 @@ private:
     [[nodiscard]] std::optional<std::string> afterListRebuild(const Section& section,
                                                               std::size_t sectionIndex);
     [[nodiscard]] std::optional<std::string> depositionTexts() const;
+    // The deposition text that a pair of totals must show, and the travel
+    // speed text of a speed in a unit: written again only when the totals, or
+    // the speed and unit, are not those of the last call.
+    [[nodiscard]] const std::string& expectedDepositionText(std::size_t mode, double low,
+                                                            double high) const;
+    [[nodiscard]] const std::string& expectedTravelSpeedText(std::int16_t inchesPerMinute,
+                                                             TravelUnit unit);
     [[nodiscard]] std::optional<std::string> afterRowApplied(const Section& section,
                                                              const ParameterRow& row,
                                                              std::size_t sectionIndex);
@@ -116,6 +123,31 @@ private:
     // The items that each box must offer: those of the last list rebuild that
     // replaced it, or of start-up.
     std::array<std::span<const std::string_view>, boxCount> m_lists;
+
+    // The expected texts as last written, with what they were written for.
+    // The totals change only when a live row is applied, while the checks
+    // read them after every operation.
+    struct DepositionText {
+        double low = 0.0;
+        double high = 0.0;
+        bool written = false;
+        std::string text;
+    };
+    mutable std::array<DepositionText, 2> m_depositionTexts;
+    // Each box's count of item changes when its items were last found to be
+    // those of m_lists, and whether they were; m_lists changes only with them.
+    struct ItemsChecked {
+        std::uint64_t changes = 0;
+        bool checked = false;
+    };
+    mutable std::array<ItemsChecked, boxCount> m_itemsChecked;
+    struct TravelSpeedText {
+        std::int16_t inchesPerMinute = 0;
+        TravelUnit unit = TravelUnit::InchesPerMinute;
+        bool written = false;
+        std::string text;
+    };
+    TravelSpeedText m_travelSpeedText;
 };
 
 // A violation found in a run: after which operation, and what is wrong.

@@ -4,10 +4,11 @@
 #
 #   generate.sh debian-changelog CHANGELOG.md PACKAGE MAINTAINER OUTPUT
 #       the Debian changelog, every release of CHANGELOG.md
-#   generate.sh metainfo TEMPLATE CHANGELOG.md HOMEPAGE OUTPUT
+#   generate.sh metainfo TEMPLATE CHANGELOG.md HOMEPAGE BUGTRACKER OUTPUT
 #       the AppStream metainfo: the template with every release of
-#       CHANGELOG.md, and the homepage and screenshot addresses when HOMEPAGE
-#       is not empty (the screenshot is HOMEPAGE/docs/main-window.png)
+#       CHANGELOG.md, the homepage and screenshot addresses when HOMEPAGE is
+#       not empty (the screenshot is HOMEPAGE/docs/main-window.png), and the
+#       address for reports when BUGTRACKER is not empty
 #   generate.sh copyright LICENSE CONTACT HOMEPAGE OUTPUT
 #       the Debian copyright file in the machine-readable format, from LICENSE
 #   generate.sh manpage TEMPLATE CHANGELOG.md VERSION OUTPUT
@@ -132,8 +133,8 @@ debian-changelog)
     mv "$output.new" "$output"
     ;;
 metainfo)
-    [ $# -eq 4 ] || usage
-    template=$1 changelog=$2 homepage=${3%/} output=$4
+    [ $# -eq 5 ] || usage
+    template=$1 changelog=$2 homepage=${3%/} bugtracker=$4 output=$5
     notes=$(releases_xml "$changelog")
     {
         while IFS= read -r line; do
@@ -145,9 +146,16 @@ metainfo)
                 if [ -n "$homepage" ]; then
                     url=$(printf '%s' "$homepage" | xml_escape)
                     printf '  <url type="homepage">%s</url>\n' "$url"
+                fi
+                if [ -n "$bugtracker" ]; then
+                    printf '  <url type="bugtracker">%s</url>\n' \
+                        "$(printf '%s' "$bugtracker" | xml_escape)"
+                fi
+                if [ -n "$homepage" ]; then
+                    # A caption of 50 characters at most, as catalogues show it.
                     printf '  <screenshots>\n'
                     printf '    <screenshot type="default">\n'
-                    printf '      <caption>Solid wire on 1/8 steel plate with both transfer modes filled</caption>\n'
+                    printf '      <caption>Solid wire on 1/8 steel plate, .035 wire</caption>\n'
                     printf '      <image>%s/docs/main-window.png</image>\n' "$url"
                     printf '    </screenshot>\n'
                     printf '  </screenshots>\n'

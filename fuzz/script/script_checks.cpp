@@ -1,8 +1,12 @@
 #include "script_checks.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "drive/script.h"
 
@@ -38,17 +42,99 @@ SetLine setLine(std::string_view line) {
     return {line[4] - '0', line.size() > 6 ? line.substr(6) : std::string_view{}};
 }
 
+// The state that a line starts from, as `show` prints it: the lookup's
+// values and the window's. A box's items are known by their count of
+// changes: items cleared and written again count as changed, even where they
+// come out the same.
+struct Snapshot {
+    LookupState state;
+    std::array<std::string, outputFieldCount> outputs;
+    std::array<std::string, 4> texts;
+    std::array<std::uint64_t, 4> itemChanges{};
+    TravelUnit unit = TravelUnit::InchesPerMinute;
+    bool solidWireChecked = false;
+    bool fluxCoreChecked = false;
+
+    // Takes the driver's state, into the same strings each time.
+    void take(const drive::Script& script) {
+        const MemoryWindow& window = script.window();
+        state = script.state();
+        for (const OutputField field : allOutputFields) {
+            outputs[static_cast<std::size_t>(field)] = window.output(field);
+        }
+        for (std::size_t i = 0; i < allBoxes.size(); ++i) {
+            texts[i] = window.box(allBoxes[i]).text();
+            itemChanges[i] = window.box(allBoxes[i]).itemChanges();
+        }
+        unit = window.chosenUnit();
+        solidWireChecked = window.solidWireChecked();
+        fluxCoreChecked = window.fluxCoreChecked();
+    }
+};
+
+// The same double bit for bit: the JSON writes -0 and 0 apart.
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool sameValues(const LookupState& a, const LookupState& b) {
+    const auto whole = [](const LookupState& s) {
+        return std::tie(s.WireType, s.Comb2CountSteel, s.Comb2CountSS, s.comb2flux, s.comb2alum,
+                        s.DepRateCon, s.DepRatelowSC, s.DepRatehighSC, s.DepRatelowSP,
+                        s.DepRatehighSP, s.TravelSpeed);
+    };
+    return whole(a) == whole(b) && sameBits(a.GasIndex, b.GasIndex) &&
+           sameBits(a.DepRateLowSCtotal, b.DepRateLowSCtotal) &&
+           sameBits(a.DepRatehighSCtotal, b.DepRatehighSCtotal) &&
+           sameBits(a.DepRatelowSPtotal, b.DepRatelowSPtotal) &&
+           sameBits(a.DepRatehighSPtotal, b.DepRatehighSPtotal);
+}
+
+// Whether the driver's state is that of the snapshot, everything `show`
+// prints compared directly.
+bool unchanged(const drive::Script& script, const Snapshot& before) {
+    const MemoryWindow& window = script.window();
+    if (!sameValues(script.state(), before.state) || window.chosenUnit() != before.unit ||
+        window.solidWireChecked() != before.solidWireChecked ||
+        window.fluxCoreChecked() != before.fluxCoreChecked) {
+        return false;
+    }
+    for (const OutputField field : allOutputFields) {
+        if (window.output(field) != before.outputs[static_cast<std::size_t>(field)]) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < allBoxes.size(); ++i) {
+        const MemoryChoiceBox& box = window.box(allBoxes[i]);
+        if (box.text() != before.texts[i] || box.itemChanges() != before.itemChanges[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the JSON of the state must be: one line, valid JSON.
+std::optional<std::string> checkStateText(const std::string& text) {
+    if (text.find('\n') != std::string::npos) {
+        return std::string("the state is more than one line");
+    }
+    if (!nlohmann::json::accept(text)) {
+        return std::string("the state is not valid JSON");
+    }
+    return std::nullopt;
+}
+
 // What a refused line must not have done.
 std::optional<std::string> checkRefused(const drive::Script& script, std::string_view line,
                                         const std::string& problem, const std::string& printed,
-                                        const std::string& before) {
+                                        const Snapshot& before) {
     if (hasControl(problem)) {
         return "the message has a control character: " + problem;
     }
     if (!printed.empty()) {
         return std::string("a bad line printed something");
     }
-    if (script.show() != before) {
+    if (!unchanged(script, before)) {
         return std::string("a bad line changed the state");
     }
     // A set line is refused only for bytes that are not UTF-8 or for a
@@ -60,20 +146,22 @@ std::optional<std::string> checkRefused(const drive::Script& script, std::string
     return std::nullopt;
 }
 
-// What a good line must have done; `after` is the state it left.
-std::optional<std::string> checkDone(std::string_view line, const std::string& printed,
-                                     const std::string& before, const std::string& after) {
-    if (after.find('\n') != std::string::npos) {
-        return std::string("the state is more than one line");
+// What a good line must have done; `changed` says whether it changed the
+// state.
+std::optional<std::string> checkDone(const drive::Script& script, std::string_view line,
+                                     const std::string& printed, bool changed) {
+    if (line == "show") {
+        // The text of the state, made only where it is printed.
+        const std::string state = script.show();
+        if (auto wrong = checkStateText(state)) {
+            return wrong;
+        }
+        if (printed.size() != state.size() + 1 || !printed.starts_with(state) ||
+            !printed.ends_with('\n')) {
+            return std::string("\"show\" printed something else than the state");
+        }
     }
-    const nlohmann::json state = nlohmann::json::parse(after, nullptr, false);
-    if (state.is_discarded()) {
-        return std::string("the state is not valid JSON");
-    }
-    if (line == "show" && printed != after + "\n") {
-        return std::string("\"show\" printed something else than the state");
-    }
-    if ((line.empty() || line.front() == '#') && (after != before || !printed.empty())) {
+    if ((line.empty() || line.front() == '#') && (changed || !printed.empty())) {
         return std::string("an empty line or a comment did something");
     }
     if (line.starts_with(' ') || line.starts_with('\t')) {
@@ -83,8 +171,8 @@ std::optional<std::string> checkDone(std::string_view line, const std::string& p
         if (set.text.ends_with('\r')) {
             return std::string("a \"set\" text that ends in a carriage return was taken");
         }
-        const nlohmann::json& text = state["Combo" + std::to_string(set.box)]["text"];
-        if (!text.is_string() || text.get<std::string>() != set.text) {
+        if (script.window().box(allBoxes[static_cast<std::size_t>(set.box - 1)]).text() !=
+            set.text) {
             return std::string("\"set\" did not store the text exactly");
         }
     }
@@ -116,27 +204,43 @@ std::optional<std::string> checkWholeRun(std::string_view input) {
 
 std::optional<std::string> checkScript(std::string_view input) {
     drive::Script script;
-    std::string before = script.show();
+    Snapshot before;
+    before.take(script);
+    // Whether the JSON of the state `before` holds has been checked: each
+    // state's once, after the first good line that ends in it.
+    bool stateTextChecked = false;
     std::size_t number = 0;
+    std::ostringstream out;
     for (std::size_t from = 0; from < input.size();) {
         const std::size_t end = std::min(input.find('\n', from), input.size());
         const std::string_view line = input.substr(from, end - from);
         from = end + 1;
         ++number;
 
-        std::ostringstream out;
+        out.str({});
         const std::string problem = script.run(line, out);
+        const std::string printed = out.str();
         if (!problem.empty()) {
-            if (auto wrong = checkRefused(script, line, problem, out.str(), before)) {
+            if (auto wrong = checkRefused(script, line, problem, printed, before)) {
                 return at(number, *wrong);
             }
             continue;
         }
-        std::string after = script.show();
-        if (auto wrong = checkDone(line, out.str(), before, after)) {
+        const bool changed = !unchanged(script, before);
+        if (auto wrong = checkDone(script, line, printed, changed)) {
             return at(number, *wrong);
         }
-        before = std::move(after);
+        if (changed) {
+            before.take(script);
+            stateTextChecked = false;
+        }
+        // "show" has checked the text of the state it printed.
+        if (!stateTextChecked && line != "show") {
+            if (auto wrong = checkStateText(script.show())) {
+                return at(number, *wrong);
+            }
+        }
+        stateTextChecked = true;
     }
     return checkWholeRun(input);
 }

@@ -13,7 +13,8 @@ namespace quorvane::fuzz {
 // - a bad line is refused with one message of printable characters only, and
 //   changes nothing and prints nothing;
 // - after a good line the state is one line of valid JSON; "show" prints
-//   exactly that; a comment or an empty line changes nothing;
+//   exactly that; a comment or an empty line changes nothing. The states are
+//   compared directly, and the JSON of each is written and read once;
 // - "set N TEXT" stores TEXT exactly, byte for byte, unless TEXT ends in a
 //   carriage return: that line, and one that starts with a blank, is refused;
 // - a whole run ends with status 0 and says nothing, or with status 2 and one

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,24 @@ class MemoryChoiceBox final : public ChoiceBox {
 public:
     [[nodiscard]] std::string_view text() const override { return m_text; }
     void setText(std::string_view text) override { m_text.assign(text); }
-    void clearItems() override { m_items.clear(); }
-    void appendItem(std::string_view item) override { m_items.emplace_back(item); }
+    void clearItems() override {
+        m_items.clear();
+        ++m_itemChanges;
+    }
+    void appendItem(std::string_view item) override {
+        m_items.emplace_back(item);
+        ++m_itemChanges;
+    }
 
     [[nodiscard]] const std::vector<std::string>& items() const { return m_items; }
+    // How many times the items have been cleared or added to: while it stays
+    // the same, so do the items.
+    [[nodiscard]] std::uint64_t itemChanges() const { return m_itemChanges; }
 
 private:
     std::string m_text;
     std::vector<std::string> m_items;
+    std::uint64_t m_itemChanges = 0;
 };
 
 // The nine output texts, each as last written. TravelSpeedText is empty until

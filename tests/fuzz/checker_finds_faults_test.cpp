@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "checked_session.h"
@@ -141,6 +146,91 @@ private:
     RealLookup m_real;
 };
 
+// The real lookup, but from the second Timer1 tick that shows a
+// short-circuit deposition text on, that text has its two figures the wrong
+// way round. The totals stay those of the first: the fault shows only on a
+// tick that writes the same rate again.
+class RepeatedRateLookup final : public LookupUnderTest {
+public:
+    RepeatedRateLookup(MemoryWindow& window, const ParameterTable& table)
+        : m_window(window), m_real(window, table) {}
+
+    void startUp() override { m_real.startUp(); }
+    void timer1Tick() override {
+        m_real.timer1Tick();
+        swapAfterFirst();
+    }
+    void timer2Tick() override { m_real.timer2Tick(); }
+    void switchWireType(int index) override { m_real.switchWireType(index); }
+    [[nodiscard]] const LookupState& state() const override { return m_real.state(); }
+
+private:
+    void swapAfterFirst() {
+        const LookupState& s = m_real.state();
+        if (m_window.output(OutputField::DepRateSCText) == notApplicable) {
+            return;
+        }
+        if (m_shown++ > 0) {
+            m_window.setOutputText(
+                OutputField::DepRateSCText,
+                depositionText(s.DepRatehighSCtotal, s.DepRateLowSCtotal).view());
+        }
+    }
+
+    MemoryWindow& m_window;
+    RealLookup m_real;
+    int m_shown = 0;
+};
+
+// The real lookup, but a travel speed is always written in inches per
+// minute, whatever unit is chosen.
+class InchesOnlyLookup final : public LookupUnderTest {
+public:
+    InchesOnlyLookup(MemoryWindow& window, const ParameterTable& table)
+        : m_window(window), m_real(window, table) {}
+
+    void startUp() override { m_real.startUp(); }
+    void timer1Tick() override {
+        m_real.timer1Tick();
+        if (const std::int16_t speed = m_real.state().TravelSpeed; speed != 0) {
+            m_window.setOutputText(OutputField::TravelSpeedText,
+                                   travelSpeedText(speed, TravelUnit::InchesPerMinute).view());
+        }
+    }
+    void timer2Tick() override { m_real.timer2Tick(); }
+    void switchWireType(int index) override { m_real.switchWireType(index); }
+    [[nodiscard]] const LookupState& state() const override { return m_real.state(); }
+
+private:
+    MemoryWindow& m_window;
+    RealLookup m_real;
+};
+
+// The real lookup, but the first Timer2 tick with the steel lists installed
+// adds an item to the electrode box, outside any list rebuild.
+class ExtraItemLookup final : public LookupUnderTest {
+public:
+    ExtraItemLookup(MemoryWindow& window, const ParameterTable& table)
+        : m_window(window), m_real(window, table) {}
+
+    void startUp() override { m_real.startUp(); }
+    void timer1Tick() override { m_real.timer1Tick(); }
+    void timer2Tick() override {
+        m_real.timer2Tick();
+        if (!m_added && m_real.state().Comb2CountSteel == listsInstalled) {
+            m_window.box(Box::Electrode).appendItem(".999");
+            m_added = true;
+        }
+    }
+    void switchWireType(int index) override { m_real.switchWireType(index); }
+    [[nodiscard]] const LookupState& state() const override { return m_real.state(); }
+
+private:
+    MemoryWindow& m_window;
+    RealLookup m_real;
+    bool m_added = false;
+};
+
 template <typename Faulty>
 LookupFactory factory() {
     return [](MemoryWindow& window, const ParameterTable& table) {
@@ -190,6 +280,58 @@ TEST_F(CheckerFindsFaults, ARateTextCutInsteadOfRounded) {
     EXPECT_EQ(finding->violation,
               "DepRateSCText is \"1.08-1.21  lbs/hr\" instead of "
               "\"1.09-1.21  lbs/hr\"");
+}
+
+TEST_F(CheckerFindsFaults, ARateTextWrongOnlyWhenWrittenAgain) {
+    const auto finding = run(input(), tables, nullptr, factory<RepeatedRateLookup>());
+    ASSERT_TRUE(finding.has_value());
+    EXPECT_EQ(finding->violation,
+              "DepRateSCText is \"1.21-1.09  lbs/hr\" instead of "
+              "\"1.09-1.21  lbs/hr\"");
+}
+
+TEST_F(CheckerFindsFaults, AnItemAddedOutsideAListRebuild) {
+    const auto finding = run(input(), tables, nullptr, factory<ExtraItemLookup>());
+    ASSERT_TRUE(finding.has_value());
+    EXPECT_EQ(finding->operation, "Timer2 tick");
+    EXPECT_EQ(finding->violation, "Combo4 offers items of no list rebuild");
+}
+
+// The stored seeds, replayed with each fault built in: each fault breaks an
+// invariant in some of them. The counts show how much of the corpus sees
+// each fault, so that a change to the checks that sees less shows here.
+TEST(CheckerFindsFaultsInTheCorpus, EachFaultBreaksSomeSeeds) {
+    const Tables tables{parameterTable()};
+    std::vector<std::vector<std::uint8_t>> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(QUORVANE_FUZZ_CORPUS)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            seeds.emplace_back(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+        }
+    }
+    ASSERT_FALSE(seeds.empty()) << "seed corpus missing at " << QUORVANE_FUZZ_CORPUS;
+
+    struct Fault {
+        const char* name;
+        LookupFactory makeLookup;
+    };
+    const std::vector<Fault> faults{
+        {"a wrong row applied", factory<WrongRowLookup>()},
+        {"a flag left at one", factory<StickyFlagLookup>()},
+        {"a rate text cut instead of rounded", factory<TruncatedRateLookup>()},
+        {"a rate text wrong when written again", factory<RepeatedRateLookup>()},
+        {"the travel speed always in inches", factory<InchesOnlyLookup>()},
+        {"an item added outside a list rebuild", factory<ExtraItemLookup>()},
+    };
+    for (const Fault& fault : faults) {
+        std::size_t found = 0;
+        for (const auto& seed : seeds) {
+            found += run(seed, tables, nullptr, fault.makeLookup).has_value() ? 1 : 0;
+        }
+        EXPECT_GT(found, 0U) << fault.name;
+        std::cout << fault.name << ": found in " << found << " of " << seeds.size() << " seeds\n";
+    }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 # the issue levels allow: any error or warning fails; hints, infos and
 # pedantic notes are shown but do not fail. (The metainfo's pedantic note that
 # stands: the component id keeps the capital of the application's name, as
-# the desktop entry and the icons named after it do.)
+# the desktop entry and the icons named after it do.) A metainfo file passes
+# both AppStream validators: appstreamcli's, pedantic, and appstream-util's,
+# which software catalogues built on it use (a homepage, captions of 50
+# characters at most).
 #
 #   check-entries.sh desktop FILE
 #   check-entries.sh metainfo FILE
@@ -27,7 +30,20 @@ desktop)
     ;;
 metainfo)
     # Fails on errors and warnings; --strict would fail on infos too.
-    appstreamcli validate --no-net --pedantic --explain "$file"
+    status=0
+    appstreamcli validate --no-net --pedantic --explain "$file" || status=1
+    # appstream-util tells the kind of file by its name.
+    case $file in
+    *.metainfo.xml | *.appdata.xml) named=$file ;;
+    *)
+        work=$(mktemp -d)
+        trap 'rm -rf "$work"' EXIT
+        named="$work/$(basename "$file").metainfo.xml"
+        cp "$file" "$named"
+        ;;
+    esac
+    appstream-util validate --nonet "$named" || status=1
+    exit $status
     ;;
 *)
     echo "usage: check-entries.sh desktop|metainfo FILE" >&2

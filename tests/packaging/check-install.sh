@@ -118,25 +118,28 @@ grep -q '<launchable type="desktop-id">org.quorvane.Quorvane.desktop</launchable
 grep -qx 'Icon=org.quorvane.Quorvane' "$desktop" || { echo "icon name"; status=1; }
 grep -qx 'Exec=quorvane' "$desktop" || { echo "exec"; status=1; }
 
-# Without a homepage in the build, the metainfo names no address at all.
-if [ -z "$(setting QUORVANE_HOMEPAGE_URL)" ]; then
-    if grep -q -e '<url' -e '<screenshot' "$metainfo"; then
-        echo "the build sets no homepage, but the metainfo names one:"
-        grep -e '<url' -e '<screenshot' -e '<image' "$metainfo"
-        status=1
-    fi
-fi
+# The metainfo names the build's homepage, with the screenshot under it, and
+# its address for reports.
+homepage=$(setting QUORVANE_HOMEPAGE_URL | sed 's|/$||')
+bugtracker=$(setting QUORVANE_BUGTRACKER_URL)
+for line in "<url type=\"homepage\">$homepage</url>" "<url type=\"bugtracker\">$bugtracker</url>" \
+    "<image>$homepage/docs/main-window.png</image>"; do
+    grep -qF "$line" "$metainfo" || { echo "the metainfo lacks $line"; status=1; }
+done
 
 # No address in a domain kept for examples and placeholders anywhere, but
-# for the build's contact e-mail: its default is one, and the copyright file
-# and the changelog name it as the maintainer's.
+# for the build's own addresses: the contact e-mail, the homepage and the
+# address for reports. Their defaults are placeholders of the project's own
+# domain; the copyright file and the changelog name the contact as the
+# maintainer's.
 contact=$(setting QUORVANE_CONTACT_EMAIL)
 for file in $(cd "$root" && find . -type f | sed 's|^\.||'); do
     case $file in
     *.gz) unpack="zcat" ;;
     *) unpack="cat" ;;
     esac
-    if ! found=$($unpack "$root$file" | perl "$checks/placeholder-addresses.pl" "$contact"); then
+    if ! found=$($unpack "$root$file" |
+        perl "$checks/placeholder-addresses.pl" "$contact" "$homepage" "$bugtracker"); then
         echo "placeholder addresses in $file:" $found
         status=1
     fi

@@ -3,15 +3,16 @@
 # (RFC 2606: the .invalid, .example and .test top-level domains and
 # example.com, .org and .net) that the file on standard input holds, one a
 # line, as bytes or in UTF-16 (as a program keeps some of its texts). The
-# address given as the first argument, if any, is allowed. Ends with status 0
-# when there is none, 1 when there is one.
+# addresses given as arguments, if any, are allowed (a build's own settings).
+# Ends with status 0 when there is none, 1 when there is one.
 use strict;
 use warnings;
 
-my $allowed = shift // '';
+my @allowed = grep { length } @ARGV;
 local $/;
 my $raw = <STDIN> // '';
-if (length $allowed) {
+# The longest first, so that an address inside another one leaves no part.
+for my $allowed (sort { length $b <=> length $a } @allowed) {
     my $wide = join('', map { "$_\x00" } split(//, $allowed));
     $raw =~ s/\Q$wide\E//gi;
     $raw =~ s/\Q$allowed\E//gi;

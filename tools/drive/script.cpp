@@ -223,6 +223,11 @@ LineRead readLine(std::streambuf& in, std::string& line) {
         if (line.size() == lineLimit) {
             return LineRead::TooLong;
         }
+        if (line.size() == line.capacity()) {
+            // Room doubled as the line grows, up to the limit and no more: a
+            // script of short lines holds little, a long line one MiB at most.
+            line.reserve(std::min(lineLimit, std::max<std::size_t>(2 * line.capacity(), 256)));
+        }
         line += byte;
     }
 }
@@ -237,9 +242,8 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
     int status = 0;
     try {
         Script script;
+        // Grows with the longest line so far, never beyond lineLimit bytes.
         std::string line;
-        // Room for the longest line, taken once: the line never grows beyond.
-        line.reserve(lineLimit);
         for (long number = 1;; ++number) {
             const LineRead read = readLine(*in.rdbuf(), line);
             if (read == LineRead::End) {

@@ -41,6 +41,10 @@ public:
     // The whole state as one line of JSON.
     [[nodiscard]] std::string show() const;
 
+    // The same state as it stands: the lookup's values and its window.
+    [[nodiscard]] const LookupState& state() const { return m_lookup.state(); }
+    [[nodiscard]] const MemoryWindow& window() const { return m_window; }
+
 private:
     // The commands without an argument: tick, tick1, tick2, show and card.
     void runPlain(std::string_view command, std::ostream& out);

@@ -18,10 +18,10 @@
 
 #include "malloc_counter.h"
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/form1_steps.h"
-#include "ui/tick_source.h"
+#include "ui/main/form1.h"
+#include "ui/main/form1_steps.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/tick_source.h"
 
 namespace {
 

@@ -27,11 +27,11 @@
 #include <string_view>
 
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/program_icon.h"
-#include "ui/style.h"
-#include "ui/tick_source.h"
+#include "ui/main/form1.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/program_icon.h"
+#include "ui/shared/style.h"
+#include "ui/shared/tick_source.h"
 
 namespace {
 

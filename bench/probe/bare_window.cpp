@@ -26,7 +26,7 @@
 #include <QtMath>
 #include <array>
 
-#include "ui/fonts.h"
+#include "ui/shared/fonts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "support/window_test.h"
-#include "ui/about_window.h"
+#include "ui/about/about_window.h"
 
 using quorvane::ui::AboutSettings;
 using quorvane::ui::AboutWindow;

@@ -20,11 +20,11 @@
 #include "support/legibility.h"
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/form1.h"
-#include "ui/high_contrast.h"
-#include "ui/legibility.h"
-#include "ui/settings_chart_window.h"
-#include "ui/style.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/main/form1.h"
+#include "ui/shared/high_contrast.h"
+#include "ui/shared/legibility.h"
+#include "ui/shared/style.h"
 
 namespace test = quorvane::ui::test;
 using quorvane::ui::markContrast;
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(form);
         test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
         QPointer<quorvane::ui::SettingsChartWindow> chart =
-            quorvane::ui::SettingsChartWindow::open(*form);
+            quorvane::ui::SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
         QVERIFY(table != nullptr);

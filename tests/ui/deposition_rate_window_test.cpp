@@ -5,8 +5,8 @@
 
 #include "support/legibility.h"
 #include "support/window_test.h"
-#include "ui/deposition_rate_window.h"
-#include "ui/inches_per_pound_view.h"
+#include "ui/deposition/deposition_rate_window.h"
+#include "ui/deposition/inches_per_pound_view.h"
 
 using quorvane::ui::DepositionRateWindow;
 

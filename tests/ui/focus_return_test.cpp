@@ -21,8 +21,8 @@
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
-#include "ui/about_window.h"
-#include "ui/form1.h"
+#include "ui/about/about_window.h"
+#include "ui/main/form1.h"
 
 using quorvane::ui::AboutWindow;
 using quorvane::ui::Form1;

@@ -32,11 +32,11 @@
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
-#include "ui/combo_choice_box.h"
-#include "ui/form1.h"
-#include "ui/message_line.h"
-#include "ui/spoken_results.h"
-#include "ui/tick_source.h"
+#include "ui/main/combo_choice_box.h"
+#include "ui/main/form1.h"
+#include "ui/main/message_line.h"
+#include "ui/main/spoken_results.h"
+#include "ui/shared/tick_source.h"
 
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;

@@ -26,9 +26,9 @@
 #include "support/legibility.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/twips.h"
+#include "ui/main/form1.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/twips.h"
 
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;

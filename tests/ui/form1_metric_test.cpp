@@ -25,8 +25,8 @@
 #include "support/expected_cards.h"
 #include "support/form1_probe.h"
 #include "support/window_test.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
+#include "ui/main/form1.h"
+#include "ui/shared/fonts.h"
 
 using quorvane::Box;
 using quorvane::OutputField;

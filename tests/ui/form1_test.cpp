@@ -24,11 +24,11 @@
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/placement.h"
-#include "ui/tick_source.h"
-#include "ui/twips.h"
+#include "ui/main/form1.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/placement.h"
+#include "ui/shared/tick_source.h"
+#include "ui/shared/twips.h"
 
 using namespace quorvane;
 using quorvane::ui::Form1;

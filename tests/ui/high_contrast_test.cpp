@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/high_contrast.h"
-#include "ui/legibility.h"
+#include "ui/shared/high_contrast.h"
+#include "ui/shared/legibility.h"
 
 using quorvane::ui::HighContrast;
 

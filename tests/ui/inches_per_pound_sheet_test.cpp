@@ -16,10 +16,10 @@
 #include "support/legibility.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/fonts.h"
-#include "ui/inches_per_pound_sheet.h"
-#include "ui/inches_per_pound_view.h"
-#include "ui/sheet_accessibility.h"
+#include "ui/deposition/inches_per_pound_sheet.h"
+#include "ui/deposition/inches_per_pound_view.h"
+#include "ui/deposition/sheet_accessibility.h"
+#include "ui/shared/fonts.h"
 
 using quorvane::ui::InchesPerPoundModel;
 using quorvane::ui::InchesPerPoundView;

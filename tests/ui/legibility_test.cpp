@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ui/legibility.h"
+#include "ui/shared/legibility.h"
 
 using quorvane::ui::contrastingColour;
 using quorvane::ui::contrastRatio;

@@ -19,7 +19,7 @@
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
-#include "ui/form1.h"
+#include "ui/main/form1.h"
 
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;

@@ -16,10 +16,10 @@
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
-#include "ui/form1.h"
-#include "ui/message_line.h"
-#include "ui/tick_source.h"
-#include "ui/twips.h"
+#include "ui/main/form1.h"
+#include "ui/main/message_line.h"
+#include "ui/shared/tick_source.h"
+#include "ui/shared/twips.h"
 
 using quorvane::ui::Form1;
 using quorvane::ui::MessageLine;

@@ -20,8 +20,8 @@
 #include "support/painted_texts.h"
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/form1.h"
-#include "ui/legibility.h"
+#include "ui/main/form1.h"
+#include "ui/shared/legibility.h"
 
 using quorvane::ui::Form1;
 namespace test = quorvane::ui::test;

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "ui/placement.h"
-#include "ui/twips.h"
+#include "ui/shared/placement.h"
+#include "ui/shared/twips.h"
 
 using quorvane::ui::keptInside;
 using quorvane::ui::placementFor;

@@ -20,9 +20,9 @@
 #include "support/print_desk.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/message_line.h"
-#include "ui/page_painter.h"
-#include "ui/settings_chart_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/main/message_line.h"
+#include "ui/shared/page_painter.h"
 #include "version.h"
 
 using quorvane::ui::test::Choice;
@@ -151,7 +151,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Aluminum", "1/8", "ARGON", ".035"});
-        auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(desk->asked, 1);
@@ -252,7 +252,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, choice);
-        auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
         chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
         QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
         const PdfContent pdf = quorvane::ui::test::readPdf(desk->file);

@@ -28,14 +28,14 @@
 #include "support/form1_probe.h"
 #include "support/print_desk.h"
 #include "support/window_test.h"
-#include "ui/about_settings.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
-#include "ui/message_line.h"
-#include "ui/settings_chart_window.h"
-#include "ui/spoken_results.h"
-#include "ui/tick_source.h"
-#include "ui/translation.h"
+#include "ui/about/about_settings.h"
+#include "ui/about/about_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/deposition/deposition_rate_window.h"
+#include "ui/main/message_line.h"
+#include "ui/main/spoken_results.h"
+#include "ui/shared/tick_source.h"
+#include "ui/shared/translation.h"
 
 using quorvane::ui::test::Choice;
 using quorvane::ui::test::ScopedPrintDesk;
@@ -68,8 +68,8 @@ QStringList keptTexts() {
 // ASCII letters left once the kept texts, as whole words, are taken out.
 QStringList plainWords(QString text, const QStringList& kept) {
     for (const QString& keep : kept) {
-        const QRegularExpression whole(QStringLiteral("(?<![A-Za-z])%1(?![A-Za-z])")
-                                           .arg(QRegularExpression::escape(keep)));
+        const QRegularExpression whole(
+            QStringLiteral("(?<![A-Za-z])%1(?![A-Za-z])").arg(QRegularExpression::escape(keep)));
         text.replace(whole, QStringLiteral(" "));
     }
     QStringList words;
@@ -98,8 +98,7 @@ void accessibleTexts(QAccessibleInterface* face, QStringList& texts, int depth =
 
 void actionTexts(const QList<QAction*>& actions, QStringList& texts) {
     for (QAction* action : actions) {
-        texts << action->text() << action->toolTip() << action->statusTip()
-              << action->whatsThis();
+        texts << action->text() << action->toolTip() << action->statusTip() << action->whatsThis();
         if (QMenu* menu = action->menu()) {
             texts << menu->title();
             actionTexts(menu->actions(), texts);
@@ -229,9 +228,10 @@ private slots:
         QCOMPARE(quorvane::ui::shownText("Box items", "Steel").front(), QLatin1Char('['));
         // What the check finds: plain words, but not the texts kept as they
         // are.
-        QCOMPARE(plainWords(QStringLiteral("[\u00e1] 7.1 - 7.6 m/min, 4956 in, AR 98% / CO2 2%, n/a"),
-                            m_kept),
-                 QStringList());
+        QCOMPARE(
+            plainWords(QStringLiteral("[\u00e1] 7.1 - 7.6 m/min, 4956 in, AR 98% / CO2 2%, n/a"),
+                       m_kept),
+            QStringList());
         QCOMPARE(plainWords(QStringLiteral("[\u00e1] Volts 17 in/min"), m_kept),
                  QStringList{QStringLiteral("Volts")});
         // Texts kept as they are have no translation.
@@ -244,8 +244,7 @@ private slots:
         QCOMPARE(form->port().choiceBox(quorvane::Box::Material).text(), "Steel");
         QCOMPARE(quorvane::ui::test::box(*form, quorvane::Box::Material)->currentText(),
                  quorvane::ui::shownText("Box items", "Steel"));
-        QVERIFY(quorvane::ui::test::output(*form, quorvane::OutputField::VoltsSC)->text() !=
-                "n/a");
+        QVERIFY(quorvane::ui::test::output(*form, quorvane::OutputField::VoltsSC)->text() != "n/a");
     }
 
     // The secondary windows, each as it opens.
@@ -274,7 +273,7 @@ private slots:
         }};
         for (const Choice& choice : choices) {
             quorvane::ui::test::makeChoice(*form, choice);
-            auto* chart = quorvane::ui::SettingsChartWindow::open(*form);
+            auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
             QVERIFY(QTest::qWaitForWindowExposed(chart));
             checkTexts(QStringLiteral("Settings Chart, ") + choice.material, windowTexts(*chart));
             if (auto* print = chart->findChild<QPushButton*>(QStringLiteral("chartPrint"));
@@ -298,8 +297,8 @@ private slots:
         desk->answer = TestPrintDesk::Answer::PrintToFile;
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
-        auto* ticks = qobject_cast<quorvane::ui::SteppedTicks*>(
-            form->findChild<quorvane::ui::TickSource*>());
+        auto* ticks =
+            qobject_cast<quorvane::ui::SteppedTicks*>(form->findChild<quorvane::ui::TickSource*>());
         QVERIFY(ticks);
         auto* announcement =
             form->findChild<quorvane::ui::Announcement*>(QStringLiteral("announcement"));

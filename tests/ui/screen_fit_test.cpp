@@ -21,11 +21,11 @@
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/placement.h"
+#include "ui/about/about_window.h"
+#include "ui/deposition/deposition_rate_window.h"
+#include "ui/main/form1.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/placement.h"
 
 using quorvane::ui::AboutWindow;
 using quorvane::ui::DepositionRateWindow;

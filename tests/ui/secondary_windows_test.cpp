@@ -17,8 +17,8 @@
 #include "support/legibility.h"
 #include "support/text_checks.h"
 #include "support/window_test.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
+#include "ui/about/about_window.h"
+#include "ui/deposition/deposition_rate_window.h"
 
 using quorvane::ui::AboutWindow;
 using quorvane::ui::DepositionRateWindow;

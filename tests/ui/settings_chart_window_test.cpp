@@ -15,8 +15,8 @@
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/form1.h"
-#include "ui/settings_chart_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/main/form1.h"
 
 using quorvane::ui::SettingsChartWindow;
 using quorvane::ui::test::Choice;
@@ -196,7 +196,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".035"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QCOMPARE(headingOf(*chart), QStringLiteral("Solid wire on steel, gas CO2"));
         // A dialog to assistive technology, named by its title and described
         // by one sentence of its own: a screen reader reads the heading as
@@ -244,7 +244,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Stainless", "3/16", "Please Specify", ".035"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QComboBox* gas = gasBoxOf(*chart);
         QVERIFY(gas->isVisibleTo(chart));
         QCOMPARE(quorvane::ui::test::items(*gas), listOf(quorvane::stainlessSection().gasItems));
@@ -275,7 +275,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "22 ga", "AR 98% / CO2 2%", ".030"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QTableWidget* table = tableOf(*chart);
         const QModelIndex index = cellOf(*table, "1/8", ".035");
@@ -306,7 +306,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTableWidget* table = tableOf(*chart);
         const QModelIndex choice = cellOf(*table, "1/8", ".045");
@@ -370,7 +370,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QTableWidget* table = tableOf(*chart);
         QAccessibleTableInterface* face =
             QAccessible::queryAccessibleInterface(table)->tableInterface();
@@ -413,7 +413,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTableWidget* table = tableOf(*chart);
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
@@ -486,7 +486,7 @@ private slots:
         dark.setColor(QPalette::Base, QColor(30, 30, 30));
         dark.setColor(QPalette::Text, QColor(230, 230, 230));
         QApplication::setPalette(dark);
-        SettingsChartWindow* chart = SettingsChartWindow::open(*form);
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         const QRect area = chart->screen()->availableGeometry();
         QCOMPARE(chart->maximumSize(), area.size());
@@ -506,7 +506,7 @@ private slots:
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".045"});
-        QPointer<SettingsChartWindow> chart = SettingsChartWindow::open(*form);
+        QPointer<SettingsChartWindow> chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowActive(chart));
         QTableWidget* table = tableOf(*chart);
         for (int i = 0; i < 4 && QApplication::focusWidget() != table; ++i) {

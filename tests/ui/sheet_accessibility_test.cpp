@@ -12,8 +12,8 @@
 
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/inches_per_pound_sheet.h"
-#include "ui/inches_per_pound_view.h"
+#include "ui/deposition/inches_per_pound_sheet.h"
+#include "ui/deposition/inches_per_pound_view.h"
 
 using quorvane::ui::InchesPerPoundView;
 using Kind = quorvane::ui::test::WindowKind;

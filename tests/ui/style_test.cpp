@@ -10,7 +10,7 @@
 #include <QTest>
 #include <vector>
 
-#include "ui/style.h"
+#include "ui/shared/style.h"
 
 using quorvane::ui::styleChosenByUser;
 using quorvane::ui::useProgramStyle;

@@ -16,7 +16,7 @@
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
-#include "ui/form1.h"
+#include "ui/main/form1.h"
 
 using quorvane::Box;
 using quorvane::OutputField;

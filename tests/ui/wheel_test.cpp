@@ -16,7 +16,7 @@
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "support/windows.h"
-#include "ui/form1.h"
+#include "ui/main/form1.h"
 
 using quorvane::Box;
 using quorvane::ui::Form1;

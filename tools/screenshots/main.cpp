@@ -26,16 +26,16 @@
 #include "core/printed_page.h"
 #include "core/window_port.h"
 #include "tables/sections.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/form1_steps.h"
-#include "ui/page_painter.h"
-#include "ui/printing.h"
-#include "ui/settings_chart_window.h"
-#include "ui/style.h"
-#include "ui/tick_source.h"
+#include "ui/about/about_window.h"
+#include "ui/chart/settings_chart_window.h"
+#include "ui/deposition/deposition_rate_window.h"
+#include "ui/main/form1.h"
+#include "ui/main/form1_steps.h"
+#include "ui/shared/fonts.h"
+#include "ui/shared/page_painter.h"
+#include "ui/shared/printing.h"
+#include "ui/shared/style.h"
+#include "ui/shared/tick_source.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
     about->close();
     settle();
 
-    QWidget* chart = quorvane::ui::SettingsChartWindow::open(form);
+    QWidget* chart = quorvane::ui::SettingsChartWindow::open(form.choice());
     settle();
     ok = save(*chart, directory, QStringLiteral("settings-chart-window.png")) && ok;
     ok = save(printedSettings(form), directory, QStringLiteral("printed-settings.png")) && ok;

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "tables/sections.h"
-#include "ui/form1.h"
-#include "ui/qt_text.h"
-#include "ui/tick_source.h"
+#include "ui/main/form1.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/tick_source.h"
 
 namespace quorvane::ui::test {
 

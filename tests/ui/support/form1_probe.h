@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
-#include "ui/form1.h"
+#include "ui/main/form1.h"
 
 namespace quorvane::ui::test {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "ui/legibility.h"
+#include "ui/shared/legibility.h"
 
 class QWidget;
 

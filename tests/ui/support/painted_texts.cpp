@@ -13,7 +13,7 @@
 #include <QtMath>
 
 #include "support/legibility.h"
-#include "ui/inches_per_pound_view.h"
+#include "ui/deposition/inches_per_pound_view.h"
 
 namespace quorvane::ui::test {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "ui/printing.h"
+#include "ui/shared/printing.h"
 
 namespace quorvane::ui::test {
 

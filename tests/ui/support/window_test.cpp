@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "support/windows.h"
-#include "ui/fonts.h"
+#include "ui/shared/fonts.h"
 
 namespace quorvane::ui::test {
 

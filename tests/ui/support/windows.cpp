@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "support/form1_probe.h"
-#include "ui/about_window.h"
-#include "ui/deposition_rate_window.h"
+#include "ui/about/about_window.h"
+#include "ui/deposition/deposition_rate_window.h"
 
 namespace quorvane::ui::test {
 

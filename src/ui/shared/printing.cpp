@@ -1,0 +1,166 @@
+#include "ui/shared/printing.h"
+
+#include <QCoreApplication>
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "ui/shared/page_painter.h"
+#include "version.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+std::unique_ptr<PrintDesk>& installedDesk() {
+    static std::unique_ptr<PrintDesk> desk;
+    return desk;
+}
+
+QString fileFailure(const QString& name, const QString& reason) {
+    return QCoreApplication::translate("Printing", "The file %1 could not be written: %2")
+        .arg(name, reason);
+}
+
+QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
+    const QString name = printer.outputFileName();
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fileFailure(name, file.errorString());
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setCreator(QString::fromStdString(programLine()));
+        writer.setTitle(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            return fileFailure(
+                name, QCoreApplication::translate("Printing", "the page could not be started"));
+        }
+        const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
+        paintPage(painter, QRectF(QPointF(0, 0), area.size()), page);
+        if (!painter.end()) {
+            file.cancelWriting();
+            return fileFailure(
+                name, QCoreApplication::translate("Printing", "the page could not be finished"));
+        }
+    }
+    if (!file.commit()) {
+        return fileFailure(name, file.errorString());
+    }
+    return {};
+}
+
+}  // namespace
+
+void DesktopPrintDesk::askToPrint(QPrinter& printer, QWidget* parent,
+                                  std::function<void(bool)> chosen) {
+    auto* dialog = new QPrintDialog(&printer, parent);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // One page, always: no page range to choose.
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [chosen = std::move(chosen)](int result) mutable {
+                         // Called once: the dialog is released after it.
+                         if (chosen) {
+                             auto once = std::move(chosen);
+                             chosen = nullptr;
+                             once(result == QDialog::Accepted);
+                         }
+                     });
+    dialog->open();
+}
+
+void DesktopPrintDesk::showFailure(QWidget* parent, const QString& message) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("Printing", "Print"),
+                        message, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("printFailure"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QDate DesktopPrintDesk::today() const {
+    return QDate::currentDate();
+}
+
+PrintDesk& printDesk() {
+    std::unique_ptr<PrintDesk>& desk = installedDesk();
+    if (!desk) {
+        desk = std::make_unique<DesktopPrintDesk>();
+    }
+    return *desk;
+}
+
+std::unique_ptr<PrintDesk> replacePrintDesk(std::unique_ptr<PrintDesk> desk) {
+    std::swap(installedDesk(), desk);
+    return desk;
+}
+
+std::string programLine() {
+    return "Quorvane " QUORVANE_FULL_VERSION;
+}
+
+std::string todayText() {
+    return printDesk().today().toString(Qt::ISODate).toStdString();
+}
+
+void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
+    // Half an inch all round at least, so that a page printed from the PDF
+    // file keeps its edges too; a printer that needs more keeps its own.
+    constexpr qreal leastMarginMillimetres = 12.7;
+    const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Millimeter);
+    printer->setPageMargins(QMarginsF(std::max(margins.left(), leastMarginMillimetres),
+                                      std::max(margins.top(), leastMarginMillimetres),
+                                      std::max(margins.right(), leastMarginMillimetres),
+                                      std::max(margins.bottom(), leastMarginMillimetres)),
+                            QPageLayout::Millimeter);
+    printer->setPageOrientation(turn == PageTurn::WhereBetter
+                                    ? betterOrientation(page, printer->pageLayout())
+                                    : QPageLayout::Portrait);
+    QPointer<QWidget> owner(parent);
+    printDesk().askToPrint(*printer, parent, [printer, page, owner](bool chosen) {
+        if (!chosen) {
+            return;
+        }
+        const QString failure = printOn(*printer, page);
+        if (!failure.isEmpty()) {
+            printDesk().showFailure(owner, failure);
+        }
+    });
+}
+
+QString printOn(QPrinter& printer, const PrintedPage& page) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return pdfFailure(printer, page);
+    }
+    QString refused =
+        printer.printerName().isEmpty()
+            ? QCoreApplication::translate("Printing", "The printer did not accept the job.")
+            : QCoreApplication::translate("Printing", "The printer %1 did not accept the job.")
+                  .arg(printer.printerName());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return refused;
+    }
+    const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    paintPage(painter, area, page);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        return refused;
+    }
+    return {};
+}
+
+}  // namespace quorvane::ui

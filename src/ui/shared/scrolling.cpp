@@ -1,0 +1,129 @@
+#include "ui/shared/scrolling.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+namespace quorvane::ui {
+
+namespace {
+
+// The room kept around a control scrolled into view, so that its focus
+// frame shows whole.
+constexpr int marginAroundFocus = 4;
+
+// The scroll area of a window's content. When it is first shown, with the
+// window's other parts (a menu bar) laid out as the style draws them, the
+// window grows by whatever the area lacks of the content's size, as far as the
+// window's maximum size allows: a window made for its content shows it whole,
+// without scroll bars, wherever it can. Whichever control of the content has
+// the focus is kept in view: as it takes the focus, and as the area changes
+// its size.
+class ContentScrollArea final : public QScrollArea {
+public:
+    ContentScrollArea() {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* /*old*/, QWidget* now) { showControl(now); });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QScrollArea::showEvent(event);
+        if (m_shown || widget() == nullptr) {
+            return;
+        }
+        m_shown = true;
+        const QSize lack = (widget()->size() - maximumViewportSize()).expandedTo(QSize(0, 0));
+        if (lack.width() > 0 || lack.height() > 0) {
+            QWidget* owner = window();
+            owner->resize((owner->size() + lack).boundedTo(owner->maximumSize()));
+        }
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        showControl(QApplication::focusWidget());
+    }
+
+private:
+    // Scrolls the whole of a focused control into view, with a margin, or as
+    // much of it from its top left corner as the area has room for. (The
+    // area's own ensureWidgetVisible shows only a text field's caret, and
+    // nothing of a table without a current cell.) A box whose text field has
+    // the focus is shown whole.
+    void showControl(QWidget* focused) {
+        QWidget* content = widget();
+        if (focused == nullptr || content == nullptr || !content->isAncestorOf(focused)) {
+            return;
+        }
+        QWidget* control = focused;
+        for (QWidget* parent = control->parentWidget(); parent != content;
+             parent = control->parentWidget()) {
+            if (parent->focusProxy() != control && control->focusProxy() != parent) {
+                break;
+            }
+            control = parent;
+        }
+        const QRect place(control->mapTo(content, QPoint(0, 0)), control->size());
+        const QRect shown(-content->pos(), viewport()->size());
+        bringIntoView(*horizontalScrollBar(), place.left(), place.right(), shown.left(),
+                      shown.width());
+        bringIntoView(*verticalScrollBar(), place.top(), place.bottom(), shown.top(),
+                      shown.height());
+    }
+
+    // One direction of showControl: the span from `first` to `last`, with the
+    // margin where there is room for it, into the `length` pixels that show
+    // from `start` on; a span longer than that from its first pixel.
+    static void bringIntoView(QScrollBar& bar, int first, int last, int start, int length) {
+        if (last - first + 1 > length) {
+            bar.setValue(first);
+            return;
+        }
+        const int end = start + length - 1;
+        if (first >= start && last <= end) {
+            return;
+        }
+        const int margin = std::min(marginAroundFocus, (length - (last - first + 1)) / 2);
+        if (first < start) {
+            bar.setValue(first - margin);
+        } else {
+            bar.setValue(last + margin - length + 1);
+        }
+    }
+
+    bool m_shown = false;
+};
+
+}  // namespace
+
+QScrollArea* makeScrollArea(QWidget& content, QSize designSize) {
+    auto* area = new ContentScrollArea;
+    area->setObjectName(QString::fromLatin1(scrollAreaName));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidgetResizable(false);
+    content.setObjectName(QString::fromLatin1(contentName));
+    content.resize(designSize);
+    // The content fills itself with the window's colour, as the window
+    // behind it did.
+    area->setWidget(&content);
+    return area;
+}
+
+QWidget& addScrolledContent(QWidget& window, QSize designSize) {
+    auto* content = new QWidget;
+    QScrollArea* area = makeScrollArea(*content, designSize);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(area);
+    return *content;
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,268 @@
+#include "ui/shared/style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
+#include <string_view>
+
+#include "ui/shared/high_contrast.h"
+#include "ui/shared/legibility.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+// The thickness of the focus frame, in pixels.
+constexpr int focusWidth = 2;
+
+// Fusion's own edge of a box, and of a radio button's ring, darker than the
+// window.
+constexpr int boxEdgeDarkening = 140;
+constexpr int ringDarkening = 150;
+
+// The colour that marks the focused control: Fusion's highlighted outline
+// (the highlight, darker, and no brighter than a value of 160), or its
+// nearest shade that stands out on the background.
+QColor focusColour(const QPalette& palette, const QColor& background) {
+    QColor outline = palette.color(QPalette::Highlight).darker(125);
+    constexpr int brightest = 160;
+    if (outline.value() > brightest) {
+        outline.setHsl(outline.hslHue(), outline.hslSaturation(), brightest);
+    }
+    return contrastingColour(outline, background, markContrast());
+}
+
+// An edge of Fusion's, darker than the window by `darkening` percent, or its
+// nearest shade that stands out on the window.
+QColor edgeColour(const QPalette& palette, int darkening) {
+    const QColor window = palette.color(QPalette::Window);
+    return contrastingColour(window.darker(darkening), window, markContrast());
+}
+
+// Fusion with every mark that identifies a control plain to see: see
+// makeProgramStyle.
+class ProgramStyle final : public QProxyStyle {
+public:
+    explicit ProgramStyle(QStyle* fusion) : QProxyStyle(fusion) {
+        setObjectName(QStringLiteral("quorvaneProgramStyle"));
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        switch (element) {
+            case PE_IndicatorRadioButton:
+                drawRadioIndicator(*option, *painter);
+                return;
+            case PE_FrameFocusRect:
+                // A radio button shows its focus on its ring.
+                if (qobject_cast<const QRadioButton*>(widget) == nullptr) {
+                    drawFocusFrame(*option, *painter, widget);
+                }
+                return;
+            default:
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                return;
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // Fusion marks a focused push button by its outline alone, and only
+        // after a key moved the focus.
+        if (element == CE_PushButton && option->state.testFlag(State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            focus.backgroundColor = option->palette.color(QPalette::Button);
+            drawFocusFrame(focus, *painter, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox) {
+            if (markContrast() > visibleContrast) {
+                drawSolidArrow(*option, *painter, widget);
+            }
+            drawBoxEdge(*option, *painter);
+        }
+    }
+
+private:
+    // Fusion's ring and dot, about where Fusion draws them: the ring in the
+    // edge colour, or two pixels wide in the focus colour while the button
+    // has the focus; the dot in the text colour, opaque, standing out on the
+    // button's fill.
+    static void drawRadioIndicator(const QStyleOption& option, QPainter& painter) {
+        const QPalette& palette = option.palette;
+        const QColor window = palette.color(QPalette::Window);
+        const QColor base = palette.color(QPalette::Base);
+        const bool focused = option.state.testFlag(State_HasFocus);
+        QColor fill = base;
+        if (option.state.testFlag(State_Sunken)) {
+            // Pressed: the fill moves towards the text colour.
+            const QColor text = palette.color(QPalette::WindowText);
+            constexpr double kept = 0.85;
+            fill = QColor::fromRgbF(
+                static_cast<float>(kept * base.redF() + (1 - kept) * text.redF()),
+                static_cast<float>(kept * base.greenF() + (1 - kept) * text.greenF()),
+                static_cast<float>(kept * base.blueF() + (1 - kept) * text.blueF()));
+        }
+        // Centred on a pixel.
+        const int side = std::min(option.rect.width(), option.rect.height());
+        const int middle = (side - 1) / 2;
+        const QPointF centre = QPointF(option.rect.topLeft()) + QPointF(middle + 0.5, middle + 0.5);
+        const qreal radius = middle - 1;
+
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        // The ring as a disc of its colour under a disc of the fill, a pixel
+        // and a half wide (two while focused), so that at the top, bottom and
+        // sides it covers whole pixels.
+        const QColor ring =
+            focused ? focusColour(palette, window) : edgeColour(palette, ringDarkening);
+        const qreal outer = radius + (focused ? 1.5 : 1.0);
+        painter.setBrush(ring);
+        painter.drawEllipse(centre, outer, outer);
+        const qreal inner = radius - 0.5;
+        painter.setBrush(fill);
+        painter.drawEllipse(centre, inner, inner);
+        if (option.state.testFlag(State_On)) {
+            const qreal dotRadius = radius / 2.32;
+            painter.setBrush(
+                contrastingColour(palette.color(QPalette::Text), fill, markContrast()));
+            painter.drawEllipse(centre, dotRadius, dotRadius);
+        }
+        painter.restore();
+    }
+
+    // A solid frame two pixels wide just inside the rectangle, in the focus
+    // colour on what the frame is drawn on: the given background, a push
+    // button's face or the window.
+    static void drawFocusFrame(const QStyleOption& option, QPainter& painter,
+                               const QWidget* widget) {
+        QColor background;
+        if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(&option)) {
+            background = focus->backgroundColor;
+        }
+        if (!background.isValid()) {
+            background = option.palette.color(qobject_cast<const QPushButton*>(widget) != nullptr
+                                                  ? QPalette::Button
+                                                  : QPalette::Window);
+        }
+        const QColor ink = focusColour(option.palette, background);
+        const QRect r = option.rect;
+        if (r.width() < 2 * focusWidth || r.height() < 2 * focusWidth) {
+            painter.fillRect(r, ink);
+            return;
+        }
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), focusWidth), ink);
+        painter.fillRect(QRect(r.left(), r.bottom() - focusWidth + 1, r.width(), focusWidth), ink);
+        painter.fillRect(QRect(r.left(), r.top(), focusWidth, r.height()), ink);
+        painter.fillRect(QRect(r.right() - focusWidth + 1, r.top(), focusWidth, r.height()), ink);
+    }
+
+    // Fusion's arrow of a choice box is its text colour, partly transparent:
+    // where the marks must reach more than visibleContrast, an opaque arrow
+    // in the text colour on the button's own colour, over Fusion's.
+    void drawSolidArrow(const QStyleOptionComplex& option, QPainter& painter,
+                        const QWidget* widget) const {
+        const QRect arrow =
+            subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget).adjusted(1, 2, -1, -2);
+        if (arrow.width() < 5 || arrow.height() < 4) {
+            return;
+        }
+        const QColor face = option.palette.color(QPalette::Button);
+        const QColor ink =
+            contrastingColour(option.palette.color(QPalette::ButtonText), face, markContrast());
+        const int width = std::min(arrow.width() - 2, 2 * (arrow.height() / 2)) / 2 * 2 + 1;
+        const int height = (width + 1) / 2;
+        const QPoint top(arrow.center().x() - width / 2, arrow.center().y() - height / 2);
+        painter.save();
+        painter.fillRect(arrow, face);
+        for (int row = 0; row < height; ++row) {
+            painter.fillRect(QRect(top.x() + row, top.y() + row, width - 2 * row, 1), ink);
+        }
+        painter.restore();
+    }
+
+    // A choice box's outer edge, over Fusion's, in the edge colour; two
+    // pixels wide in the focus colour while the box has the focus.
+    static void drawBoxEdge(const QStyleOptionComplex& option, QPainter& painter) {
+        const QPalette& palette = option.palette;
+        const bool focused = option.state.testFlag(State_HasFocus);
+        const QRectF outer = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::NoBrush);
+        if (focused) {
+            painter.setPen(QPen(focusColour(palette, palette.color(QPalette::Window)), 1));
+            painter.drawRoundedRect(outer, 2, 2);
+            painter.drawRoundedRect(outer.adjusted(1, 1, -1, -1), 1, 1);
+        } else {
+            painter.setPen(QPen(edgeColour(palette, boxEdgeDarkening), 1));
+            painter.drawRoundedRect(outer, 2, 2);
+        }
+        painter.restore();
+    }
+};
+
+}  // namespace
+
+bool styleChosenByUser(int argc, const char* const* argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        return true;
+    }
+    // As Qt reads them: "-style=NAME", or "-style NAME" with the name as the
+    // next argument. An empty name chooses nothing, nor does "-style" last on
+    // the line.
+    constexpr std::string_view joined = "-style=";
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.starts_with("--")) {
+            arg.remove_prefix(1);
+        }
+        if (arg.starts_with(joined) && arg.size() > joined.size()) {
+            return true;
+        }
+        if (arg == "-style" && i + 1 < argc && argv[i + 1] != nullptr) {
+            ++i;
+            if (*argv[i] != '\0') {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QStyle* makeProgramStyle() {
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (fusion == nullptr) {
+        return nullptr;
+    }
+    return new ProgramStyle(fusion);
+}
+
+void useProgramStyle(bool chosenByUser) {
+    if (chosenByUser) {
+        return;
+    }
+    if (QStyle* style = makeProgramStyle()) {
+        // Fusion keeps what it has drawn of a control for its state and
+        // palette, whichever style drew it: nothing drawn before is reused.
+        QPixmapCache::clear();
+        QApplication::setStyle(style);
+    }
+}
+
+}  // namespace quorvane::ui

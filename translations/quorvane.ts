@@ -537,6 +537,137 @@
     </message>
 </context>
 <context>
+    <name>quorvane::ui::Form1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wire Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Solid Wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Flux Core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deposition Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings &amp;Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not used with flux-cored wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrode size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volts (S. C.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amps (S. C.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W. F. S. (I /M S. C.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volts (Spray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amps (Spray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W. F. S. (I /M Spray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposition Rate -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All settings are appoximate. See the about form under the Help pull-down menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel speed unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No screen reader is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::InchesPerPoundView</name>
     <message>
         <source>Wire per pound by material and diameter</source>

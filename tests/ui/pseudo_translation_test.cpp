@@ -247,6 +247,28 @@ private slots:
         QVERIFY(quorvane::ui::test::output(*form, quorvane::OutputField::VoltsSC)->text() != "n/a");
     }
 
+    // The main window with its menus, context menu and tooltips, under
+    // each wire type, with a choice that has settings and one that has none.
+    void theMainWindowIsTranslated() {
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        checkTexts(QStringLiteral("main window at start"), windowTexts(*form));
+        const std::array<Choice, 3> choices{{
+            {1, "Steel", "1/2 up", "AR 98% / CO2 2%", ".045"},
+            {1, "Aluminum", "1/4", "ARGON", ".035"},
+            {2, "Please Specify", "3/8", "CO2", ".094"},
+        }};
+        for (const Choice& choice : choices) {
+            quorvane::ui::test::makeChoice(*form, choice);
+            for (const char* unit : {"Option2", "Option3"}) {
+                form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();
+                checkTexts(QStringLiteral("main window, ") + choice.material + QLatin1Char(' ') +
+                               QString::fromLatin1(unit),
+                           windowTexts(*form));
+            }
+        }
+    }
+
     // The secondary windows, each as it opens.
     void secondaryWindowsAreTranslated() {
         const auto about = quorvane::ui::AboutWindow::open();

@@ -7,16 +7,16 @@ namespace quorvane {
 
 namespace {
 
-std::atomic<char> mark{programDecimalMark};
+std::atomic<char> current{programDecimalMark};
 
 }  // namespace
 
-void useDecimalMark(char decimal) {
-    mark.store(decimal);
+void useDecimalMark(char mark) {
+    current.store(mark);
 }
 
 char decimalMark() {
-    return mark.load();
+    return current.load();
 }
 
 void appendNumber(std::string& out, std::string_view plainNumber) {

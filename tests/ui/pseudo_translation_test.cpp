@@ -126,9 +126,69 @@ QString shownToolTip(QWidget& widget) {
     QHelpEvent help(QEvent::ToolTip, widget.rect().center(),
                     widget.mapToGlobal(widget.rect().center()));
     QApplication::sendEvent(&widget, &help);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return shown;
+}
+
+// Every item, header and cell text of a view.
+void viewTexts(const QAbstractItemView& view, QStringList& texts) {
+    const QAbstractItemModel* model = view.model();
+    if (model == nullptr) {
+        return;
+    }
+    const std::array<int, 3> roles{Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole};
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            for (const int role : roles) {
+                texts << model->index(r, c).data(role).toString();
+            }
+        }
+        for (const int role : roles) {
+            texts << model->headerData(r, Qt::Vertical, role).toString();
+        }
+    }
+    for (int c = 0; c < model->columnCount(); ++c) {
+        for (const int role : roles) {
+            texts << model->headerData(c, Qt::Horizontal, role).toString();
+        }
+    }
+}
+
+// What one widget shows of its own: its text, its items, its tooltip as
+// shown, and what it tells assistive technology.
+void widgetTexts(QWidget& widget, QStringList& texts) {
+    texts << widget.toolTip() << widget.statusTip() << widget.whatsThis() << widget.accessibleName()
+          << widget.accessibleDescription();
+    if (!widget.toolTip().isEmpty() && widget.isVisible()) {
+        texts << shownToolTip(widget);
+    }
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        texts << label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        texts << button->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        texts << edit->text() << edit->placeholderText();
+    }
+    if (auto* box = qobject_cast<QComboBox*>(&widget)) {
+        texts << box->currentText() << box->placeholderText();
+        for (int i = 0; i < box->count(); ++i) {
+            texts << box->itemText(i) << box->itemData(i, Qt::ToolTipRole).toString();
+        }
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
+        viewTexts(*view, texts);
+    }
+    if (widget.contextMenuPolicy() == Qt::ActionsContextMenu) {
+        // The context menu is made of the widget's actions, opened as it
+        // would be.
+        QMenu context;
+        context.addActions(widget.actions());
+        openMenu(context, texts);
+    }
+    actionTexts(widget.actions(), texts);
 }
 
 // Every text a window shows or tells: its title, its widgets' texts,
@@ -139,52 +199,7 @@ QStringList windowTexts(QWidget& window) {
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(&window);
     for (QWidget* widget : widgets) {
-        texts << widget->toolTip() << widget->statusTip() << widget->whatsThis()
-              << widget->accessibleName() << widget->accessibleDescription();
-        if (!widget->toolTip().isEmpty() && widget->isVisible()) {
-            texts << shownToolTip(*widget);
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            texts << label->text();
-        }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            texts << button->text();
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            texts << edit->text() << edit->placeholderText();
-        }
-        if (auto* box = qobject_cast<QComboBox*>(widget)) {
-            texts << box->currentText() << box->placeholderText();
-            for (int i = 0; i < box->count(); ++i) {
-                texts << box->itemText(i) << box->itemData(i, Qt::ToolTipRole).toString();
-            }
-        }
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-            const QAbstractItemModel* model = view->model();
-            for (int r = 0; model != nullptr && r < model->rowCount(); ++r) {
-                for (int c = 0; c < model->columnCount(); ++c) {
-                    const QModelIndex index = model->index(r, c);
-                    for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole),
-                                           int(Qt::AccessibleTextRole)}) {
-                        texts << index.data(role).toString();
-                    }
-                }
-                texts << model->headerData(r, Qt::Vertical).toString()
-                      << model->headerData(r, Qt::Vertical, Qt::AccessibleTextRole).toString();
-            }
-            for (int c = 0; model != nullptr && c < model->columnCount(); ++c) {
-                texts << model->headerData(c, Qt::Horizontal).toString()
-                      << model->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString();
-            }
-        }
-        if (widget->contextMenuPolicy() == Qt::ActionsContextMenu) {
-            // The context menu is made of the widget's actions, opened as it
-            // would be.
-            QMenu context;
-            context.addActions(widget->actions());
-            openMenu(context, texts);
-        }
-        actionTexts(widget->actions(), texts);
+        widgetTexts(*widget, texts);
     }
     if (auto* bar = window.findChild<QMenuBar*>()) {
         for (QAction* title : bar->actions()) {
@@ -271,10 +286,10 @@ private slots:
 
     // The secondary windows, each as it opens.
     void secondaryWindowsAreTranslated() {
-        const auto about = quorvane::ui::AboutWindow::open();
+        auto* const about = quorvane::ui::AboutWindow::open();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         checkTexts(QStringLiteral("About"), windowTexts(*about));
-        const auto rate = quorvane::ui::DepositionRateWindow::open();
+        auto* const rate = quorvane::ui::DepositionRateWindow::open();
         QVERIFY(QTest::qWaitForWindowExposed(rate));
         checkTexts(QStringLiteral("Deposition Rate"), windowTexts(*rate));
     }

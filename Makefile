@@ -89,7 +89,7 @@ bench-window: build
 	$(BUILD)/window_bench
 
 # Resident memory over 500 opens and closes of the Deposition Rate and About
-# windows, offscreen.
+# windows, and over 2,000 of the Settings Chart after 100 first, offscreen.
 bench-memory: build
 	$(BUILD)/window-memory
 

@@ -1,19 +1,25 @@
-// window-memory: opens and closes the Deposition Rate and About windows many
-// times offscreen, as a user does from the menus of the main window, and
-// prints the program's resident memory (VmRSS) after the first open and close
-// and after the last, with the growth between them.
+// window-memory: opens and closes the Deposition Rate, About and Settings
+// Chart windows many times offscreen, as a user does from the menus of the
+// main window, and prints the program's resident memory (VmRSS) after the
+// warm-up opens and closes of each window and after the counted ones that
+// follow, with the growth between them and the goal for that growth.
 //
 //   window-memory [--cycles N]
 //
-// Each cycle opens the window through its menu item, lets it be laid out and
-// painted, closes it and delivers the deletion that closing schedules. The
-// figures are a benchmark: the exit status is 0 whenever they could be
-// measured, whatever they are.
+// Each cycle opens the window through its menu, as the keyboard does (the
+// menu opens with its first item current and is painted), lets the window be
+// laid out and painted, closes it and delivers the deletion that closing
+// schedules. Every window is opened and closed once before any is measured.
+// The Deposition Rate and About windows are then measured from their first
+// cycle over 500 in all, the chart from its 100th over 2,000 more; --cycles
+// sets the counted cycles of every window. The figures are a benchmark: the exit
+// status is 0 whenever they could be measured, whatever they are.
 
 #include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tables/sections.h"
 #include "ui/main/form1.h"
@@ -73,8 +80,24 @@ QWidget* openWindowNamed(const QString& name) {
     return nullptr;
 }
 
-// Opens the window through the menu item, paints it and closes it.
+// Opens the window as the keyboard does, through its menu: the menu opens
+// with its first item current (Alt and the menu's letter), is painted, and
+// the item is picked; then the window is painted and closed.
 bool cycle(QAction& item, const QString& windowName) {
+    QMenu* menu = nullptr;
+    for (QObject* object : item.associatedObjects()) {
+        if (auto* found = qobject_cast<QMenu*>(object); found != nullptr) {
+            menu = found;
+        }
+    }
+    if (menu == nullptr || menu->actions().isEmpty()) {
+        return false;
+    }
+    menu->popup(QPoint(0, 0));
+    menu->setActiveAction(menu->actions().first());
+    settle();
+    menu->repaint();
+    menu->hide();
     item.trigger();
     QPointer<QWidget> window = openWindowNamed(windowName);
     if (window.isNull()) {
@@ -92,13 +115,16 @@ struct Figures {
     long last = 0;
 };
 
-std::optional<Figures> measure(QAction& item, const QString& windowName, int cycles) {
+// `warmUp` cycles, the first figure, `counted` cycles more, the last figure.
+std::optional<Figures> measure(QAction& item, const QString& windowName, int warmUp, int counted) {
     Figures figures;
-    if (!cycle(item, windowName)) {
-        return std::nullopt;
+    for (int i = 0; i < warmUp; ++i) {
+        if (!cycle(item, windowName)) {
+            return std::nullopt;
+        }
     }
     const std::optional<long> first = residentKilobytes();
-    for (int i = 1; i < cycles; ++i) {
+    for (int i = 0; i < counted; ++i) {
         if (!cycle(item, windowName)) {
             return std::nullopt;
         }
@@ -116,16 +142,18 @@ double megabytes(long kilobytes) {
     return static_cast<double>(kilobytes) / 1024.0;
 }
 
+// The counted cycles that --cycles asks for; 0 without it, -1 when the
+// command line is wrong.
 int parseCycles(int argc, char* argv[]) {
-    int cycles = 500;
+    int cycles = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--cycles" && i + 1 < argc) {
             const std::string_view value = argv[++i];
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), cycles);
-            if (error != std::errc() || end != value.data() + value.size() || cycles < 2) {
-                std::fprintf(stderr, "window-memory: --cycles needs a whole number above 1\n");
+            if (error != std::errc() || end != value.data() + value.size() || cycles < 1) {
+                std::fprintf(stderr, "window-memory: --cycles needs a whole number above 0\n");
                 return -1;
             }
         } else {
@@ -156,29 +184,57 @@ int main(int argc, char* argv[]) {
     quorvane::ui::Form1 form(quorvane::parameterTable(),
                              std::make_unique<quorvane::ui::SteppedTicks>());
     form.show();
+    // A choice whose section fills the chart: steel, plate, with its gas.
+    for (const auto& [box, text] :
+         {std::pair{quorvane::Box::Material, "Steel"}, std::pair{quorvane::Box::Thickness, "1/8"},
+          std::pair{quorvane::Box::Gas, "AR 98% / CO2 2%"},
+          std::pair{quorvane::Box::Electrode, ".035"}}) {
+        form.box(box).setText(text);
+        form.inputHappened();
+    }
     settle();
 
     struct Row {
         const char* title;
         const char* item;
         const char* window;
+        int warmUp;
+        int counted;
+        double goalMegabytes;
     };
-    const Row rows[] = {{"Deposition Rate", "mnurate", "Form2"}, {"About", "mnuabout", "Form3"}};
-    std::printf("Opening and closing each window %d times (VmRSS, MB; goal: growth within 2 MB)\n",
-                cycles);
-    std::printf("%-16s %14s %14s %10s\n", "window", "after first", "after last", "growth");
+    const Row rows[] = {{"Deposition Rate", "mnurate", "Form2", 1, 499, 2.0},
+                        {"About", "mnuabout", "Form3", 1, 499, 2.0},
+                        {"Settings Chart", "mnuchart", "SettingsChart", 100, 2000, 0.2}};
+    std::printf(
+        "Opening and closing each window (VmRSS, MB, after the warm-up cycles and after "
+        "the counted ones)\n");
+    std::printf("%-16s %8s %8s %10s %10s %8s %8s\n", "window", "warm-up", "counted", "after warm",
+                "after last", "growth", "goal");
+    // Each window and its menu once first, so that what the program makes
+    // once for all (fonts, the menus' own windows) is in every figure.
     for (const Row& row : rows) {
         auto* item = form.findChild<QAction*>(QString::fromLatin1(row.item));
+        if (item == nullptr || !cycle(*item, QString::fromLatin1(row.window))) {
+            std::fprintf(stderr, "window-memory: the %s window did not open and close\n",
+                         row.title);
+            return 1;
+        }
+    }
+    for (const Row& row : rows) {
+        auto* item = form.findChild<QAction*>(QString::fromLatin1(row.item));
+        const int counted = cycles > 0 ? cycles : row.counted;
         const std::optional<Figures> figures =
-            item != nullptr ? measure(*item, QString::fromLatin1(row.window), cycles)
+            item != nullptr ? measure(*item, QString::fromLatin1(row.window), row.warmUp, counted)
                             : std::nullopt;
         if (!figures) {
             std::fprintf(stderr, "window-memory: the %s window did not open and close\n",
                          row.title);
             return 1;
         }
-        std::printf("%-16s %14.1f %14.1f %10.1f\n", row.title, megabytes(figures->first),
-                    megabytes(figures->last), megabytes(figures->last - figures->first));
+        const double growth = megabytes(figures->last - figures->first);
+        std::printf("%-16s %8d %8d %10.1f %10.1f %8.2f %8.1f%s\n", row.title, row.warmUp, counted,
+                    megabytes(figures->first), megabytes(figures->last), growth, row.goalMegabytes,
+                    growth <= row.goalMegabytes ? "" : "  over the goal");
     }
     // How much of what is left is Qt's cache of drawn pixmaps: the heap's
     // free pages are handed back first, so that the second figure is the

@@ -8,6 +8,7 @@
 #include "ui/main/form1.h"
 #include "ui/shared/fonts.h"
 #include "ui/shared/high_contrast.h"
+#include "ui/shared/program_end.h"
 #include "ui/shared/program_icon.h"
 #include "ui/shared/style.h"
 #include "ui/shared/tick_source.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     // The language of every text, the widgets' and the core's, before the
     // first window.
     quorvane::ui::installTranslation(quorvane::ui::requestedLanguage());
+    quorvane::ui::endWithLastWindow();
 
     // The main window over the recommendation tables, refreshed by two timers
     // at the tick interval. It is discarded when it closes; the program ends when its last

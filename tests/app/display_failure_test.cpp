@@ -177,62 +177,8 @@ TEST(Quorvane, ThePlatformTheUserNamesStillStarts) {
     }
 }
 
-// A private X server, on a display number it picks itself and tells once it
-// is ready for clients.
-class XServer {
-public:
-    XServer() {
-        int ready[2];
-        if (pipe(ready) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
-        char program[] = QUORVANE_XVFB_PATH;
-        std::string fd = "3";
-        std::string noTcp = "-nolisten";
-        std::string tcp = "tcp";
-        std::string displayFd = "-displayfd";
-        char* argv[] = {program, displayFd.data(), fd.data(), noTcp.data(), tcp.data(), nullptr};
-        if (posix_spawn(&m_pid, program, &actions, nullptr, argv, environ) != 0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        std::string number;
-        char c = 0;
-        while (read(ready[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(ready[0]);
-        if (!number.empty()) {
-            m_display = ":" + number;
-        }
-    }
-    ~XServer() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    // Empty when the server did not come up.
-    [[nodiscard]] const std::string& display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
 TEST(Quorvane, StartsOnAnXServerThatIsThere) {
-    const XServer server;
+    const test::XServer server(QUORVANE_XVFB_PATH);
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
     expectStarts("DISPLAY", {.environment = {{"DISPLAY", server.display()}}}, "xcb");
     expectStarts("-display", {.arguments = {"-display", server.display()}}, "xcb");

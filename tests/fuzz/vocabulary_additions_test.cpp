@@ -93,8 +93,11 @@ public:
         m_titanium.keyHasGas = true;
         m_titanium.rows = m_titaniumRows;
 
-        m_sections = {&m_titanium, &m_steel, &stainlessSection(), &aluminumSection(),
-                      &fluxSection()};
+        // Titanium first, then every section of the table, steel grown.
+        m_sections = {&m_titanium};
+        for (const Section* section : parameterTable().sections) {
+            m_sections.push_back(section == &steelSection() ? &m_steel : section);
+        }
         m_materials = {"Titanium"};
         m_materials.insert(m_materials.end(), parameterTable().materials.begin(),
                            parameterTable().materials.end());
@@ -105,10 +108,12 @@ public:
 
     static constexpr std::string_view newGas = "AR 90% / CO2 10%";
     // A unit that the list does not have yet, as the enumeration would gain it.
-    static constexpr auto newUnit = static_cast<TravelUnit>(4);
-    static constexpr std::array<TravelUnit, 4> units{newUnit, TravelUnit::InchesPerMinute,
-                                                     TravelUnit::CentimetresPerMinute,
-                                                     TravelUnit::MillimetresPerSecond};
+    static constexpr auto newUnit = static_cast<TravelUnit>(travelUnitCount + 1);
+    static constexpr std::array<TravelUnit, travelUnitCount + 1> units = [] {
+        std::array<TravelUnit, travelUnitCount + 1> grown{newUnit};
+        std::copy(allTravelUnits.begin(), allTravelUnits.end(), grown.begin() + 1);
+        return grown;
+    }();
 
     [[nodiscard]] const ParameterTable& table() const { return m_table; }
 

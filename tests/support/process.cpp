@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace quorvane::test {
 
@@ -211,6 +213,109 @@ int freeDisplayNumber() {
         return number;
     }
     return -1;
+}
+
+struct StartedProgram::State {
+    Scratch scratch;
+    pid_t pid = -1;
+    std::optional<ProcessResult> result;
+    bool captured = true;
+};
+
+StartedProgram::StartedProgram(const std::string& program, const ProcessSetup& setup)
+    : m_state(std::make_unique<State>()) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    addStandardStreams(actions, setup, m_state->scratch);
+    posix_spawn_file_actions_addopen(&actions, 2, m_state->scratch.path("err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    m_state->pid = spawn(program, setup, actions);
+    m_state->captured = !setup.outputPath && !setup.closeOutput;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+StartedProgram::~StartedProgram() {
+    if (m_state->pid > 0 && !m_state->result) {
+        kill(m_state->pid, SIGKILL);
+        waitpid(m_state->pid, nullptr, 0);
+    }
+}
+
+bool StartedProgram::started() const {
+    return m_state->pid > 0;
+}
+
+std::optional<ProcessResult> StartedProgram::endBy(std::chrono::steady_clock::time_point deadline) {
+    if (m_state->pid <= 0 || m_state->result) {
+        return m_state->result;
+    }
+    // Looks again every few milliseconds until it has ended or the deadline
+    // has passed.
+    constexpr std::chrono::milliseconds between(5);
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(m_state->pid, &status, WNOHANG);
+        if (ended == m_state->pid) {
+            ProcessResult result;
+            result.signalled = WIFSIGNALED(status);
+            result.signal = result.signalled ? WTERMSIG(status) : 0;
+            result.status = result.signalled ? 128 + result.signal : WEXITSTATUS(status);
+            if (m_state->captured) {
+                result.out = slurp(m_state->scratch.path("out"));
+            }
+            result.err = slurp(m_state->scratch.path("err"));
+            m_state->result = std::move(result);
+            return m_state->result;
+        }
+        if (ended < 0 && errno != EINTR) {
+            return std::nullopt;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(between);
+    }
+}
+
+XServer::XServer(const std::string& program) {
+    int ready[2];
+    if (pipe(ready) != 0) {
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+    std::string path = program;
+    std::string fd = "3";
+    std::string noTcp = "-nolisten";
+    std::string tcp = "tcp";
+    std::string displayFd = "-displayfd";
+    char* argv[] = {path.data(), displayFd.data(), fd.data(), noTcp.data(), tcp.data(), nullptr};
+    if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ) != 0) {
+        m_pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    std::string number;
+    char c = 0;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(ready[0]);
+    if (!number.empty()) {
+        m_display = ":" + number;
+    }
+}
+
+XServer::~XServer() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
 }
 
 }  // namespace quorvane::test

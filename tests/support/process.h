@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,5 +48,46 @@ ProcessResult runUntilLine(const std::string& program, const ProcessSetup& setup
 
 // A display number that no X server on this machine has taken.
 int freeDisplayNumber();
+
+// A program left running while the test goes on, with its standard output
+// and error captured. One that has not ended when the object goes is killed.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& program, const ProcessSetup& setup);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+    StartedProgram(StartedProgram&&) = delete;
+    StartedProgram& operator=(StartedProgram&&) = delete;
+
+    [[nodiscard]] bool started() const;
+    // How it ended, once it has ended, looking until the deadline; nothing
+    // when it is still running then.
+    [[nodiscard]] std::optional<ProcessResult> endBy(
+        std::chrono::steady_clock::time_point deadline);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// A private X server (Xvfb, at `program`), on a display number it picks
+// itself and tells once it is ready for clients; it ends with the object.
+class XServer {
+public:
+    explicit XServer(const std::string& program);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    XServer(XServer&&) = delete;
+    XServer& operator=(XServer&&) = delete;
+
+    // Empty when the server did not come up.
+    [[nodiscard]] const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
 
 }  // namespace quorvane::test

@@ -32,10 +32,10 @@
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
-#include "ui/main/combo_choice_box.h"
 #include "ui/main/form1.h"
 #include "ui/main/message_line.h"
 #include "ui/main/spoken_results.h"
+#include "ui/shared/combo_choice_box.h"
 #include "ui/shared/tick_source.h"
 
 using quorvane::ui::Form1;

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "core/phrases.h"
 #include "core/printed_page.h"
@@ -18,6 +20,7 @@
 #include "core/settings_chart.h"
 #include "support/form1_probe.h"
 #include "support/print_desk.h"
+#include "support/process.h"
 #include "support/window_test.h"
 #include "tables/sections.h"
 #include "ui/chart/settings_chart_window.h"
@@ -36,6 +39,15 @@ namespace {
 
 QStringList cellsOf(const QString& cardLine) {
     return cardLine.split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString& directory) {
+    return QDir(directory).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
 }
 
 QString describe(const PdfContent& content) {
@@ -200,6 +212,65 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList({"folder"}));
         QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+    }
+
+    // A real short write: the page printed by a process of its own whose
+    // file-size limit (4 KiB, with SIGXFSZ ignored) stops the file part way,
+    // as a full disk does. The failure box names the file and the system's
+    // reason; no file is left where there was none, and a file that was
+    // there keeps every byte. Without the limit the same page prints whole.
+    void shortWriteLeavesTheFileAsItWas_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("settings page, new file") << "settings" << false << 4096;
+        QTest::newRow("settings page, existing file") << "settings" << true << 4096;
+        QTest::newRow("chart, new file") << "chart" << false << 4096;
+        QTest::newRow("chart, existing file") << "chart" << true << 4096;
+        QTest::newRow("settings page, existing file, no limit") << "settings" << true << 0;
+        QTest::newRow("chart, new file, no limit") << "chart" << false << 0;
+    }
+    void shortWriteLeavesTheFileAsItWas() {
+        QFETCH(QString, what);
+        QFETCH(bool, existing);
+        QFETCH(int, limit);
+        const QTemporaryDir dir;
+        const QTemporaryDir home;
+        const QString file = dir.filePath(QStringLiteral("page.pdf"));
+        QByteArray before;
+        if (existing) {
+            // Larger than the limit, so that only the new file's writes can
+            // be what the limit stops.
+            before = QByteArray("The page printed before, kept byte for byte.\n").repeated(200);
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
+        quorvane::test::ProcessSetup setup{
+            .arguments = {what.toStdString(), file.toStdString(), std::to_string(limit)}};
+        // Nothing of the user's own: the child's settings and caches go to a
+        // folder of the test.
+        for (const char* variable :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+            setup.environment.emplace_back(variable, home.path().toStdString());
+        }
+        const quorvane::test::ProcessResult run =
+            quorvane::test::runProgram(QUORVANE_PRINT_TO_FILE_PATH, setup);
+        QVERIFY2(run.status == 0, run.err.c_str());
+        const QString failures = QString::fromStdString(run.out);
+        if (limit == 0) {
+            QCOMPARE(failures, QString());
+            QCOMPARE(entriesOf(dir.path()), QStringList({"page.pdf"}));
+            QCOMPARE(quorvane::ui::test::readPdf(file).pages, 1);
+            return;
+        }
+        QCOMPARE(failures, QStringLiteral("failure: The file %1 could not be written: %2\n")
+                               .arg(file, QString::fromLocal8Bit(std::strerror(EFBIG))));
+        if (existing) {
+            QCOMPARE(entriesOf(dir.path()), QStringList({"page.pdf"}));
+            QVERIFY(contentOf(file) == before);
+        } else {
+            QCOMPARE(entriesOf(dir.path()), QStringList());
+        }
     }
 
     // The desktop's failure box: a warning over the window, not blocking it,

@@ -17,6 +17,7 @@
 #include "core/printed_page.h"
 #include "ui/chart/chart_table.h"
 #include "ui/shared/choice_on_screen.h"
+#include "ui/shared/combo_choice_box.h"
 #include "ui/shared/legibility.h"
 #include "ui/shared/printing.h"
 #include "ui/shared/qt_text.h"
@@ -125,6 +126,7 @@ void SettingsChartWindow::buildControls() {
     m_gasBox = new QComboBox(this);
     m_gasBox->setObjectName(QStringLiteral("chartGas"));
     m_gasBox->setAccessibleName(tr("Gas of the chart"));
+    keepListShutOnClosedWindow(*m_gasBox);
     m_gasLabel->setBuddy(m_gasBox);
     gasRow->addWidget(m_gasLabel);
     gasRow->addWidget(m_gasBox);

@@ -29,8 +29,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        QLineEdit* field = m_box.lineEdit();
-        if (watched != &m_box || field == nullptr) {
+        // A box on its way out is a plain widget by the time its focus is
+        // cleared, and no longer a combo box to ask for its field.
+        const auto* box = qobject_cast<QComboBox*>(watched);
+        if (box != &m_box) {
+            return QObject::eventFilter(watched, event);
+        }
+        QLineEdit* field = box->lineEdit();
+        if (field == nullptr) {
             return QObject::eventFilter(watched, event);
         }
         if (event->type() == QEvent::FocusOut) {

@@ -21,10 +21,10 @@
 #include "core/metric.h"
 #include "core/parameter_table.h"
 #include "ui/main/box_focus.h"
-#include "ui/main/metric_tooltip.h"
 #include "ui/shared/control_design.h"
 #include "ui/shared/fonts.h"
 #include "ui/shared/legibility.h"
+#include "ui/shared/metric_tooltip.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/twips.h"
 

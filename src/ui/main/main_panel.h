@@ -11,8 +11,8 @@
 
 #include "core/lookup_state.h"
 #include "core/window_port.h"
-#include "ui/main/combo_choice_box.h"
 #include "ui/main/spoken_results.h"
+#include "ui/shared/combo_choice_box.h"
 
 class QAction;
 class QButtonGroup;

@@ -1,7 +1,9 @@
 #include "ui/shared/printing.h"
 
+#include <unistd.h>
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
-
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,6 +12,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 
 #include "ui/shared/page_painter.h"
 #include "version.h"
@@ -28,36 +31,71 @@ QString fileFailure(const QString& name, const QString& reason) {
         .arg(name, reason);
 }
 
-QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
-    const QString name = printer.outputFileName();
+// Puts the bytes into the file whole, or leaves the file as it was: a file
+// that was there keeps every byte, and no new file, whole or part, is left.
+// The bytes go to a temporary file, unbuffered, so that every failed write
+// is seen where it happens and with the system's reason (no space, the file
+// size limit, an I/O error); a buffered write that fails only as the file is
+// committed still lets the commit succeed. The temporary file is synced
+// before it replaces the file, since QSaveFile ignores a failed sync, and
+// the reason of a failure is taken before the writing is cancelled, which
+// replaces it.
+QString writeFailure(const QString& name, const QByteArray& bytes) {
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return fileFailure(name, file.errorString());
     }
+    const auto cancelled = [&file, &name](const QString& reason) {
+        file.cancelWriting();
+        return fileFailure(name, reason);
+    };
+    // A write may take less than it is given when the room runs out; the
+    // next write of the rest says why.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return cancelled(file.errorString());
+        }
+        done += written;
+    }
+    if (!file.flush()) {
+        return cancelled(file.errorString());
+    }
+    if (::fdatasync(file.handle()) != 0) {
+        return cancelled(qt_error_string(errno));
+    }
+    if (!file.commit()) {
+        return fileFailure(name, file.errorString());
+    }
+    return {};
+}
+
+// The page as a PDF file, made whole in memory before any of it is written.
+QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
+    const QString name = printer.outputFileName();
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(printer.pageLayout());
         writer.setResolution(printer.resolution());
         writer.setCreator(QString::fromStdString(programLine()));
         writer.setTitle(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             return fileFailure(
                 name, QCoreApplication::translate("Printing", "the page could not be started"));
         }
         const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
         paintPage(painter, QRectF(QPointF(0, 0), area.size()), page);
         if (!painter.end()) {
-            file.cancelWriting();
             return fileFailure(
                 name, QCoreApplication::translate("Printing", "the page could not be finished"));
         }
     }
-    if (!file.commit()) {
-        return fileFailure(name, file.errorString());
-    }
-    return {};
+    return writeFailure(name, pdf);
 }
 
 }  // namespace

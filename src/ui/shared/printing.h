@@ -65,9 +65,12 @@ enum class PageTurn : std::uint8_t { Upright, WhereBetter };
 void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn);
 
 // Prints the page on a printer that a print dialog set up: into its output
-// file, through QPdfWriter over a QSaveFile committed only once the page is
-// painted, when the printer writes a PDF file; otherwise on the printer.
-// Returns what went wrong, in words for the user, or an empty text.
+// file when the printer writes a PDF file, otherwise on the printer. The PDF
+// file is made whole by QPdfWriter first and then written through a
+// QSaveFile: when any write, the flush or the sync fails, the file is left
+// as it was (a file that was there keeps every byte, none is made) and the
+// failure names the file and the system's reason. Returns what went wrong,
+// in words for the user, or an empty text.
 [[nodiscard]] QString printOn(QPrinter& printer, const PrintedPage& page);
 
 }  // namespace quorvane::ui

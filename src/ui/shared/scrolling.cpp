@@ -25,9 +25,17 @@ constexpr int marginAroundFocus = 4;
 class ContentScrollArea final : public QScrollArea {
 public:
     ContentScrollArea() {
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget* /*old*/, QWidget* now) { showControl(now); });
+        m_focusFollowed = connect(qApp, &QApplication::focusChanged, this,
+                                  [this](QWidget* /*old*/, QWidget* now) { showControl(now); });
     }
+    // The connection goes before the area does: the base classes delete the
+    // content, and a box of it whose list is open moves the focus as it goes,
+    // when this object is no longer a ContentScrollArea.
+    ~ContentScrollArea() override { disconnect(m_focusFollowed); }
+    ContentScrollArea(const ContentScrollArea&) = delete;
+    ContentScrollArea& operator=(const ContentScrollArea&) = delete;
+    ContentScrollArea(ContentScrollArea&&) = delete;
+    ContentScrollArea& operator=(ContentScrollArea&&) = delete;
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -96,6 +104,7 @@ private:
     }
 
     bool m_shown = false;
+    QMetaObject::Connection m_focusFollowed;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "ui/shared/high_contrast.h"
 #include "ui/shared/legibility.h"
@@ -66,6 +67,25 @@ public:
                     drawFocusFrame(*option, *painter, widget);
                 }
                 return;
+            case PE_IndicatorArrowUp:
+            case PE_IndicatorArrowDown:
+            case PE_IndicatorArrowLeft:
+            case PE_IndicatorArrowRight: {
+                // Fusion keeps each arrow it draws in the pixmap cache, under
+                // the cache key of the palette it is given. A highlighted
+                // submenu item (Options > Wire Type, current as the menu
+                // opens from the keyboard) hands it a copy of the menu's
+                // palette with one colour changed for that paint, and so a
+                // new key every time: each opening of the menu added another
+                // arrow to the cache. The arrow takes only its colours from
+                // the palette, so it is drawn with a kept palette of the same
+                // colours, whose key stays the same.
+                QStyleOption arrow;
+                arrow.QStyleOption::operator=(*option);
+                arrow.palette = lastingPalette(option->palette);
+                QProxyStyle::drawPrimitive(element, &arrow, painter, widget);
+                return;
+            }
             default:
                 QProxyStyle::drawPrimitive(element, option, painter, widget);
                 return;
@@ -98,6 +118,23 @@ public:
     }
 
 private:
+    // A palette of the same colours as `palette` that stays the same while
+    // they do: one kept from an earlier call, or `palette` itself, kept from
+    // now on. Only a few are kept; the oldest goes first.
+    [[nodiscard]] QPalette lastingPalette(const QPalette& palette) const {
+        auto kept = std::find(m_lastingPalettes.begin(), m_lastingPalettes.end(), palette);
+        if (kept == m_lastingPalettes.end()) {
+            constexpr std::size_t mostKept = 8;
+            if (m_lastingPalettes.size() == mostKept) {
+                m_lastingPalettes.erase(m_lastingPalettes.begin());
+            }
+            kept = m_lastingPalettes.insert(m_lastingPalettes.end(), palette);
+        }
+        QPalette lasting = *kept;
+        lasting.setCurrentColorGroup(palette.currentColorGroup());
+        return lasting;
+    }
+
     // Fusion's ring and dot, about where Fusion draws them: the ring in the
     // edge colour, or two pixels wide in the focus colour while the button
     // has the focus; the dot in the text colour, opaque, standing out on the
@@ -215,6 +252,8 @@ private:
         }
         painter.restore();
     }
+
+    mutable std::vector<QPalette> m_lastingPalettes;
 };
 
 }  // namespace

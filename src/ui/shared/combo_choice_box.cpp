@@ -1,4 +1,4 @@
-#include "ui/main/combo_choice_box.h"
+#include "ui/shared/combo_choice_box.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -11,7 +11,7 @@
 
 #include "core/lookup.h"
 #include "core/phrases.h"
-#include "ui/main/metric_tooltip.h"
+#include "ui/shared/metric_tooltip.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/translation.h"
 
@@ -41,6 +41,46 @@ bool isModifiedLetter(const QKeyEvent& key) {
     const QString text = key.text();
     return !text.isEmpty() && text.front().isPrint();
 }
+
+// Input that reaches a box: keys, the mouse and the wheel.
+bool isInput(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Watches a box so that its list never opens on a window that is closing:
+// keys that the window system had queued for the window before it closed
+// (F4 or Alt+Down just after Ctrl+W) still reach the box, and would open the
+// list over a window that is gone and keep the program from ending. Input to
+// a box whose window is hidden is dropped. (A list that is open as its window
+// hides closes with it.)
+class ClosedWindowGuard final : public QObject {
+public:
+    explicit ClosedWindowGuard(QComboBox& combo) : QObject(&combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_combo && isInput(*event) && !m_combo.window()->isVisible()) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox& m_combo;
+};
 
 // Watches a choice box: the wheel over a box without the focus goes on to
 // the box's parent, as it does over a label, instead of moving through the
@@ -80,9 +120,14 @@ void makeChoiceCombo(QComboBox& combo) {
     // that has it.
     combo.setFocusPolicy(Qt::StrongFocus);
     combo.installEventFilter(new ChoiceComboGuard(combo));
+    keepListShutOnClosedWindow(combo);
     // An empty box makes the first item added to it current, which replaces
     // the text, unless it has a placeholder. An editable box never draws it.
     combo.setPlaceholderText(shownItem(pleaseSpecify));
+}
+
+void keepListShutOnClosedWindow(QComboBox& combo) {
+    combo.installEventFilter(new ClosedWindowGuard(combo));
 }
 
 ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent, UserInput userInput)

@@ -20,7 +20,12 @@ namespace quorvane::ui {
 // items only while the box has the focus; over any other box it goes on to
 // the parent. Alt or Meta with a letter types nothing: it is an access key or
 // nothing. AltGr still types its characters.
+// It also keeps the box's list shut on a closing window (below).
 void makeChoiceCombo(QComboBox& combo);
+
+// A box whose window is closing, or closed, takes no input: keys still
+// queued for the window never open its list over a window that is gone.
+void keepListShutOnClosedWindow(QComboBox& combo);
 
 // A choice box of the lookup over an editable QComboBox. The current text is
 // kept as UTF-8 and refreshed whenever the box's text changes, so the view

@@ -1,4 +1,4 @@
-#include "ui/main/metric_tooltip.h"
+#include "ui/shared/metric_tooltip.h"
 
 namespace quorvane::ui {
 

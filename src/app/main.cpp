@@ -12,6 +12,7 @@
 #include "ui/shared/program_icon.h"
 #include "ui/shared/style.h"
 #include "ui/shared/tick_source.h"
+#include "ui/shared/translation.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FULL_VERSION));
     QApplication::setWindowIcon(quorvane::ui::programIcon());
     quorvane::ui::installFontSubstitutions();
+    // The language of every text, the widgets' and the core's, before the
+    // first window.
+    quorvane::ui::installTranslation(quorvane::ui::requestedLanguage());
     quorvane::ui::endWithLastWindow();
 
     // The main window over the recommendation tables, refreshed by two timers

@@ -6,26 +6,24 @@
 
 #include "lookup.h"
 #include "parameter_table.h"
+#include "phrases.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::string_view notRecommended = "not recommended";
-constexpr std::string_view inchesPerMinute = "inches per minute";
-constexpr std::string_view poundsPerHour = "pounds per hour";
 constexpr std::string_view depositionUnit = "  lbs/hr";
 
-std::string_view unitWords(TravelUnit unit) {
+Phrase unitWords(TravelUnit unit) {
     switch (unit) {
         case TravelUnit::CentimetresPerMinute:
-            return "centimetres per minute";
+            return phrases::centimetresPerMinute;
         case TravelUnit::MillimetresPerSecond:
-            return "millimetres per second";
+            return phrases::millimetresPerSecond;
         case TravelUnit::InchesPerMinute:
             break;
     }
-    return inchesPerMinute;
+    return phrases::inchesPerMinute;
 }
 
 // "17 - 18" reads "17 to 18"; any other text as it is.
@@ -35,10 +33,8 @@ std::string range(std::string_view text) {
     if (at == std::string_view::npos) {
         return std::string(text);
     }
-    std::string words(text.substr(0, at));
-    words.append(" to ");
-    words.append(text.substr(at + dash.size()));
-    return words;
+    return render(phrases::spokenRange,
+                  {{"low", text.substr(0, at)}, {"high", text.substr(at + dash.size())}});
 }
 
 // "1.09-1.21  lbs/hr" reads "1.09 to 1.21 pounds per hour".
@@ -47,42 +43,36 @@ std::string deposition(std::string_view text) {
         return std::string(text);
     }
     text.remove_suffix(depositionUnit.size());
-    std::string words(text);
-    if (const auto dash = words.find('-'); dash != std::string::npos) {
-        words.replace(dash, 1, " to ");
+    std::string rate(text);
+    if (const auto dash = text.find('-'); dash != std::string_view::npos) {
+        rate = render(phrases::spokenRange,
+                      {{"low", text.substr(0, dash)}, {"high", text.substr(dash + 1)}});
     }
-    words.push_back(' ');
-    words.append(poundsPerHour);
-    return words;
+    return render(phrases::depositionSpoken, {{"rate", rate}});
 }
 
 // A value followed by its unit, or "not recommended" for "n/a".
-std::string valueWithUnit(std::string_view text, std::string_view unit) {
+std::string valueWithUnit(std::string_view text, std::optional<Phrase> unit) {
     if (text == notApplicable) {
-        return std::string(notRecommended);
+        return translated(phrases::notRecommended);
     }
-    std::string words = range(text);
-    if (!unit.empty()) {
-        words.push_back(' ');
-        words.append(unit);
+    if (!unit) {
+        return range(text);
     }
-    return words;
+    return render(phrases::valueInUnit, {{"value", range(text)}, {"unit", translated(*unit)}});
 }
 
 std::string travelSentence(std::string_view text, TravelUnit unit) {
     if (text == notApplicable) {
-        return "No travel speed.";
+        return translated(phrases::noTravelSpeed);
     }
-    std::string words("Travel speed ");
-    words.append(range(text));
-    words.push_back(' ');
-    words.append(unitWords(unit));
-    words.push_back('.');
-    return words;
+    return render(phrases::travelSentence,
+                  {{"speed", range(text)}, {"unit", translated(unitWords(unit))}});
 }
 
 struct Transfer {
-    std::string_view name;
+    Phrase name;
+    Phrase heading;
     OutputField volts;
     OutputField amps;
     OutputField wireFeed;
@@ -90,10 +80,10 @@ struct Transfer {
 };
 
 constexpr std::array<Transfer, 2> transfers{{
-    {"short circuit", OutputField::VoltsSC, OutputField::AmpsSC, OutputField::WireFeedSC,
-     OutputField::DepRateSCText},
-    {"spray", OutputField::VoltsSP, OutputField::AmpsSP, OutputField::WireFeedSP,
-     OutputField::DepRateSPText},
+    {phrases::shortCircuit, phrases::shortCircuitHeading, OutputField::VoltsSC, OutputField::AmpsSC,
+     OutputField::WireFeedSC, OutputField::DepRateSCText},
+    {phrases::spray, phrases::sprayHeading, OutputField::VoltsSP, OutputField::AmpsSP,
+     OutputField::WireFeedSP, OutputField::DepRateSPText},
 }};
 
 const Transfer* transferOf(OutputField field) {
@@ -106,8 +96,8 @@ const Transfer* transferOf(OutputField field) {
     return nullptr;
 }
 
-std::string capitalised(std::string_view text) {
-    std::string words(text);
+// A sentence begins with a capital letter.
+std::string capitalised(std::string words) {
     if (!words.empty() && words.front() >= 'a' && words.front() <= 'z') {
         words.front() = static_cast<char>(words.front() - 'a' + 'A');
     }
@@ -115,13 +105,15 @@ std::string capitalised(std::string_view text) {
 }
 
 // "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string_view>& items) {
+std::string listed(const std::vector<std::string>& items) {
     std::string words;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            words.append(i + 1 == items.size() ? " and " : ", ");
+        if (i == 0) {
+            words = items[i];
+        } else {
+            words = render(i + 1 == items.size() ? phrases::listLastAnd : phrases::listNext,
+                           {{"list", words}, {"item", items[i]}});
         }
-        words.append(items[i]);
     }
     return words;
 }
@@ -143,8 +135,30 @@ bool noRecommendation(const OutputTexts& outputs) {
     });
 }
 
-constexpr std::array<std::string_view, allBoxes.size()> boxWords{"material", "thickness", "gas",
-                                                                 "electrode"};
+// One transfer's volts, amps and wire feed as a sentence.
+std::string transferSentence(const Transfer& transfer, const OutputTexts& outputs) {
+    const std::string_view volts = at(outputs, transfer.volts);
+    const std::string_view amps = at(outputs, transfer.amps);
+    const std::string_view wireFeed = at(outputs, transfer.wireFeed);
+    const std::string heading = translated(transfer.heading);
+    if (volts == notApplicable && amps == notApplicable && wireFeed == notApplicable) {
+        return render(phrases::transferNotRecommended, {{"transfer", heading}});
+    }
+    const std::string voltsWords = volts == notApplicable
+                                       ? translated(phrases::voltsNotRecommended)
+                                       : render(phrases::voltsValue, {{"value", range(volts)}});
+    const std::string ampsWords = amps == notApplicable
+                                      ? translated(phrases::ampsNotRecommended)
+                                      : render(phrases::ampsValue, {{"value", range(amps)}});
+    return render(phrases::transferSettings,
+                  {{"transfer", heading},
+                   {"volts", voltsWords},
+                   {"amps", ampsWords},
+                   {"wireFeed", valueWithUnit(wireFeed, phrases::inchesPerMinute)}});
+}
+
+constexpr std::array<Phrase, allBoxes.size()> boxWords{
+    phrases::materialWord, phrases::thicknessWord, phrases::gasWord, phrases::electrodeWord};
 
 }  // namespace
 
@@ -164,81 +178,66 @@ BoxTexts boxTextsOf(const MainWindowPort& window) {
     return texts;
 }
 
-std::string_view spokenUnit(TravelUnit unit) {
-    return unitWords(unit);
+std::string spokenUnit(TravelUnit unit) {
+    return translated(unitWords(unit));
 }
 
 std::string spokenOutput(OutputField field, std::string_view text, TravelUnit unit) {
     if (field == OutputField::TravelSpeedText) {
-        return "Travel speed, " + (text == notApplicable ? std::string("not given")
-                                                         : valueWithUnit(text, unitWords(unit)));
+        if (text == notApplicable) {
+            return translated(phrases::spokenTravelNotGiven);
+        }
+        return render(phrases::spokenTravel, {{"value", valueWithUnit(text, unitWords(unit))}});
     }
     const Transfer* transfer = transferOf(field);
-    std::string row;
+    Phrase sentence = phrases::spokenDeposition;
     std::string value;
     if (field == transfer->volts) {
-        row = "Volts";
-        value = valueWithUnit(text, {});
+        sentence = phrases::spokenVolts;
+        value = valueWithUnit(text, std::nullopt);
     } else if (field == transfer->amps) {
-        row = "Amps";
-        value = valueWithUnit(text, {});
+        sentence = phrases::spokenAmps;
+        value = valueWithUnit(text, std::nullopt);
     } else if (field == transfer->wireFeed) {
-        row = "Wire feed";
-        value = valueWithUnit(text, inchesPerMinute);
+        sentence = phrases::spokenWireFeed;
+        value = valueWithUnit(text, phrases::inchesPerMinute);
     } else {
-        row = "Deposition rate";
-        value = text == notApplicable ? std::string(notRecommended) : deposition(text);
+        value = text == notApplicable ? translated(phrases::notRecommended) : deposition(text);
     }
-    return row + ", " + std::string(transfer->name) + ", " + value;
+    return render(sentence, {{"transfer", translated(transfer->name)}, {"value", value}});
 }
 
 std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit, std::string_view reason) {
     if (noSettings(outputs)) {
-        return std::string(reason.empty() ? noSettingsMessage : reason);
+        return reason.empty() ? translated(phrases::noSettings) : std::string(reason);
     }
+    const std::string travel = travelSentence(at(outputs, OutputField::TravelSpeedText), unit);
     if (noRecommendation(outputs) && !reason.empty()) {
         // Only the travel speed is shown: why there are no settings, then it.
-        std::string message(reason);
-        message.push_back(' ');
-        message.append(travelSentence(at(outputs, OutputField::TravelSpeedText), unit));
-        return message;
+        return render(phrases::sentenceNext, {{"said", reason}, {"next", travel}});
     }
     std::string message;
     for (const Transfer& transfer : transfers) {
-        const std::string_view volts = at(outputs, transfer.volts);
-        const std::string_view amps = at(outputs, transfer.amps);
-        const std::string_view wireFeed = at(outputs, transfer.wireFeed);
-        message.append(capitalised(transfer.name));
-        message.append(": ");
-        if (volts == notApplicable && amps == notApplicable && wireFeed == notApplicable) {
-            message.append(notRecommended);
-        } else {
-            message.append(volts == notApplicable ? "volts not recommended"
-                                                  : valueWithUnit(volts, "volts"));
-            message.append(", ");
-            message.append(amps == notApplicable ? "amps not recommended"
-                                                 : valueWithUnit(amps, "amps"));
-            message.append(", wire feed ");
-            message.append(valueWithUnit(wireFeed, inchesPerMinute));
-        }
-        message.append(". ");
+        const std::string sentence = transferSentence(transfer, outputs);
+        message = message.empty()
+                      ? sentence
+                      : render(phrases::sentenceNext, {{"said", message}, {"next", sentence}});
     }
-    message.append(travelSentence(at(outputs, OutputField::TravelSpeedText), unit));
+    message = render(phrases::sentenceNext, {{"said", message}, {"next", travel}});
 
-    std::vector<std::string> rates;
+    std::string rates;
     for (const Transfer& transfer : transfers) {
         const std::string_view rate = at(outputs, transfer.deposition);
         if (rate != notApplicable) {
-            rates.push_back(std::string(transfer.name) + " " + deposition(rate));
+            const std::string one =
+                render(phrases::transferRate,
+                       {{"transfer", translated(transfer.name)}, {"rate", deposition(rate)}});
+            rates =
+                rates.empty() ? one : render(phrases::ratesNext, {{"rates", rates}, {"rate", one}});
         }
     }
     if (!rates.empty()) {
-        message.append(" Deposition rate: ");
-        for (std::size_t i = 0; i < rates.size(); ++i) {
-            message.append(i > 0 ? ", " : "");
-            message.append(rates[i]);
-        }
-        message.push_back('.');
+        message = render(phrases::depositionRates, {{"results", message}, {"rates", rates}});
     }
     return message;
 }
@@ -249,17 +248,17 @@ ResultsAnnouncer::ResultsAnnouncer(OutputTexts outputs, BoxTexts boxes, std::str
 std::optional<std::string> ResultsAnnouncer::settle(const OutputTexts& outputs,
                                                     const BoxTexts& boxes, TravelUnit unit,
                                                     std::string_view reason) {
-    std::vector<std::string_view> cleared;
+    std::vector<std::string> cleared;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i] == pleaseSpecify && m_boxes[i] != pleaseSpecify) {
-            cleared.push_back(boxWords[i]);
+            cleared.push_back(translated(boxWords[i]));
         }
     }
     m_boxes = boxes;
 
     std::vector<std::string> parts;
     if (!cleared.empty()) {
-        parts.push_back(capitalised(listed(cleared)) + " cleared");
+        parts.push_back(capitalised(render(phrases::cleared, {{"boxes", listed(cleared)}})));
     }
     // A new reason for the same "n/a" is news: what was mistyped, or which
     // box comes next.
@@ -287,8 +286,7 @@ std::optional<std::string> ResultsAnnouncer::settle(const OutputTexts& outputs,
     }
     std::string message = parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        message.append(". ");
-        message.append(parts[i]);
+        message = render(phrases::announcementNext, {{"said", message}, {"next", parts[i]}});
     }
     return message;
 }

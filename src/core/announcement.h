@@ -11,15 +11,13 @@ namespace quorvane {
 
 // What a screen reader says of the results: the output panel in words, in
 // reading order, with each unit spelt out. Ranges are read "17 to 18", "n/a"
-// as "not recommended".
+// as "not recommended". Every sentence is a phrase of src/core/phrases.h in
+// the language on screen.
 
 // The nine output texts as shown, in the order of OutputField.
 using OutputTexts = std::array<std::string, outputFieldCount>;
 // The four box texts, material to electrode.
 using BoxTexts = std::array<std::string, allBoxes.size()>;
-
-// Said of a choice without a recommendation when no reason is given for it.
-inline constexpr std::string_view noSettingsMessage = "No settings for this choice";
 
 // The outputs of the window, read from its port.
 [[nodiscard]] OutputTexts outputTextsOf(const MainWindowPort& window);
@@ -28,7 +26,7 @@ inline constexpr std::string_view noSettingsMessage = "No settings for this choi
 
 // A travel speed unit in words: "inches per minute", "centimetres per
 // minute", "millimetres per second".
-[[nodiscard]] std::string_view spokenUnit(TravelUnit unit);
+[[nodiscard]] std::string spokenUnit(TravelUnit unit);
 
 // One output read with its row, column and unit:
 // "Volts, short circuit, 17 to 18", "Wire feed, spray, 320 to 340 inches per
@@ -41,7 +39,8 @@ inline constexpr std::string_view noSettingsMessage = "No settings for this choi
 // inches per minute. Spray: not recommended. Travel speed 26 inches per
 // minute. Deposition rate: short circuit 1.09 to 1.21 pounds per hour."
 // Every output "n/a" reads `reason`, why the choice has no recommendation
-// (see noRecommendationReason), or noSettingsMessage where none is given; a
+// (see noRecommendationReason), or "No settings for this choice" where none
+// is given; a
 // choice whose only setting is its travel speed reads the reason, where one
 // is given, then the travel speed.
 [[nodiscard]] std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "number_format.h"
+
 namespace quorvane {
 
 namespace {
@@ -40,8 +42,10 @@ void appendExpanded(DisplayText& out, std::string_view scientific) {
     }
     const std::string_view digits(digitChars.data(), digitCount);
 
+    const char point[] = {decimalMark(), '\0'};
     if (exponent < 0) {
-        out.append("0.");
+        out.append("0");
+        out.append(point);
         for (int i = -1; i > exponent; --i) {
             out.append("0");
         }
@@ -57,7 +61,7 @@ void appendExpanded(DisplayText& out, std::string_view scientific) {
         return;
     }
     out.append(digits.substr(0, integerDigits));
-    out.append(".");
+    out.append(point);
     out.append(digits.substr(integerDigits));
 }
 
@@ -74,6 +78,7 @@ void appendNumber(DisplayText& out, double value) {
     const std::string_view text(buffer.data(),
                                 static_cast<std::size_t>(result.ptr - buffer.data()));
     if (text.find('e') == std::string_view::npos) {
+        markDecimals(buffer.data(), result.ptr);
         out.append(text);
     } else {
         appendExpanded(out, text);

@@ -1,53 +1,31 @@
 #include "choice_reason.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <span>
 
 #include "lookup.h"
+#include "phrases.h"
 #include "settings_card.h"
 
 namespace quorvane {
 
 namespace {
 
-// ---- The words. Every sentence is a whole template; %1, %2, ... stand for
-// the texts put into it, so that each can be worded as a whole in another
-// language.
+// ---- The words. Every sentence is a whole phrase of src/core/phrases.h;
+// the texts put into it stand at named placeholders, so that each can be
+// worded as a whole in another language.
 
-// A template with its %N replaced by the Nth text.
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> texts) {
-    const std::span<const std::string_view> args(texts.begin(), texts.size());
-    std::string sentence;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < args.size()) {
-                sentence.append(args[n]);
-            }
-            ++i;
-        } else {
-            sentence.push_back(pattern[i]);
-        }
-    }
-    return sentence;
-}
-
-// "a", "a and b", "a, b and c"; `quote` puts each in double quotes, and
-// `last` is the word before the last of several.
-std::string listOf(const std::vector<std::string>& items, bool quote, std::string_view last) {
+// "a", "a and b", "a, b and c"; `quote` puts each in quotes, and `last` is
+// the phrase that adds the last of several.
+std::string listOf(const std::vector<std::string>& items, bool quote, Phrase last) {
     std::string words;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            words.append(i + 1 == items.size() ? last : ", ");
-        }
-        if (quote) {
-            words.push_back('"');
-        }
-        words.append(items[i]);
-        if (quote) {
-            words.push_back('"');
+        const std::string item = quote ? render(phrases::quoted, {{"text", items[i]}}) : items[i];
+        if (i == 0) {
+            words = item;
+        } else {
+            words = render(i + 1 == items.size() ? last : phrases::listNext,
+                           {{"list", words}, {"item", item}});
         }
     }
     return words;
@@ -70,32 +48,50 @@ std::string quotable(std::string_view text) {
     return std::string(text);
 }
 
-std::string notInListSentence(const ChoiceReason& reason) {
-    const std::string text = quotable(reason.text);
-    if (reason.suggestions.empty()) {
-        return fill("%1: \"%2\" is not in the list.", {boxCaption(reason.box), text});
+// A box item as the window shows it.
+std::string shownItem(std::string_view item) {
+    return translated(phrases::boxItemContext, item);
+}
+
+std::vector<std::string> shownItems(const std::vector<std::string>& items) {
+    std::vector<std::string> shown;
+    shown.reserve(items.size());
+    for (const std::string& item : items) {
+        shown.push_back(shownItem(item));
     }
-    return fill("%1: \"%2\" is not in the list. Did you mean %3?",
-                {boxCaption(reason.box), text, listOf(reason.suggestions, true, " or ")});
+    return shown;
+}
+
+std::string notInListSentence(const ChoiceReason& reason) {
+    const std::string caption(boxCaption(reason.box));
+    const std::string text = render(phrases::quoted, {{"text", quotable(reason.text)}});
+    if (reason.suggestions.empty()) {
+        return render(phrases::notInList, {{"box", caption}, {"text", text}});
+    }
+    return render(
+        phrases::notInListDidYouMean,
+        {{"box", caption},
+         {"text", text},
+         {"suggestions", listOf(shownItems(reason.suggestions), true, phrases::listLastOr)}});
 }
 
 std::string notChosenSentence(const ChoiceReason& reason) {
     switch (reason.box) {
         case Box::Material:
-            return "Choose the material type.";
+            return translated(phrases::chooseMaterial);
         case Box::Thickness:
-            return "Choose the material thickness.";
+            return translated(phrases::chooseThickness);
         case Box::Gas:
-            return "Choose the gas type.";
+            return translated(phrases::chooseGas);
         case Box::Electrode:
             break;
     }
-    return "Choose the electrode size.";
+    return translated(phrases::chooseElectrode);
 }
 
 // "Aluminum" reads "aluminum" inside a sentence.
 std::string materialWord(std::string_view material) {
-    std::string word(material);
+    std::string word = shownItem(material);
     for (char& c : word) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
@@ -106,30 +102,31 @@ std::string materialWord(std::string_view material) {
 
 std::string noSettingsSentence(const ChoiceReason& reason) {
     const bool flux = reason.wireType == fluxCoredWire;
+    const std::string thickness = shownItem(reason.thickness);
+    const std::string electrode = shownItem(reason.electrode);
+    const std::string gas = shownItem(reason.gas.value_or(""));
     std::string sentence;
     if (flux) {
-        sentence = fill("No settings for %1 with %2 flux-cored wire, gas %3.",
-                        {reason.thickness, reason.electrode, reason.gas.value_or("")});
+        sentence = render(phrases::noSettingsFlux,
+                          {{"thickness", thickness}, {"electrode", electrode}, {"gas", gas}});
     } else if (reason.gas) {
-        sentence =
-            fill("No settings for %1 %2 with %3 wire, gas %4.",
-                 {reason.thickness, materialWord(reason.material), reason.electrode, *reason.gas});
+        sentence = render(phrases::noSettingsWithGas, {{"thickness", thickness},
+                                                       {"material", materialWord(reason.material)},
+                                                       {"electrode", electrode},
+                                                       {"gas", gas}});
     } else {
-        sentence = fill("No settings for %1 %2 with %3 wire.",
-                        {reason.thickness, materialWord(reason.material), reason.electrode});
+        sentence = render(phrases::noSettingsSolid, {{"thickness", thickness},
+                                                     {"material", materialWord(reason.material)},
+                                                     {"electrode", electrode}});
     }
-    const std::string others = listOf(reason.alternatives, false, " and ");
+    const std::string others = listOf(shownItems(reason.alternatives), false, phrases::listLastAnd);
     switch (reason.others) {
         case OtherChoices::Electrodes:
-            sentence += fill(reason.gas ? " This thickness and gas have settings for %1."
-                                        : " This thickness has settings for %1.",
-                             {others});
-            break;
+            return render(reason.gas ? phrases::thicknessAndGasHave : phrases::thicknessHas,
+                          {{"sentence", sentence}, {"others", others}});
         case OtherChoices::Thicknesses:
-            sentence += fill(reason.gas ? " This wire and gas have settings for %1."
-                                        : " This wire has settings for %1.",
-                             {others});
-            break;
+            return render(reason.gas ? phrases::wireAndGasHave : phrases::wireHas,
+                          {{"sentence", sentence}, {"others", others}});
         case OtherChoices::None:
             break;
     }
@@ -249,18 +246,18 @@ const Section* sectionOf(const ParameterTable& table, std::int16_t wireType,
 
 }  // namespace
 
-std::string_view boxCaption(Box box) {
+std::string boxCaption(Box box) {
     switch (box) {
         case Box::Material:
-            return "Material Type";
+            return translated(phrases::materialCaption);
         case Box::Thickness:
-            return "Material Thickness";
+            return translated(phrases::thicknessCaption);
         case Box::Gas:
-            return "Gas Type";
+            return translated(phrases::gasCaption);
         case Box::Electrode:
             break;
     }
-    return "Electrode size";
+    return translated(phrases::electrodeCaption);
 }
 
 std::optional<ChoiceReason> choiceReason(const ParameterTable& table, std::int16_t wireType,

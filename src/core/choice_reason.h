@@ -61,8 +61,8 @@ struct ChoiceReason {
 using BoxViews = std::array<std::string_view, allBoxes.size()>;
 
 // The caption that names a box on the window: "Material Type", "Material
-// Thickness", "Gas Type", "Electrode size".
-[[nodiscard]] std::string_view boxCaption(Box box);
+// Thickness", "Gas Type", "Electrode size", in the language on screen.
+[[nodiscard]] std::string boxCaption(Box box);
 
 // Why the choice of these box texts under this wire type has no
 // recommendation: the first reason in box order (the material box is not
@@ -72,7 +72,8 @@ using BoxViews = std::array<std::string_view, allBoxes.size()>;
                                                        std::int16_t wireType,
                                                        const BoxViews& boxes);
 
-// The reason as one or two short sentences of the program's own language:
+// The reason as one or two short sentences in the language on screen (the
+// phrases of src/core/phrases.h), the box texts as the boxes show them:
 //   Material Type: "steel" is not in the list. Did you mean "Steel"?
 //   Choose the gas type.
 //   No settings for 1/4 aluminum with .035 wire. This thickness has settings

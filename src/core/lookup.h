@@ -6,11 +6,14 @@
 
 #include "lookup_state.h"
 #include "parameter_table.h"
+#include "phrase.h"
 #include "window_port.h"
 
 namespace quorvane {
 
-inline constexpr std::string_view pleaseSpecify = "Please Specify";
+// What a box reads before anything is chosen in it; a box item like the
+// others, shown translated.
+inline constexpr std::string_view pleaseSpecify = QUORVANE_KEY("Box items", "Please Specify");
 
 // How often each of the two ticks runs in the program: its two timers,
 // Timer1 and Timer2, fire at this interval while the main window is open.

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "number_format.h"
+#include "phrases.h"
+
 namespace quorvane {
 
 namespace {
@@ -28,7 +31,7 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, std::size_t maxD
 // two decimals. In hundredths.
 std::optional<std::uint64_t> hundredths(std::string_view text) {
     constexpr std::size_t maxWholeDigits = 7;
-    const std::size_t point = text.find('.');
+    const std::size_t point = text.find(decimalMark());
     const auto whole = wholeNumber(text.substr(0, point), maxWholeDigits);
     if (!whole) {
         return std::nullopt;
@@ -54,7 +57,7 @@ void appendFixed(std::string& out, std::uint64_t units, int decimals) {
     std::array<char, 24> digits{};
     const auto whole = std::to_chars(digits.data(), digits.data() + digits.size(), units / scale);
     out.append(digits.data(), whole.ptr);
-    out.push_back('.');
+    out.push_back(decimalMark());
     std::uint64_t fraction = units % scale;
     std::array<char, 20> fractionDigits{};
     for (int i = decimals - 1; i >= 0; --i) {
@@ -149,7 +152,7 @@ std::optional<std::string> metricThickness(std::string_view text) {
     for (const auto& [gauge, millimetres] : sheetGauges) {
         if (text == gauge) {
             std::string out(approximately);
-            out.append(millimetres);
+            appendNumber(out, millimetres);
             out.append(" mm");
             return out;
         }
@@ -170,8 +173,9 @@ std::optional<std::string> metricThickness(std::string_view text) {
     const std::uint64_t tenths = (*numerator * 254 * 2 + *denominator) / (2 * *denominator);
     std::string out;
     appendFixed(out, tenths, 1);
-    out.append(up ? " mm and up" : " mm");
-    return out;
+    out.append(" mm");
+    // "1/2 up": this thickness and thicker.
+    return up ? render(phrases::andUp, {{"size", out}}) : out;
 }
 
 std::optional<std::string> metricElectrode(std::string_view text) {

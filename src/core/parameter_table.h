@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "lookup_state.h"
+#include "phrase.h"
 
 namespace quorvane {
 

@@ -1,5 +1,6 @@
 #include "printed_page.h"
 
+#include "phrases.h"
 #include "settings_card.h"
 
 namespace quorvane {
@@ -8,28 +9,32 @@ PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
                          std::string_view program, std::string_view date, std::string_view reason) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     PrintedPage page;
-    page.heading = {std::string(program) + ", settings", std::string(date), sheet.choiceLine};
+    page.heading = {render(phrases::settingsPageTitle, {{"program", program}}), std::string(date),
+                    sheet.choiceLine};
     for (const SettingsLine& line : sheet.lines) {
         page.table.push_back({line.label, line.shortCircuit, line.spray.value_or("")});
     }
     if (!hasRecommendation(window)) {
-        page.notes.emplace_back(noRecommendationLine);
+        page.notes.push_back(translated(phrases::noRecommendationLine));
         if (!reason.empty()) {
             page.notes.emplace_back(reason);
         }
     }
-    page.notes.emplace_back(startingPointNote);
+    page.notes.push_back(translated(phrases::startingPointNote));
     return page;
 }
 
 PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std::string_view date) {
     PrintedPage page;
-    page.heading = {std::string(program) + ", settings chart", chart.heading(), std::string(date)};
-    std::vector<std::string> header{"Thickness"};
-    header.insert(header.end(), chart.electrodes.begin(), chart.electrodes.end());
+    page.heading = {render(phrases::chartPageTitle, {{"program", program}}), chart.heading(),
+                    std::string(date)};
+    std::vector<std::string> header{translated(phrases::thicknessHeader)};
+    for (const std::string& electrode : chart.electrodes) {
+        header.push_back(translated(phrases::boxItemContext, electrode));
+    }
     page.table.push_back(std::move(header));
     for (std::size_t row = 0; row < chart.thicknesses.size(); ++row) {
-        std::vector<std::string> cells{chart.thicknesses[row]};
+        std::vector<std::string> cells{translated(phrases::boxItemContext, chart.thicknesses[row])};
         for (std::size_t column = 0; column < chart.electrodes.size(); ++column) {
             std::string text;
             for (const std::string& line : chart.cell(row, column).lines) {
@@ -39,7 +44,7 @@ PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std:
         }
         page.table.push_back(std::move(cells));
     }
-    page.notes = {std::string(chartLegend), std::string(startingPointNote)};
+    page.notes = {translated(phrases::chartLegend), translated(phrases::startingPointNote)};
     return page;
 }
 

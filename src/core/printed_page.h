@@ -10,13 +10,11 @@
 
 namespace quorvane {
 
-// The note that every printed page of settings carries.
-inline constexpr std::string_view startingPointNote =
-    "Note: these settings are a starting point. Try them on scrap of the same metal and adjust "
-    "them to the machine and the work.";
-// The line a page of settings carries when the choice has none.
-inline constexpr std::string_view noRecommendationLine =
-    "The choice on screen has no recommendation.";
+// Every text of a page is in the language on screen: the note that every
+// printed page of settings carries (phrases::startingPointNote), the line a
+// page of settings carries when the choice has none
+// (phrases::noRecommendationLine) and the chart's legend
+// (phrases::chartLegend) are phrases of src/core/phrases.h.
 
 // A page to print: lines above a table, the table, lines below it.
 struct PrintedPage {

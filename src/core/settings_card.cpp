@@ -8,6 +8,7 @@
 #include "lookup_state.h"
 #include "metric.h"
 #include "parameter_table.h"
+#include "phrases.h"
 
 namespace quorvane {
 
@@ -35,14 +36,14 @@ SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType)
 
     SettingsSheet sheet;
     std::string& card = sheet.choiceLine;
-    card = wireType == fluxCoredWire ? "Flux Core" : "Solid Wire";
+    card = translated(wireType == fluxCoredWire ? phrases::fluxCore : phrases::solidWire);
     for (const Box b : allBoxes) {
         // Flux-cored wire has no material: its rows never read the box.
         if (b == Box::Material && wireType == fluxCoredWire) {
             continue;
         }
-        card.append(", ");
-        card.append(box(b));
+        card = render(phrases::listNext,
+                      {{"list", card}, {"item", translated(phrases::boxItemContext, box(b))}});
     }
 
     constexpr std::string_view metresPerMinute = " m/min";
@@ -51,19 +52,22 @@ SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType)
     const std::string_view scDeposition = out(OutputField::DepRateSCText);
     const std::string_view spDeposition = out(OutputField::DepRateSPText);
     sheet.lines = {
-        {"", "Short circuit", "Spray"},
-        {"Volts", std::string(out(OutputField::VoltsSC)), std::string(out(OutputField::VoltsSP))},
-        {"Amps", std::string(out(OutputField::AmpsSC)), std::string(out(OutputField::AmpsSP))},
-        {"W.F.S. (in/min)", std::string(out(OutputField::WireFeedSC)),
+        {"", translated(phrases::cardShortCircuit), translated(phrases::cardSpray)},
+        {translated(phrases::cardVolts), std::string(out(OutputField::VoltsSC)),
+         std::string(out(OutputField::VoltsSP))},
+        {translated(phrases::cardAmps), std::string(out(OutputField::AmpsSC)),
+         std::string(out(OutputField::AmpsSP))},
+        {translated(phrases::cardWireFeedInches), std::string(out(OutputField::WireFeedSC)),
          std::string(out(OutputField::WireFeedSP))},
-        {"W.F.S. (m/min)",
+        {translated(phrases::cardWireFeedMetres),
          metricValue(metricWireFeed(out(OutputField::WireFeedSC)), metresPerMinute),
          metricValue(metricWireFeed(out(OutputField::WireFeedSP)), metresPerMinute)},
-        {"Deposition (lbs/hr)", withoutUnit(scDeposition, poundsPerHour),
+        {translated(phrases::cardDepositionPounds), withoutUnit(scDeposition, poundsPerHour),
          withoutUnit(spDeposition, poundsPerHour)},
-        {"Deposition (kg/h)", metricValue(metricDeposition(scDeposition), kilogramsPerHour),
+        {translated(phrases::cardDepositionKilograms),
+         metricValue(metricDeposition(scDeposition), kilogramsPerHour),
          metricValue(metricDeposition(spDeposition), kilogramsPerHour)},
-        {"Travel speed (" + std::string(unitCaption(window.chosenUnit())) + ")",
+        {render(phrases::cardTravelSpeed, {{"unit", unitCaption(window.chosenUnit())}}),
          std::string(out(OutputField::TravelSpeedText)), std::nullopt},
     };
     return sheet;

@@ -3,54 +3,49 @@
 #include <algorithm>
 #include <cctype>
 
+#include "phrases.h"
+
 namespace quorvane {
 
 namespace {
 
 // "21 - 22" read aloud: "21 to 22".
 std::string spokenRange(std::string_view range) {
-    std::string text(range);
     constexpr std::string_view dash = " - ";
-    if (const std::size_t at = text.find(dash); at != std::string::npos) {
-        text.replace(at, dash.size(), " to ");
+    if (const std::size_t at = range.find(dash); at != std::string_view::npos) {
+        return render(phrases::spokenRange,
+                      {{"low", range.substr(0, at)}, {"high", range.substr(at + dash.size())}});
     }
-    return text;
-}
-
-std::string shownLine(std::string_view transfer, std::string_view volts,
-                      std::string_view wireFeed) {
-    std::string line(transfer);
-    line.append(" ").append(volts).append(" / ").append(wireFeed);
-    return line;
-}
-
-std::string spokenPart(std::string_view transfer, std::string_view volts,
-                       std::string_view wireFeed) {
-    std::string part(transfer);
-    part.append(" ").append(spokenRange(volts)).append(" volts, wire feed ");
-    part.append(spokenRange(wireFeed)).append(" inches per minute");
-    return part;
+    return std::string(range);
 }
 
 ChartCell cellOf(const ParameterRow* row) {
     ChartCell cell;
     if (row == nullptr || !isLive(row->kind)) {
         cell.lines.emplace_back(notApplicable);
-        cell.spoken.append("no recommendation");
+        cell.spoken = translated(phrases::chartNoRecommendation);
         return cell;
     }
     cell.recommended = true;
     std::vector<std::string> spoken;
     if (hasShortCircuit(row->kind)) {
-        cell.lines.push_back(shownLine("S.C.", row->voltsSC, row->wireFeedSC));
-        spoken.push_back(spokenPart("short circuit", row->voltsSC, row->wireFeedSC));
+        cell.lines.push_back(render(phrases::chartShortCircuitLine,
+                                    {{"volts", row->voltsSC}, {"wireFeed", row->wireFeedSC}}));
+        spoken.push_back(render(
+            phrases::chartSpokenShortCircuit,
+            {{"volts", spokenRange(row->voltsSC)}, {"wireFeed", spokenRange(row->wireFeedSC)}}));
     }
     if (hasSpray(row->kind)) {
-        cell.lines.push_back(shownLine("Spray", row->voltsSP, row->wireFeedSP));
-        spoken.push_back(spokenPart("spray", row->voltsSP, row->wireFeedSP));
+        cell.lines.push_back(render(phrases::chartSprayLine,
+                                    {{"volts", row->voltsSP}, {"wireFeed", row->wireFeedSP}}));
+        spoken.push_back(render(
+            phrases::chartSpokenSpray,
+            {{"volts", spokenRange(row->voltsSP)}, {"wireFeed", spokenRange(row->wireFeedSP)}}));
     }
-    for (std::size_t i = 0; i < spoken.size(); ++i) {
-        cell.spoken.append(i == 0 ? "" : "; ").append(spoken[i]);
+    for (const std::string& part : spoken) {
+        cell.spoken = cell.spoken.empty() ? part
+                                          : render(phrases::chartSpokenNext,
+                                                   {{"said", cell.spoken}, {"next", part}});
     }
     return cell;
 }
@@ -58,13 +53,11 @@ ChartCell cellOf(const ParameterRow* row) {
 }  // namespace
 
 std::string SettingsChart::heading() const {
-    std::string text = title;
     if (gas.empty()) {
-        text.append(", any gas");
-    } else {
-        text.append(", gas ").append(gas);
+        return render(phrases::chartAnyGas, {{"section", title}});
     }
-    return text;
+    return render(phrases::chartGas,
+                  {{"section", title}, {"gas", translated(phrases::boxItemContext, gas)}});
 }
 
 SettingsChart settingsChart(const SelectedSection& section, std::string_view gas) {
@@ -72,7 +65,7 @@ SettingsChart settingsChart(const SelectedSection& section, std::string_view gas
     if (!section) {
         return chart;
     }
-    chart.title = std::string(section.name);
+    chart.title = translated(phrases::sectionContext, section.name);
     if (!chart.title.empty()) {
         chart.title.front() =
             static_cast<char>(std::toupper(static_cast<unsigned char>(chart.title.front())));

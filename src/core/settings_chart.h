@@ -10,11 +10,6 @@
 
 namespace quorvane {
 
-// What the chart's legend says of its cells.
-inline constexpr std::string_view chartLegend =
-    "Each line: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. "
-    "Amps and travel speed are in the main window.";
-
 // One cell of the chart: the settings of one thickness and electrode.
 struct ChartCell {
     // As shown, one a line: "S.C. 21 - 22 / 280 - 300" where the row has
@@ -32,7 +27,7 @@ struct ChartCell {
 // A section's settings for one gas, every thickness of its list by every
 // electrode of its list, in list order.
 struct SettingsChart {
-    std::string title;  // the section: "Solid wire on steel"
+    std::string title;  // the section as shown: "Solid wire on steel"
     // The gas the rows are read for; empty where the rows take any gas.
     std::string gas;
     std::vector<std::string> thicknesses;

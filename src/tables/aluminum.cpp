@@ -11,8 +11,8 @@ namespace {
 using namespace rows;
 
 // The lists that the aluminum list rebuild installs, in order; the material box is left as it is.
-constexpr std::array<std::string_view, 7> thicknesses{"1/8", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"};
-constexpr std::array<std::string_view, 1> gases{"ARGON"};
+constexpr std::array<std::string_view, 7> thicknesses{"1/8", "3/16", "1/4", "5/16", "3/8", "7/16", QUORVANE_KEY("Box items", "1/2 up")};
+constexpr std::array<std::string_view, 1> gases{QUORVANE_KEY("Box items", "ARGON")};
 constexpr std::array<std::string_view, 3> electrodes{".035", ".052", ".063"};
 
 // Solid wire on aluminum: 28 keys of thickness and electrode; the gas is not part of the key.
@@ -36,24 +36,24 @@ constexpr std::array<ParameterRow, 28> aluminumRows{{
     {"3/8", anyGas, ".063", na, na, na, "26 - 28", "220 - 250", "220 - 230", 26, 3372, 0},
     {"7/16", anyGas, ".052", na, na, na, "27 - 28", "220 - 250", "460 - 480", 26, 6408, 0},
     {"7/16", anyGas, ".063", na, na, na, "28 - 29", "280 - 290", "240 - 270", 26, 3372, 0},
-    {"1/2 up", anyGas, ".063", na, na, na, "29 - 30", "280 - 300", "290 - 300", 0, 3372, 0},
+    {QUORVANE_KEY("Box items", "1/2 up"), anyGas, ".063", na, na, na, "29 - 30", "280 - 300", "290 - 300", 0, 3372, 0},
     // Every other key.
-    // ".030" with "1/8", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"
+    // ".030" with "1/8", "3/16", "1/4", "5/16", "3/8", "7/16", QUORVANE_KEY("Box items", "1/2 up")
     naRow("1/8", anyGas, ".030", 0),
     naRow("3/16", anyGas, ".030", 0),
     naRow("1/4", anyGas, ".030", 0),
     naRow("5/16", anyGas, ".030", 0),
     naRow("3/8", anyGas, ".030", 0),
     naRow("7/16", anyGas, ".030", 26),
-    naRow("1/2 up", anyGas, ".030", 0),
-    // ".035" with "1/4", "5/16", "3/8", "7/16", "1/2 up"
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), anyGas, ".030", 0),
+    // ".035" with "1/4", "5/16", "3/8", "7/16", QUORVANE_KEY("Box items", "1/2 up")
     naRow("1/4", anyGas, ".035", 0),
     naRow("5/16", anyGas, ".035", 0),
     naRow("3/8", anyGas, ".035", 0),
     naRow("7/16", anyGas, ".035", 26),
-    naRow("1/2 up", anyGas, ".035", 0),
-    // ".052" with "1/2 up"
-    naRow("1/2 up", anyGas, ".052", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), anyGas, ".035", 0),
+    // ".052" with QUORVANE_KEY("Box items", "1/2 up")
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), anyGas, ".052", 0),
     // ".063" with "1/8", "3/16"
     naRow("1/8", anyGas, ".063", 0),
     naRow("3/16", anyGas, ".063", 26),
@@ -63,9 +63,9 @@ constexpr std::array<ParameterRow, 28> aluminumRows{{
 
 const Section& aluminumSection() {
     static constexpr Section section{
-        .name = "solid wire on aluminum",
+        .name = QUORVANE_KEY("Sections", "solid wire on aluminum"),
         .tick = Tick::Timer2,
-        .material = "Aluminum",
+        .material = QUORVANE_KEY("Box items", "Aluminum"),
         .materialBox = MaterialBox::Kept,
         .thicknessItems = thicknesses,
         .gasItems = gases,

@@ -11,9 +11,9 @@ namespace {
 using namespace rows;
 
 // The lists that the flux list rebuild installs, in order.
-constexpr std::array<std::string_view, 1> materials{"Steel"};
+constexpr std::array<std::string_view, 1> materials{QUORVANE_KEY("Box items", "Steel")};
 constexpr std::array<std::string_view, 7> thicknesses{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"};
-constexpr std::array<std::string_view, 3> gases{"None", "CO2", "AR 75% / CO2 25%"};
+constexpr std::array<std::string_view, 3> gases{QUORVANE_KEY("Box items", "None"), "CO2", "AR 75% / CO2 25%"};
 constexpr std::array<std::string_view, 3> electrodes{".045", ".063", ".094"};
 
 // Flux-cored wire: 84 keys of thickness, gas and electrode; the material is not part of the key.
@@ -118,7 +118,7 @@ constexpr std::array<ParameterRow, 84> fluxRows{{
 
 const Section& fluxSection() {
     static constexpr Section section{
-        .name = "flux-cored wire",
+        .name = QUORVANE_KEY("Sections", "flux-cored wire"),
         .tick = Tick::Timer2,
         .materialBox = MaterialBox::OwnItems,
         .materialItems = materials,

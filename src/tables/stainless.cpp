@@ -12,7 +12,7 @@ namespace {
 using namespace rows;
 
 // The lists that the stainless list rebuild installs, in order; the material box is left as it is.
-constexpr std::array<std::string_view, 9> thicknesses{"18 ga", "16 ga", "14 ga", "3/16", "1/4", "5/16", "3/8", "7/16", "1/2 up"};
+constexpr std::array<std::string_view, 9> thicknesses{"18 ga", "16 ga", "14 ga", "3/16", "1/4", "5/16", "3/8", "7/16", QUORVANE_KEY("Box items", "1/2 up")};
 constexpr std::array<std::string_view, 2> gases{"HE + AR + CO2", "AR 98% / CO2 2%"};
 constexpr std::array<std::string_view, 4> electrodes{".030", ".035", ".045", ".063"};
 
@@ -38,7 +38,7 @@ constexpr std::array<ParameterRow, 64> stainlessRows{{
     {"3/8", "HE + AR + CO2", ".035", "21 - 22", "180 - 190", "450 - 475", na, na, na, 26, 3588, 0},
     {"3/8", "AR 98% / CO2 2%", ".045", na, na, na, "24 - 25", "200 - 210", "250 - 275", 26, 2160, 0},
     {"7/16", "AR 98% / CO2 2%", ".063", na, na, na, "26 - 27", "290 - 310", "250 - 275", 26, 1140, 0},
-    {"1/2 up", "AR 98% / CO2 2%", ".063", na, na, na, "27 - 32", "300 - 350", "250 - 375", 26, 1140, 0},
+    {QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".063", na, na, na, "27 - 32", "300 - 350", "250 - 375", 26, 1140, 0},
     // Every other key.
     // "HE + AR + CO2" with "18 ga", "16 ga", "14 ga", "12 ga", "3/16", "1/4", "5/16", "3/8": ".030", ".045", ".063"
     naRow("18 ga", "HE + AR + CO2", ".030", 0),
@@ -65,15 +65,15 @@ constexpr std::array<ParameterRow, 64> stainlessRows{{
     naRow("3/8", "HE + AR + CO2", ".030", 0),
     naRow("3/8", "HE + AR + CO2", ".045", 0),
     naRow("3/8", "HE + AR + CO2", ".063", 0),
-    // "HE + AR + CO2" with "7/16", "1/2 up": ".030", ".035", ".045", ".063"
+    // "HE + AR + CO2" with "7/16", QUORVANE_KEY("Box items", "1/2 up"): ".030", ".035", ".045", ".063"
     naRow("7/16", "HE + AR + CO2", ".030", 0),
     naRow("7/16", "HE + AR + CO2", ".035", 0),
     naRow("7/16", "HE + AR + CO2", ".045", 0),
     naRow("7/16", "HE + AR + CO2", ".063", 0),
-    naRow("1/2 up", "HE + AR + CO2", ".030", 0),
-    naRow("1/2 up", "HE + AR + CO2", ".035", 0),
-    naRow("1/2 up", "HE + AR + CO2", ".045", 0),
-    naRow("1/2 up", "HE + AR + CO2", ".063", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "HE + AR + CO2", ".030", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "HE + AR + CO2", ".035", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "HE + AR + CO2", ".045", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "HE + AR + CO2", ".063", 0),
     // "AR 98% / CO2 2%" with "3/16", "1/4": ".030", ".045", ".063"
     naRow("3/16", "AR 98% / CO2 2%", ".030", 0),
     naRow("3/16", "AR 98% / CO2 2%", ".045", 0),
@@ -88,22 +88,22 @@ constexpr std::array<ParameterRow, 64> stainlessRows{{
     naRow("3/8", "AR 98% / CO2 2%", ".030", 0),
     naRow("3/8", "AR 98% / CO2 2%", ".035", 0),
     naRow("3/8", "AR 98% / CO2 2%", ".063", 0),
-    // "AR 98% / CO2 2%" with "7/16", "1/2 up": ".030", ".035", ".045"
+    // "AR 98% / CO2 2%" with "7/16", QUORVANE_KEY("Box items", "1/2 up"): ".030", ".035", ".045"
     naRow("7/16", "AR 98% / CO2 2%", ".030", 0),
     naRow("7/16", "AR 98% / CO2 2%", ".035", 0),
     naRow("7/16", "AR 98% / CO2 2%", ".045", 0),
-    naRow("1/2 up", "AR 98% / CO2 2%", ".030", 0),
-    naRow("1/2 up", "AR 98% / CO2 2%", ".035", 0),
-    naRow("1/2 up", "AR 98% / CO2 2%", ".045", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".030", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".035", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".045", 0),
 }};
 
 }  // namespace
 
 const Section& stainlessSection() {
     static constexpr Section section{
-        .name = "solid wire on stainless",
+        .name = QUORVANE_KEY("Sections", "solid wire on stainless"),
         .tick = Tick::Timer2,
-        .material = "Stainless",
+        .material = QUORVANE_KEY("Box items", "Stainless"),
         .materialBox = MaterialBox::Kept,
         .thicknessItems = thicknesses,
         .gasItems = gases,

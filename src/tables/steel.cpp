@@ -13,7 +13,7 @@ using namespace rows;
 
 // The lists that the steel list rebuild installs, in order, after the materials of every solid-wire
 // section.
-constexpr std::array<std::string_view, 11> thicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8", "3/16", "1/4", "5/16", "3/8", "1/2 up"};
+constexpr std::array<std::string_view, 11> thicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8", "3/16", "1/4", "5/16", "3/8", QUORVANE_KEY("Box items", "1/2 up")};
 constexpr std::array<std::string_view, 3> gases{"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"};
 constexpr std::array<std::string_view, 4> electrodes{".030", ".035", ".045", ".063"};
 
@@ -119,11 +119,11 @@ constexpr std::array<ParameterRow, 132> steelRows{{
     {"3/8", "AR 75% / CO2 25%", ".045", "23 - 24", "220 - 250", "220 - 270", na, na, na, 26, 2196, 0.1},
     {"3/8", "AR 98% / CO2 2%", ".035", "24 - 25", "260 - 280", "400 - 420", "26 - 27", "300 - 310", "420 - 520", 26, 3648, 0.2},
     {"3/8", "AR 98% / CO2 2%", ".045", "24 - 25", "220 - 250", "220 - 270", "26 - 27", "300 - 320", "375 - 395", 26, 2196, 0.2},
-    {"1/2 up", "CO2", ".045", "24 - 25", "220 - 250", "220 - 270", na, na, na, 26, 2196, 0.1},
-    {"1/2 up", "AR 75% / CO2 25%", ".035", "23 - 24", "220 - 250", "400 - 420", na, na, na, 26, 3648, 0.1},
-    {"1/2 up", "AR 75% / CO2 25%", ".045", "23 - 24", "220 - 250", "220 - 270", na, na, na, 26, 2196, 0.1},
-    {"1/2 up", "AR 98% / CO2 2%", ".035", "24 - 25", "260 - 280", "400 - 420", "26 - 27", "300 - 310", "420 - 520", 26, 3648, 0.2},
-    {"1/2 up", "AR 98% / CO2 2%", ".045", "24 - 25", "220 - 250", "220 - 270", "26 - 27", "300 - 320", "375 - 395", 26, 2196, 0.2},
+    {QUORVANE_KEY("Box items", "1/2 up"), "CO2", ".045", "24 - 25", "220 - 250", "220 - 270", na, na, na, 26, 2196, 0.1},
+    {QUORVANE_KEY("Box items", "1/2 up"), "AR 75% / CO2 25%", ".035", "23 - 24", "220 - 250", "400 - 420", na, na, na, 26, 3648, 0.1},
+    {QUORVANE_KEY("Box items", "1/2 up"), "AR 75% / CO2 25%", ".045", "23 - 24", "220 - 250", "220 - 270", na, na, na, 26, 2196, 0.1},
+    {QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".035", "24 - 25", "260 - 280", "400 - 420", "26 - 27", "300 - 310", "420 - 520", 26, 3648, 0.2},
+    {QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".045", "24 - 25", "220 - 250", "220 - 270", "26 - 27", "300 - 320", "375 - 395", 26, 2196, 0.2},
     // Plate, every other key.
     // every plate thickness: ".030" and ".063" with each gas
     naRow("1/8", "CO2", ".030", 0),
@@ -156,23 +156,23 @@ constexpr std::array<ParameterRow, 132> steelRows{{
     naRow("3/8", "AR 75% / CO2 25%", ".063", 0),
     naRow("3/8", "AR 98% / CO2 2%", ".030", 0),
     naRow("3/8", "AR 98% / CO2 2%", ".063", 0),
-    naRow("1/2 up", "CO2", ".030", 0),
-    naRow("1/2 up", "CO2", ".063", 0),
-    naRow("1/2 up", "AR 75% / CO2 25%", ".030", 0),
-    naRow("1/2 up", "AR 75% / CO2 25%", ".063", 26),
-    naRow("1/2 up", "AR 98% / CO2 2%", ".030", 0),
-    naRow("1/2 up", "AR 98% / CO2 2%", ".063", 0),
-    // "1/2 up" with "CO2" and ".035"
-    naRow("1/2 up", "CO2", ".035", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "CO2", ".030", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "CO2", ".063", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "AR 75% / CO2 25%", ".030", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "AR 75% / CO2 25%", ".063", 26),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".030", 0),
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "AR 98% / CO2 2%", ".063", 0),
+    // QUORVANE_KEY("Box items", "1/2 up") with "CO2" and ".035"
+    naRow(QUORVANE_KEY("Box items", "1/2 up"), "CO2", ".035", 0),
 }};
 
 }  // namespace
 
 const Section& steelSection() {
     static constexpr Section section{
-        .name = "solid wire on steel",
+        .name = QUORVANE_KEY("Sections", "solid wire on steel"),
         .tick = Tick::Timer1,
-        .material = "Steel",
+        .material = QUORVANE_KEY("Box items", "Steel"),
         .materialBox = MaterialBox::Materials,
         .thicknessItems = thicknesses,
         .gasItems = gases,

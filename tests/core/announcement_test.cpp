@@ -1,4 +1,5 @@
 #include "core/announcement.h"
+#include "core/phrases.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST_F(Announcer, SaysOnceThatAChoiceHasNoSettings) {
     ASSERT_TRUE(settle());
     m_desk.desk().type(Box::Gas, "CO");
     m_desk.ticks();
-    EXPECT_EQ(settle(), std::string(noSettingsMessage));
+    EXPECT_EQ(settle(), std::string(phrases::noSettings.text));
     // n/a to n/a is silent.
     m_desk.desk().type(Box::Gas, "C");
     m_desk.ticks();

@@ -1,4 +1,5 @@
 #include "core/choice_reason.h"
+#include "core/phrases.h"
 
 #include <gtest/gtest.h>
 
@@ -203,15 +204,16 @@ TEST(Reason, TheCardAndThePrintedPageGiveIt) {
     EXPECT_EQ(card, settingsCard(desk.desk().window(), solidWire) + reason + "\n");
     const PrintedPage page =
         settingsPage(desk.desk().window(), solidWire, "Quorvane", "today", reason);
-    EXPECT_EQ(page.notes, (std::vector<std::string>{std::string(noRecommendationLine), reason,
-                                                    std::string(startingPointNote)}));
+    EXPECT_EQ(page.notes,
+              (std::vector<std::string>{std::string(phrases::noRecommendationLine.text), reason,
+                                        std::string(phrases::startingPointNote.text)}));
 
     // With a recommendation, neither says anything of a reason.
     desk.choose("Aluminum", "1/4", "ARGON", ".052");
     EXPECT_EQ(settingsCard(desk.desk().window(), solidWire, "stale"),
               settingsCard(desk.desk().window(), solidWire));
     EXPECT_EQ(settingsPage(desk.desk().window(), solidWire, "Quorvane", "today", "stale").notes,
-              std::vector<std::string>{std::string(startingPointNote)});
+              std::vector<std::string>{std::string(phrases::startingPointNote.text)});
 }
 
 // What the announcer says of reasons: the reason in place of "no settings",

@@ -1,4 +1,5 @@
 #include "core/settings_chart.h"
+#include "core/phrases.h"
 
 #include <gtest/gtest.h>
 
@@ -233,7 +234,7 @@ TEST(PrintedPage, SettingsAreTheCardsLinesUnderTheProgramDateAndChoice) {
     EXPECT_EQ(page.table[0], Lines({"", "Short circuit", "Spray"}));
     EXPECT_EQ(page.table[1], Lines({"Volts", "21 - 22", "23 - 24"}));
     EXPECT_EQ(page.table[7], Lines({"Travel speed (I / M)", "26", ""}));
-    EXPECT_EQ(page.notes, Lines({std::string(startingPointNote)}));
+    EXPECT_EQ(page.notes, Lines({std::string(phrases::startingPointNote.text)}));
 }
 
 TEST(PrintedPage, AnIncompleteChoiceIsPrintedWithTheLineThatItHasNoRecommendation) {
@@ -242,8 +243,8 @@ TEST(PrintedPage, AnIncompleteChoiceIsPrintedWithTheLineThatItHasNoRecommendatio
     const PrintedPage page = settingsPage(desk.window(), solidWire, "Quorvane", "2026-03-04");
     EXPECT_EQ(page.table[1], Lines({"Volts", "n/a", "n/a"}));
     EXPECT_EQ(page.table[7], Lines({"Travel speed (I / M)", "n/a", ""}));
-    EXPECT_EQ(page.notes,
-              Lines({std::string(noRecommendationLine), std::string(startingPointNote)}));
+    EXPECT_EQ(page.notes, Lines({std::string(phrases::noRecommendationLine.text),
+                                 std::string(phrases::startingPointNote.text)}));
 }
 
 TEST(PrintedPage, ChartIsAHeaderRowOfElectrodesOverARowAThickness) {
@@ -256,7 +257,7 @@ TEST(PrintedPage, ChartIsAHeaderRowOfElectrodesOverARowAThickness) {
     EXPECT_EQ(page.table[0], Lines({"Thickness", ".035", ".052", ".063"}));
     EXPECT_EQ(page.table[1],
               Lines({"1/8", "Spray 21 - 22 / 350 - 400", "Spray 22 - 23 / 240 - 270", "n/a"}));
-    EXPECT_EQ(page.notes.front(), chartLegend);
+    EXPECT_EQ(page.notes.front(), phrases::chartLegend.text);
 }
 
 }  // namespace

@@ -61,11 +61,15 @@ versions)
     shown=$("$root/usr/bin/quorvane" --version 2>&1) || true
     [ "$shown" = "quorvane $version" ] || differ "quorvane --version" "$shown" "quorvane $version"
 
-    # The About window's heading, as the program carries it (in the window's
-    # table of its texts, UTF-8).
-    if ! strings "$root/usr/bin/quorvane" | grep -qx "Quorvane Version $short"; then
+    # The About window's heading, as the program carries it: the text of the
+    # window's table (UTF-8), which the window fills with its short version,
+    # a string of its own beside it.
+    if ! strings "$root/usr/bin/quorvane" | grep -qx 'Quorvane Version %1'; then
         about=$(strings "$root/usr/bin/quorvane" | grep '^Quorvane Version' || true)
-        differ "the About window's heading" "$about" "Quorvane Version $short"
+        differ "the About window's heading" "$about" "Quorvane Version %1"
+    fi
+    if ! strings -n 3 "$root/usr/bin/quorvane" | grep -qxF "$short"; then
+        differ "the About window's version" "(none)" "$short"
     fi
 
     newest=$(sh "$source/packaging/generate.sh" newest "$source/CHANGELOG.md")

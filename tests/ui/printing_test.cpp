@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/phrases.h"
 #include "core/printed_page.h"
 #include "core/section_choice.h"
 #include "core/settings_card.h"
@@ -136,7 +137,8 @@ private slots:
             QVERIFY2(has({rate}), name);
         }
         QVERIFY2(has({"Note: these settings are a starting point."}), qPrintable(all));
-        QCOMPARE(has({QString::fromLatin1(quorvane::noRecommendationLine.data())}), !recommended);
+        QCOMPARE(has({QString::fromLatin1(quorvane::phrases::noRecommendationLine.text.data())}),
+                 !recommended);
         // And why, as the message line says it.
         const QString reason = form->findChild<quorvane::ui::MessageLine*>()->reason();
         QCOMPARE(reason.isEmpty(), recommended);

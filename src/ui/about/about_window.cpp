@@ -1,5 +1,6 @@
 #include "ui/about/about_window.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
@@ -35,12 +36,12 @@ const QIcon& calculatorIcon() {
 // author's, the maker's and the e-mail's texts are the build settings.
 // clang-format off
 constexpr std::array<ControlDesign, 8> labels{{
-    {.name = "Label8", .text = "Quorvane Version " QUORVANE_SHORT_VERSION, .rect = {360, 120, 5295, 375}, .points = 12.0, .wordWrap = true, .selectable = true},
-    {.name = "Label1", .text = "All settings are approximate. This calculator is designed to give a starting point only. Depending on joint type and part fit-up, welds will have to be adjusted.", .rect = {120, 840, 5775, 1695}, .points = 12.0, .colour = qRgb(192, 0, 0), .wordWrap = true, .selectable = true},
-    {.name = "Label2", .text = "Windows with \"n/a\" are not a recommended condition, but this does not mean it can not be used.", .rect = {120, 2400, 5775, 975}, .points = 12.0, .colour = qRgb(0, 0, 128), .wordWrap = true, .selectable = true},
+    {.name = "Label8", .text = QT_TRANSLATE_NOOP("quorvane::ui::AboutWindow", "Quorvane Version %1"), .rect = {360, 120, 5295, 375}, .points = 12.0, .wordWrap = true, .selectable = true},
+    {.name = "Label1", .text = QT_TRANSLATE_NOOP("quorvane::ui::AboutWindow", "All settings are approximate. This calculator is designed to give a starting point only. Depending on joint type and part fit-up, welds will have to be adjusted."), .rect = {120, 840, 5775, 1695}, .points = 12.0, .colour = qRgb(192, 0, 0), .wordWrap = true, .selectable = true},
+    {.name = "Label2", .text = QT_TRANSLATE_NOOP("quorvane::ui::AboutWindow", "Windows with \"n/a\" are not a recommended condition, but this does not mean it can not be used."), .rect = {120, 2400, 5775, 975}, .points = 12.0, .colour = qRgb(0, 0, 128), .wordWrap = true, .selectable = true},
     // "All calculation are" is the notice's own wording, kept as the window has it.
-    {.name = "Label3", .text = "All calculation are based on 5/8\" (15mm) stick out.", .rect = {120, 3480, 5895, 735}, .points = 12.0, .wordWrap = true, .selectable = true},
-    {.name = "Label4", .text = "If you have any questions or comments or find an error. Please contact me at the e-mail address below.", .rect = {120, 4200, 5655, 855}, .points = 12.0, .wordWrap = true, .selectable = true},
+    {.name = "Label3", .text = QT_TRANSLATE_NOOP("quorvane::ui::AboutWindow", "All calculation are based on 5/8\" (15mm) stick out."), .rect = {120, 3480, 5895, 735}, .points = 12.0, .wordWrap = true, .selectable = true},
+    {.name = "Label4", .text = QT_TRANSLATE_NOOP("quorvane::ui::AboutWindow", "If you have any questions or comments or find an error. Please contact me at the e-mail address below."), .rect = {120, 4200, 5655, 855}, .points = 12.0, .wordWrap = true, .selectable = true},
     {.name = "Label5", .text = nullptr, .rect = {1800, 5160, 1935, 375}, .points = 12.0, .wordWrap = true, .selectable = true},
     {.name = "Label6", .text = nullptr, .rect = {1440, 5520, 2775, 375}, .points = 12.0, .wordWrap = true, .selectable = true},
     // Drawn like a link, but it is only text: clicking it does nothing.
@@ -68,7 +69,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     setObjectName(QStringLiteral("Form3"));
     presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(calculatorIcon());
     keepTextsLegible(*this);
     resize(twipsToPixels(*this, 5970), twipsToPixels(*this, 7680));
@@ -83,9 +84,13 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     };
     const QLabel* version = nullptr;
     for (const ControlDesign& design : labels) {
-        QLabel* label = design.text != nullptr
-                            ? addTextLabel(content, design)
-                            : addTextLabel(content, design, settingText(design.name));
+        // The texts of the table in the language on screen; the version
+        // number and the build settings' texts as they are.
+        QString text = design.text != nullptr ? tr(design.text) : settingText(design.name);
+        if (version == nullptr) {
+            text = text.arg(QLatin1String(QUORVANE_SHORT_VERSION));
+        }
+        QLabel* label = addTextLabel(content, design, text);
         if (version == nullptr) {
             version = label;
         }

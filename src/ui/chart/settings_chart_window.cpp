@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/phrases.h"
 #include "core/printed_page.h"
 #include "ui/chart/chart_table.h"
 #include "ui/shared/choice_on_screen.h"
@@ -21,6 +22,7 @@
 #include "ui/shared/printing.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/secondary_window.h"
+#include "ui/shared/translation.h"
 #include "ui/shared/window_keys.h"
 
 namespace quorvane::ui {
@@ -37,7 +39,7 @@ QPointer<SettingsChartWindow>& instance() {
 QString spokenCell(const ChartCell& cell, bool currentChoice) {
     QString spoken = qtText(cell.spoken);
     if (currentChoice) {
-        spoken += QStringLiteral(", current choice");
+        spoken = SettingsChartWindow::tr("%1, current choice").arg(spoken);
     }
     return spoken;
 }
@@ -78,7 +80,7 @@ SettingsChartWindow::SettingsChartWindow(ChoiceOnScreen& choice)
     setObjectName(QStringLiteral("SettingsChart"));
     presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Settings Chart"));
+    setWindowTitle(tr("Settings Chart"));
     // A screen reader reads the heading as the window's first text: the
     // description says what the window is for, and repeats nothing.
     describeWindow(*this, settingsChartDescription());
@@ -120,10 +122,10 @@ void SettingsChartWindow::buildControls() {
     m_gasNote->setTextFormat(Qt::PlainText);
     m_gasNote->setWordWrap(true);
     gasRow->addWidget(m_gasNote, 1);
-    m_gasLabel = new QLabel(QStringLiteral("&Gas:"), this);
+    m_gasLabel = new QLabel(tr("&Gas:"), this);
     m_gasBox = new QComboBox(this);
     m_gasBox->setObjectName(QStringLiteral("chartGas"));
-    m_gasBox->setAccessibleName(QStringLiteral("Gas of the chart"));
+    m_gasBox->setAccessibleName(tr("Gas of the chart"));
     keepListShutOnClosedWindow(*m_gasBox);
     m_gasLabel->setBuddy(m_gasBox);
     gasRow->addWidget(m_gasLabel);
@@ -149,7 +151,7 @@ void SettingsChartWindow::buildControls() {
     connect(m_table, &QAbstractItemView::activated, this, &SettingsChartWindow::picked);
     layout->addWidget(m_table, 1);
 
-    m_legend = new QLabel(qtText(chartLegend), this);
+    m_legend = new QLabel(qtText(translated(phrases::chartLegend)), this);
     m_legend->setObjectName(QStringLiteral("chartLegend"));
     m_legend->setTextFormat(Qt::PlainText);
     m_legend->setWordWrap(true);
@@ -157,7 +159,7 @@ void SettingsChartWindow::buildControls() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_print = new QPushButton(QStringLiteral("&Print"), this);
+    m_print = new QPushButton(tr("&Print"), this);
     m_print->setObjectName(QStringLiteral("chartPrint"));
     connect(m_print, &QPushButton::clicked, this, &SettingsChartWindow::print);
     // Ctrl+P prints what the window shows, as in the main window.
@@ -166,7 +168,7 @@ void SettingsChartWindow::buildControls() {
     printKey->setContext(Qt::WindowShortcut);
     connect(printKey, &QShortcut::activated, this, &SettingsChartWindow::print);
     buttons->addWidget(m_print);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("Command1"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);
@@ -206,32 +208,32 @@ void SettingsChartWindow::follow() {
     const bool ownGas = section && section.keyHasGas && !followed;
     if (ownGas) {
         if (m_gasBoxFor != section.section) {
-            const QString kept = m_gasBox->currentText();
+            // Each gas shown in the language on screen, with its key.
+            const QVariant kept = m_gasBox->currentData();
             m_gasBox->clear();
             for (const std::string_view item : section.gases) {
-                m_gasBox->addItem(qtText(item));
+                m_gasBox->addItem(shownText(phrases::boxItemContext, item), qtText(item));
             }
-            m_gasBox->setCurrentIndex(std::max(0, m_gasBox->findText(kept)));
+            m_gasBox->setCurrentIndex(std::max(0, m_gasBox->findData(kept)));
             m_gasBoxFor = section.section;
         }
-        gas = m_gasBox->currentText().toStdString();
+        gas = m_gasBox->currentData().toString().toStdString();
     } else if (followed) {
         gas = std::string(*followed);
     }
     m_gasLabel->setVisible(ownGas);
     m_gasBox->setVisible(ownGas);
     if (!section) {
-        m_gasNote->setText(QStringLiteral("The material \"%1\" selects no section: there is no "
-                                          "chart for it.")
-                               .arg(qtText(now.material)));
+        m_gasNote->setText(tr("The material \"%1\" selects no section: there is no chart for it.")
+                               .arg(shownText(phrases::boxItemContext, now.material)));
     } else if (!section.keyHasGas) {
-        m_gasNote->setText(QStringLiteral("These settings take any gas."));
+        m_gasNote->setText(tr("These settings take any gas."));
     } else if (ownGas) {
-        m_gasNote->setText(QStringLiteral(
-            "The gas of the main window is none of this section's: the chart shows the gas "
-            "chosen here."));
+        m_gasNote->setText(
+            tr("The gas of the main window is none of this section's: the chart shows the gas "
+               "chosen here."));
     } else {
-        m_gasNote->setText(QStringLiteral("The gas of the main window."));
+        m_gasNote->setText(tr("The gas of the main window."));
     }
 
     now.ownGas = m_gasBox->currentText();
@@ -246,8 +248,7 @@ void SettingsChartWindow::follow() {
 void SettingsChartWindow::showSection(const SelectedSection& section, const std::string& gas) {
     m_section = section;
     m_chart = settingsChart(section, gas);
-    m_heading->setText(section ? qtText(m_chart.heading())
-                               : QStringLiteral("No chart for this material"));
+    m_heading->setText(section ? qtText(m_chart.heading()) : tr("No chart for this material"));
     m_table->setVisible(static_cast<bool>(section));
     m_legend->setVisible(static_cast<bool>(section));
     m_print->setEnabled(static_cast<bool>(section));
@@ -258,17 +259,17 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     m_table->setColumnCount(static_cast<int>(m_chart.electrodes.size()));
     QStringList rows;
     for (const std::string& thickness : m_chart.thicknesses) {
-        rows << qtText(thickness);
+        rows << shownText(phrases::boxItemContext, thickness);
     }
     QStringList columns;
     for (const std::string& electrode : m_chart.electrodes) {
-        columns << qtText(electrode);
+        columns << shownText(phrases::boxItemContext, electrode);
     }
     m_table->setVerticalHeaderLabels(rows);
     m_table->setHorizontalHeaderLabels(columns);
     for (int r = 0; r < m_table->rowCount(); ++r) {
         m_table->verticalHeaderItem(r)->setData(Qt::AccessibleTextRole,
-                                                QStringLiteral("Thickness %1").arg(rows[r]));
+                                                tr("Thickness %1").arg(rows[r]));
         for (int c = 0; c < m_table->columnCount(); ++c) {
             const ChartCell& cell =
                 m_chart.cell(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
@@ -281,10 +282,10 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     }
     for (int c = 0; c < m_table->columnCount(); ++c) {
         m_table->horizontalHeaderItem(c)->setData(Qt::AccessibleTextRole,
-                                                  QStringLiteral("Electrode %1").arg(columns[c]));
+                                                  tr("Electrode %1").arg(columns[c]));
     }
-    m_table->setAccessibleName(QStringLiteral("Settings chart, %1: thickness by electrode")
-                                   .arg(qtText(m_chart.heading())));
+    m_table->setAccessibleName(
+        tr("Settings chart, %1: thickness by electrode").arg(qtText(m_chart.heading())));
     if (cursor.isValid() && cursor.row() < m_table->rowCount() &&
         cursor.column() < m_table->columnCount()) {
         m_table->setCurrentCell(cursor.row(), cursor.column(), QItemSelectionModel::NoUpdate);

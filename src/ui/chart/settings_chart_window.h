@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QPointer>
 #include <QWidget>
 #include <string>
@@ -20,7 +22,8 @@ class ChoiceOnScreen;
 // What the window is for, in one sentence, as assistive technology is told
 // it.
 [[nodiscard]] inline QString settingsChartDescription() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "quorvane::ui::SettingsChartWindow",
         "Every thickness by every electrode; Return on a cell puts it in the "
         "main window.");
 }

@@ -23,11 +23,11 @@ constexpr QRgb equationRed = qRgb(192, 0, 0);
 // The window's controls, in the order in which it makes them.
 // clang-format off
 constexpr std::array<ControlDesign, 7> controls{{
-    {.name = "Label1", .text = "The deposition rate describes how much usable weld metal will be deposited in one hour of actual Arc-On time. Because the MIG process is very efficient, only a very small amount is lost as spatter. The deposition rate for any wire is calculated by the equation:", .rect = {840, 240, 8175, 855}, .bold = false, .wordWrap = true},
-    {.name = "Label3", .text = "Wire Feed Speed (IPM) *60 min./hr.", .rect = {4080, 1320, 4335, 375}, .colour = equationRed},
-    {.name = "Label2", .text = "Deposition Rate (lbs/hr)=", .rect = {960, 1560, 2775, 375}, .colour = equationRed},
+    {.name = "Label1", .text = QT_TRANSLATE_NOOP("quorvane::ui::DepositionRateWindow", "The deposition rate describes how much usable weld metal will be deposited in one hour of actual Arc-On time. Because the MIG process is very efficient, only a very small amount is lost as spatter. The deposition rate for any wire is calculated by the equation:"), .rect = {840, 240, 8175, 855}, .bold = false, .wordWrap = true},
+    {.name = "Label3", .text = QT_TRANSLATE_NOOP("quorvane::ui::DepositionRateWindow", "Wire Feed Speed (IPM) *60 min./hr."), .rect = {4080, 1320, 4335, 375}, .colour = equationRed},
+    {.name = "Label2", .text = QT_TRANSLATE_NOOP("quorvane::ui::DepositionRateWindow", "Deposition Rate (lbs/hr)="), .rect = {960, 1560, 2775, 375}, .colour = equationRed},
     {.kind = ControlKind::Line, .name = "Line1", .rect = {3840, 1680, 4200, 30}, .colour = equationRed},
-    {.name = "Label4", .text = "Inches of wire per pound", .rect = {4440, 1800, 2775, 255}, .colour = equationRed},
+    {.name = "Label4", .text = QT_TRANSLATE_NOOP("quorvane::ui::DepositionRateWindow", "Inches of wire per pound"), .rect = {4440, 1800, 2775, 255}, .colour = equationRed},
     {.kind = ControlKind::Sheet, .name = "OLE1", .rect = {225, 2625, 9430, 3120}},
     {.kind = ControlKind::Button, .name = "Command1", .text = "&Close", .rect = {3960, 6000, 1935, 495}},
 }};
@@ -51,7 +51,7 @@ DepositionRateWindow::DepositionRateWindow()
     setObjectName(QStringLiteral("Form2"));
     presentAsDialog(*this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Deposition Rate"));
+    setWindowTitle(tr("Deposition Rate"));
     keepTextsLegible(*this);
     resize(twipsToPixels(*this, 9855), twipsToPixels(*this, 6690));
     QWidget& content = addScrolledContent(*this, size());
@@ -87,7 +87,7 @@ DepositionRateWindow::DepositionRateWindow()
                 setTabOrder(sheet, addCloseButton(content, design.rect));
                 break;
             default:
-                addTextLabel(content, design);
+                addTextLabel(content, design, tr(design.text));
                 break;
         }
     }

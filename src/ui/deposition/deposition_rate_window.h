@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -7,7 +8,8 @@ namespace quorvane::ui {
 
 // What the window is, in one sentence, as assistive technology is told it.
 [[nodiscard]] inline QString depositionRateDescription() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "quorvane::ui::DepositionRateWindow",
         "How the deposition rate is worked out, and how many inches of wire "
         "make a pound.");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <string_view>
 
@@ -49,5 +51,9 @@ using Sheet = std::array<SheetRow, sheetRowCount>;
 // The whole sheet, row 1 first. Every cell is written in Arial 10 pt, black
 // on white, with no grid lines besides the edges.
 [[nodiscard]] const Sheet& inchesPerPoundSheet();
+
+// A cell's text in the language on screen: the words are translated, the
+// figures and units stay as they are.
+[[nodiscard]] QString shownSheetText(std::string_view text);
 
 }  // namespace quorvane::ui

@@ -104,7 +104,7 @@ QVariant InchesPerPoundModel::data(const QModelIndex& index, int role) const {
     const SheetCell& cell = cellAt(index);
     switch (role) {
         case Qt::DisplayRole:
-            return qtText(cell.text);
+            return shownSheetText(cell.text);
         case Qt::FontRole:
             return sheetFont(cell.weight);
         case Qt::TextAlignmentRole:
@@ -147,7 +147,7 @@ InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     // Not the text of the equation's denominator, which a screen reader reads
     // just before as the window opens.
-    setAccessibleName(QStringLiteral("Wire per pound by material and diameter"));
+    setAccessibleName(tr("Wire per pound by material and diameter"));
 
     // The sheet is black on white, and its selection white on blue, whatever
     // the desktop's colours are.
@@ -172,7 +172,7 @@ InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
         }
     }
 
-    auto* copy = new QAction(QStringLiteral("&Copy"), this);
+    auto* copy = new QAction(tr("&Copy"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &InchesPerPoundView::copySelection);

@@ -1,5 +1,7 @@
 #include "ui/deposition/sheet_accessibility.h"
 
+#include <QCoreApplication>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -21,7 +23,7 @@ QString textAt(int row, int column) {
                                       .at(static_cast<std::size_t>(row))
                                       .at(static_cast<std::size_t>(column))
                                       .text;
-    return qtText(text).trimmed();
+    return shownSheetText(text).trimmed();
 }
 
 bool isFigureCell(int row, int column) {
@@ -334,11 +336,13 @@ QString sheetCellName(int row, int column) {
     }
     const QString figure = figureOf(textAt(row, column));
     if (figure.isEmpty()) {
-        return QStringLiteral("no figure");
+        return QCoreApplication::translate("InchesPerPoundSheet", "no figure");
     }
     const bool firstRow = row == materialRowOf(row);
-    return figure + (firstRow ? QStringLiteral(" inches per pound")
-                              : QStringLiteral(" metres per kilogram"));
+    return firstRow ? QCoreApplication::translate("InchesPerPoundSheet", "%1 inches per pound")
+                          .arg(figure)
+                    : QCoreApplication::translate("InchesPerPoundSheet", "%1 metres per kilogram")
+                          .arg(figure);
 }
 
 void installSheetAccessibility() {

@@ -99,27 +99,26 @@ void Form1::buildMenus() {
     // menus, wherever the focus is, and a letter picks an item of an open
     // menu. No item has a shortcut key.
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
-    QAction* print = file->addAction(QStringLiteral("&Print"));
+    QAction* print = file->addAction(tr("&Print"));
     print->setObjectName(QStringLiteral("mnuprint"));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, [this] { m_voice->printSettings(); });
-    QAction* exit = file->addAction(QStringLiteral("&Exit"));
+    QAction* exit = file->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuexit"));
     // Exit ends the program: every open window closes, this one included.
     connect(exit, &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
 
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuoptions"));
-    QMenu* wireType = options->addMenu(QStringLiteral("&Wire Type"));
+    QMenu* wireType = options->addMenu(tr("&Wire Type"));
     wireType->setObjectName(QStringLiteral("mnuweldtype"));
     // The two wire types are one indexed group with one handler. The group
     // does not switch the check marks itself: the lookup sets them.
     auto* group = new QActionGroup(this);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    const std::array<QString, 2> wireTypeTexts{QStringLiteral("&Solid Wire"),
-                                               QStringLiteral("&Flux Core")};
+    const std::array<QString, 2> wireTypeTexts{tr("&Solid Wire"), tr("&Flux Core")};
     std::array<QAction*, 2> items{};
     for (std::size_t i = 0; i < items.size(); ++i) {
         QAction* action = wireType->addAction(wireTypeTexts[i]);
@@ -134,16 +133,16 @@ void Form1::buildMenus() {
         group->addAction(action);
     }
     connect(group, &QActionGroup::triggered, this, &Form1::wireTypePicked);
-    QAction* rate = options->addAction(QStringLiteral("&Deposition Rate"));
+    QAction* rate = options->addAction(tr("&Deposition Rate"));
     rate->setObjectName(QStringLiteral("mnurate"));
     connect(rate, &QAction::triggered, this, [] { DepositionRateWindow::open(); });
-    QAction* chart = options->addAction(QStringLiteral("Settings &Chart"));
+    QAction* chart = options->addAction(tr("Settings &Chart"));
     chart->setObjectName(QStringLiteral("mnuchart"));
     connect(chart, &QAction::triggered, this, [this] { SettingsChartWindow::open(m_driver); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuhelp"));
-    QAction* about = help->addAction(QStringLiteral("&About"));
+    QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnuabout"));
     connect(about, &QAction::triggered, this, [] { AboutWindow::open(); });
 
@@ -161,8 +160,8 @@ void Form1::followReason() {
     m_messageLine->setWireType(wireType);
     // Flux-cored rows never read the material box, which keeps its text and
     // items: a screen reader is told that it is not used.
-    m_panel.describeMaterialBox(
-        wireType == fluxCoredWire ? QStringLiteral("Not used with flux-cored wire") : QString());
+    m_panel.describeMaterialBox(wireType == fluxCoredWire ? tr("Not used with flux-cored wire")
+                                                          : QString());
 }
 
 void Form1::wireTypePicked(QAction* action) {

@@ -1,5 +1,7 @@
 #include "ui/main/main_panel.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -44,21 +46,21 @@ void place(QWidget& widget, TwipsRect rect) {
 // A caption names the control it describes.
 // clang-format off
 constexpr std::array<ControlDesign, 34> controls{{
-    {.name = "Label1", .index = 0, .text = "Material Type", .rect = {480, 360, 1575, 255}, .labels = "Combo1"},
-    {.name = "Label1", .index = 1, .text = "Material Thickness", .rect = {240, 1320, 2055, 255}, .labels = "Combo2"},
-    {.name = "Label1", .index = 2, .text = "Gas Type", .rect = {720, 2280, 1095, 255}, .labels = "Combo3"},
-    {.name = "Label1", .index = 3, .text = "Electrode size", .rect = {480, 3240, 1575, 255}, .labels = "Combo4"},
-    {.name = "Label1", .index = 4, .text = "Volts (S. C.)", .rect = {2760, 360, 1335, 255}},
-    {.name = "Label1", .index = 6, .text = "Amps (S. C.)", .rect = {2760, 1320, 1335, 255}},
-    {.name = "Label1", .index = 8, .text = "W. F. S. (I /M S. C.)", .rect = {2760, 2280, 2055, 255}},
-    {.name = "Label1", .index = 10, .text = "Travel Speed", .rect = {2760, 3240, 1455, 255}},
-    {.name = "Label1", .index = 5, .text = "Volts (Spray)", .rect = {5040, 360, 1455, 255}},
-    {.name = "Label1", .index = 7, .text = "Amps (Spray)", .rect = {5040, 1320, 1455, 255}},
-    {.name = "Label1", .index = 9, .text = "W. F. S. (I /M Spray)", .rect = {5040, 2280, 2175, 255}},
+    {.name = "Label1", .index = 0, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Material Type"), .rect = {480, 360, 1575, 255}, .labels = "Combo1"},
+    {.name = "Label1", .index = 1, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Material Thickness"), .rect = {240, 1320, 2055, 255}, .labels = "Combo2"},
+    {.name = "Label1", .index = 2, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Gas Type"), .rect = {720, 2280, 1095, 255}, .labels = "Combo3"},
+    {.name = "Label1", .index = 3, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Electrode size"), .rect = {480, 3240, 1575, 255}, .labels = "Combo4"},
+    {.name = "Label1", .index = 4, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Volts (S. C.)"), .rect = {2760, 360, 1335, 255}},
+    {.name = "Label1", .index = 6, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Amps (S. C.)"), .rect = {2760, 1320, 1335, 255}},
+    {.name = "Label1", .index = 8, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (I /M S. C.)"), .rect = {2760, 2280, 2055, 255}},
+    {.name = "Label1", .index = 10, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Travel Speed"), .rect = {2760, 3240, 1455, 255}},
+    {.name = "Label1", .index = 5, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Volts (Spray)"), .rect = {5040, 360, 1455, 255}},
+    {.name = "Label1", .index = 7, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Amps (Spray)"), .rect = {5040, 1320, 1455, 255}},
+    {.name = "Label1", .index = 9, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (I /M Spray)"), .rect = {5040, 2280, 2175, 255}},
     {.name = "Label11", .text = "I / M", .rect = {5040, 3240, 495, 255}, .points = 8.25, .labels = "Option1"},
     {.name = "Label12", .text = "CM / M", .rect = {5620, 3240, 840, 255}, .points = 8.25, .labels = "Option2"},
     {.name = "Label13", .text = "MM / S", .rect = {6360, 3240, 720, 255}, .points = 8.25, .labels = "Option3"},
-    {.name = "Label14", .text = "Deposition Rate -", .rect = {120, 4395, 2175, 375}, .points = 12.0},
+    {.name = "Label14", .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Deposition Rate -"), .rect = {120, 4395, 2175, 375}, .points = 12.0},
 
     {.kind = ControlKind::Box, .name = "Combo1", .rect = {240, 720, 2055, 315}, .points = 8.25, .bold = false},
     {.kind = ControlKind::Box, .name = "Combo2", .rect = {240, 1680, 2055, 315}, .points = 8.25, .bold = false, .equivalent = metricThickness},
@@ -82,10 +84,10 @@ constexpr std::array<ControlDesign, 34> controls{{
     // "appoximate" is the note's own spelling, kept as the window has it. Dark
     // red on the window's background, or the nearest legible red where the
     // background is too dark for it.
-    {.name = "Label9", .text = "Note:", .rect = {120, 4920, 1335, 255}, .underline = true, .colour = darkRed},
-    {.name = "Label10", .text = "All settings are appoximate. See the about form under the Help pull-down menu.", .rect = {360, 5160, 4815, 495}, .colour = darkRed, .wordWrap = true},
+    {.name = "Label9", .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Note:"), .rect = {120, 4920, 1335, 255}, .underline = true, .colour = darkRed},
+    {.name = "Label10", .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "All settings are appoximate. See the about form under the Help pull-down menu."), .rect = {360, 5160, 4815, 495}, .colour = darkRed, .wordWrap = true},
 
-    {.kind = ControlKind::Button, .name = "Command1", .text = "&Close", .rect = {5520, 5040, 1455, 495}, .points = 8.25, .bold = false},
+    {.kind = ControlKind::Button, .name = "Command1", .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "&Close"), .rect = {5520, 5040, 1455, 495}, .points = 8.25, .bold = false},
 }};
 // clang-format on
 
@@ -190,6 +192,12 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
     return label;
 }
 
+// A row's text in the language on screen: the main window's texts share its
+// context, whichever part builds them. The unit captions are kept as they are.
+QString shownDesignText(const ControlDesign& design) {
+    return QCoreApplication::translate("quorvane::ui::Form1", design.text);
+}
+
 }  // namespace
 
 QString MainPanel::outputName(OutputField field) {
@@ -228,7 +236,7 @@ void MainPanel::build(QWidget& client, QWidget& window, const LookupState& state
                 buildUnit(window, *unitFrame, design, unit++);
                 break;
             case ControlKind::Button:
-                m_close = new QPushButton(QString::fromUtf8(design.text), &client);
+                m_close = new QPushButton(shownDesignText(design), &client);
                 m_close->setObjectName(QString::fromLatin1(design.name));
                 m_close->setFont(layoutFont(design.points, design.bold, design.underline));
                 place(*m_close, design.rect);
@@ -253,7 +261,7 @@ void MainPanel::build(QWidget& client, QWidget& window, const LookupState& state
     }
     // The unit captions are abbreviations: the buttons' names spell them out.
     for (std::size_t i = 0; i < unitRows.size(); ++i) {
-        const std::string_view words = spokenUnit(unitRows.at(i)->unit);
+        const std::string words = spokenUnit(unitRows.at(i)->unit);
         m_units.at(i)->setAccessibleName(qtText(words));
     }
 }
@@ -268,7 +276,7 @@ QLabel* MainPanel::labelOf(const QWidget& client, const ControlDesign& design) {
 }
 
 QLabel* MainPanel::buildLabel(QWidget& client, const ControlDesign& design) {
-    QLabel* label = makeLabel(client, design.name, QString::fromUtf8(design.text));
+    QLabel* label = makeLabel(client, design.name, shownDesignText(design));
     if (design.index >= 0) {
         label->setProperty("index", design.index);
     }
@@ -317,7 +325,9 @@ QWidget* MainPanel::buildUnitFrame(QWidget& client) {
     // The three unit buttons sit in a frameless container that presents them
     // to assistive technology as one group; it draws nothing and the buttons
     // keep their places on the window.
-    QWidget* frame = makeGroup(client, "unitFrame", QStringLiteral("Travel speed unit"));
+    QWidget* frame =
+        makeGroup(client, "unitFrame",
+                  QCoreApplication::translate("quorvane::ui::Form1", "Travel speed unit"));
     QRect area;
     for (const ControlDesign* design : unitRows) {
         const TwipsRect& r = design->rect;

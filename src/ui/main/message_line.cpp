@@ -65,8 +65,7 @@ QString MessageLine::reason() const {
 }
 
 void MessageLine::setWireType(std::int16_t wireType) {
-    m_wireType->setText(wireType == fluxCoredWire ? QStringLiteral("Flux-cored wire")
-                                                  : QStringLiteral("Solid wire"));
+    m_wireType->setText(wireType == fluxCoredWire ? tr("Flux-cored wire") : tr("Solid wire"));
 }
 
 QString MessageLine::wireTypeText() const {

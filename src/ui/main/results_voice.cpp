@@ -1,5 +1,7 @@
 #include "ui/main/results_voice.h"
 
+#include <QCoreApplication>
+
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -26,14 +28,16 @@ void ResultsVoice::buildActions(QWidget& client) {
     // Not on the menu bar, which stays as designed: a shortcut, and the
     // context menu of the window outside the boxes (the boxes keep their own
     // edit menus; labels and buttons pass a right-click on to the window).
-    auto* copy = new QAction(QStringLiteral("Copy Settings"), &client);
+    auto* copy =
+        new QAction(QCoreApplication::translate("quorvane::ui::Form1", "Copy Settings"), &client);
     copy->setObjectName(QStringLiteral("copySettings"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WindowShortcut);
     copy->setShortcutVisibleInContextMenu(true);
     QObject::connect(copy, &QAction::triggered, &m_window, [this] { copySettings(); });
     client.addAction(copy);
-    auto* speak = new QAction(QStringLiteral("Speak Settings"), &client);
+    auto* speak =
+        new QAction(QCoreApplication::translate("quorvane::ui::Form1", "Speak Settings"), &client);
     speak->setObjectName(QStringLiteral("speakSettings"));
     speak->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     speak->setShortcutContext(Qt::WindowShortcut);
@@ -59,7 +63,7 @@ void ResultsVoice::copySettings() const {
         settingsCard(m_port, m_driver.lookup().state().WireType, m_driver.reasonText());
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
     // Confirmed on the message line for a moment, and to a screen reader.
-    const QString copied = QStringLiteral("Settings copied");
+    const QString copied = QCoreApplication::translate("quorvane::ui::Form1", "Settings copied");
     m_messageLine.showPassing(copied, MessageLine::confirmationTime);
     m_announcement->say(copied);
 }
@@ -67,8 +71,9 @@ void ResultsVoice::copySettings() const {
 void ResultsVoice::speakSettings() const {
     if (!QAccessible::isActive()) {
         // Nothing would be heard: say so where it is seen.
-        m_messageLine.showPassing(QStringLiteral("No screen reader is running."),
-                                  MessageLine::noticeTime);
+        m_messageLine.showPassing(
+            QCoreApplication::translate("quorvane::ui::Form1", "No screen reader is running."),
+            MessageLine::noticeTime);
         return;
     }
     m_announcement->say(QString::fromStdString(

@@ -214,7 +214,7 @@ QWidget* makeGroup(QWidget& parent, const char* objectName, const QString& acces
 ResultsGroup::ResultsGroup(std::vector<QLabel*> labels, Words name, Words description)
     : m_labels(std::move(labels)), m_name(std::move(name)), m_description(std::move(description)) {
     setObjectName(QStringLiteral("results"));
-    setAccessibleName(QStringLiteral("Results"));
+    setAccessibleName(tr("Results"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
 }

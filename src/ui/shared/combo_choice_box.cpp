@@ -10,12 +10,23 @@
 #include <utility>
 
 #include "core/lookup.h"
+#include "core/phrases.h"
 #include "ui/shared/metric_tooltip.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/translation.h"
 
 namespace quorvane::ui {
 
 namespace {
+
+// Under a translation, each item carries its key, the text that the lookup
+// matches, beside the text it shows.
+constexpr int keyRole = Qt::UserRole + 1;
+
+// A box item as the box shows it.
+QString shownItem(std::string_view key) {
+    return shownText(phrases::boxItemContext, key);
+}
 
 // A key that types text while Alt or Meta is held, and that no shortcut took
 // (the menus' access keys take theirs first). Ctrl+Alt is how some systems
@@ -112,7 +123,7 @@ void makeChoiceCombo(QComboBox& combo) {
     keepListShutOnClosedWindow(combo);
     // An empty box makes the first item added to it current, which replaces
     // the text, unless it has a placeholder. An editable box never draws it.
-    combo.setPlaceholderText(qtText(pleaseSpecify));
+    combo.setPlaceholderText(shownItem(pleaseSpecify));
 }
 
 void keepListShutOnClosedWindow(QComboBox& combo) {
@@ -123,7 +134,7 @@ ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent, Us
     : m_combo(combo), m_equivalent(equivalent), m_userInput(std::move(userInput)) {
     m_connections[0] =
         QObject::connect(&m_combo, &QComboBox::editTextChanged, [this](const QString& text) {
-            textChanged(text.toStdString());
+            textChanged(keyOf(text));
             if (m_edited) {
                 m_edited = false;
                 reportUserInput();
@@ -156,7 +167,7 @@ void ComboChoiceBox::reportUserInput() {
 
 void ComboChoiceBox::setText(std::string_view text) {
     m_edited = false;
-    const QString wanted = qtText(text);
+    const QString wanted = shownItem(text);
     forgetCurrentItem();
     // One replacement of the whole text, and none when it is already shown.
     if (m_combo.currentText() != wanted) {
@@ -179,7 +190,7 @@ void ComboChoiceBox::appendItem(std::string_view item) {
         m_nextRow = m_combo.count();
     }
     const int row = m_nextRow++;
-    const QString text = qtText(item);
+    const QString text = shownItem(item);
     if (row < m_combo.count()) {
         if (m_combo.itemText(row) == text) {
             return;
@@ -191,6 +202,9 @@ void ComboChoiceBox::appendItem(std::string_view item) {
         // The placeholder keeps the first item of an empty box from becoming
         // current (see makeChoiceCombo).
         m_combo.insertItem(row, text);
+    }
+    if (translating()) {
+        m_combo.setItemData(row, qtText(item), keyRole);
     }
     if (m_equivalent != nullptr) {
         m_combo.setItemData(row, metricToolTip(m_equivalent, item), Qt::ToolTipRole);
@@ -230,7 +244,23 @@ void ComboChoiceBox::forgetCurrentItem() {
 }
 
 void ComboChoiceBox::refresh() {
-    textChanged(m_combo.currentText().toStdString());
+    textChanged(keyOf(m_combo.currentText()));
+}
+
+std::string ComboChoiceBox::keyOf(const QString& shown) const {
+    if (!translating()) {
+        return shown.toStdString();
+    }
+    for (int row = 0; row < m_combo.count(); ++row) {
+        if (m_combo.itemText(row) == shown) {
+            return m_combo.itemData(row, keyRole).toString().toStdString();
+        }
+    }
+    if (shown == shownItem(pleaseSpecify)) {
+        return std::string(pleaseSpecify);
+    }
+    // Typed: matched as it stands.
+    return shown.toStdString();
 }
 
 void ComboChoiceBox::textChanged(std::string text) {

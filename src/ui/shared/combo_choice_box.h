@@ -10,6 +10,7 @@
 #include "core/window_port.h"
 
 class QComboBox;
+class QString;
 
 namespace quorvane::ui {
 
@@ -29,6 +30,11 @@ void keepListShutOnClosedWindow(QComboBox& combo);
 // A choice box of the lookup over an editable QComboBox. The current text is
 // kept as UTF-8 and refreshed whenever the box's text changes, so the view
 // that text() hands out stays valid until the box next changes.
+//
+// The lookup sees the keys of the items, the texts of the tables; the box
+// shows each item, and the text it is given, in the language on screen. A
+// shown text that is an item's (or "Please Specify"'s) reads as its key;
+// anything else as typed.
 //
 // With a metric equivalent, every item carries the equivalent of its text as
 // its tooltip, and the box shows that of its current text.
@@ -68,6 +74,8 @@ private:
     // Makes no item current, without touching the text field.
     void forgetCurrentItem();
     void refresh();
+    // The key of a shown text.
+    [[nodiscard]] std::string keyOf(const QString& shown) const;
     void textChanged(std::string text);
     void reportUserInput();
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -26,7 +27,8 @@ std::unique_ptr<PrintDesk>& installedDesk() {
 }
 
 QString fileFailure(const QString& name, const QString& reason) {
-    return QStringLiteral("The file %1 could not be written: %2").arg(name, reason);
+    return QCoreApplication::translate("Printing", "The file %1 could not be written: %2")
+        .arg(name, reason);
 }
 
 // Puts the bytes into the file whole, or leaves the file as it was: a file
@@ -83,12 +85,14 @@ QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
         writer.setTitle(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            return fileFailure(name, QStringLiteral("the page could not be started"));
+            return fileFailure(
+                name, QCoreApplication::translate("Printing", "the page could not be started"));
         }
         const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
         paintPage(painter, QRectF(QPointF(0, 0), area.size()), page);
         if (!painter.end()) {
-            return fileFailure(name, QStringLiteral("the page could not be finished"));
+            return fileFailure(
+                name, QCoreApplication::translate("Printing", "the page could not be finished"));
         }
     }
     return writeFailure(name, pdf);
@@ -116,8 +120,9 @@ void DesktopPrintDesk::askToPrint(QPrinter& printer, QWidget* parent,
 }
 
 void DesktopPrintDesk::showFailure(QWidget* parent, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Print"), message,
-                                QMessageBox::Ok, parent);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("Printing", "Print"),
+                        message, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("printFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -181,8 +186,9 @@ QString printOn(QPrinter& printer, const PrintedPage& page) {
     }
     QString refused =
         printer.printerName().isEmpty()
-            ? QStringLiteral("The printer did not accept the job.")
-            : QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());
+            ? QCoreApplication::translate("Printing", "The printer did not accept the job.")
+            : QCoreApplication::translate("Printing", "The printer %1 did not accept the job.")
+                  .arg(printer.printerName());
     QPainter painter;
     if (!painter.begin(&printer)) {
         return refused;

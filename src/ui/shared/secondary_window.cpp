@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -73,10 +74,6 @@ void describeWindow(QWidget& window, const QString& description) {
     window.setAccessibleDescription(description);
 }
 
-QLabel* addTextLabel(QWidget& content, const ControlDesign& design) {
-    return addTextLabel(content, design, QString::fromUtf8(design.text));
-}
-
 QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QString& text) {
     auto* label = new TextLabel(&content);
     label->setObjectName(QString::fromLatin1(design.name));
@@ -102,7 +99,8 @@ QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QStrin
 }
 
 QPushButton* addCloseButton(QWidget& content, const TwipsRect& twips) {
-    auto* close = new QPushButton(QStringLiteral("&Close"), &content);
+    auto* close = new QPushButton(
+        QCoreApplication::translate("quorvane::ui::SecondaryWindow", "&Close"), &content);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(twipsToPixels(content, twips.left, twips.top, twips.width, twips.height));
     QWidget& window = *content.window();

@@ -13,13 +13,12 @@ class QPushButton;
 namespace quorvane::ui {
 
 // A plain-text label at its place on the window's content surface, as its
-// row of the window's table describes it, its text at the top of its box.
+// row of the window's table describes it, with its text in the language on
+// screen (the window's tr() of the row's text) at the top of its box.
 // Unless it is selectable, it takes no focus and does nothing when clicked; a
 // selectable one (its text can be selected with the mouse and the keyboard,
 // and copied) takes the focus by Tab and by a click, does nothing beyond
 // selecting its text, and frames its text while it has the focus.
-QLabel* addTextLabel(QWidget& content, const ControlDesign& design);
-// The same with a text that the window fills in, for a row without one.
 QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QString& text);
 
 // Presents the window to assistive technology as a dialog, named by its

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "phrase.h"
+
+// Every sentence, heading and word that the core itself puts together for a
+// welder to read, hear or print: the announcements, the settings card and
+// its printed page, the settings chart and its page, and why a choice has no
+// settings. Each is a whole phrase; the texts put into it stand at named
+// placeholders, so that a translation words and orders it as a whole. The
+// texts that stay as they are in every language (units, gas formulas,
+// sizes, "n/a", numbers, the program's name) are never phrases: see
+// translations/kept-as-is.txt.
+namespace quorvane::phrases {
+
+// ---- Lists, in every context that lists: "a", "a and b", "a, b and c".
+inline constexpr Phrase listNext = QUORVANE_PHRASE("Lists", "{list}, {item}");
+inline constexpr Phrase listLastAnd = QUORVANE_PHRASE("Lists", "{list} and {item}");
+inline constexpr Phrase listLastOr = QUORVANE_PHRASE("Lists", "{list} or {item}");
+// A text quoted as typed.
+inline constexpr Phrase quoted = QUORVANE_PHRASE("Lists", "\"{text}\"");
+
+// ---- What a screen reader hears of the results.
+inline constexpr Phrase noSettings = QUORVANE_PHRASE("Announcement", "No settings for this choice");
+inline constexpr Phrase notRecommended = QUORVANE_PHRASE("Announcement", "not recommended");
+inline constexpr Phrase inchesPerMinute = QUORVANE_PHRASE("Announcement", "inches per minute");
+inline constexpr Phrase centimetresPerMinute =
+    QUORVANE_PHRASE("Announcement", "centimetres per minute");
+inline constexpr Phrase millimetresPerSecond =
+    QUORVANE_PHRASE("Announcement", "millimetres per second");
+// "17 - 18" read aloud.
+inline constexpr Phrase spokenRange = QUORVANE_PHRASE("Announcement", "{low} to {high}");
+inline constexpr Phrase valueInUnit = QUORVANE_PHRASE("Announcement", "{value} {unit}");
+inline constexpr Phrase depositionSpoken =
+    QUORVANE_PHRASE("Announcement", "{rate} pounds per hour");
+inline constexpr Phrase shortCircuit = QUORVANE_PHRASE("Announcement", "short circuit");
+inline constexpr Phrase spray = QUORVANE_PHRASE("Announcement", "spray");
+inline constexpr Phrase shortCircuitHeading = QUORVANE_PHRASE("Announcement", "Short circuit");
+inline constexpr Phrase sprayHeading = QUORVANE_PHRASE("Announcement", "Spray");
+// One output read with its row, column and unit.
+inline constexpr Phrase spokenTravelNotGiven =
+    QUORVANE_PHRASE("Announcement", "Travel speed, not given");
+inline constexpr Phrase spokenTravel = QUORVANE_PHRASE("Announcement", "Travel speed, {value}");
+inline constexpr Phrase spokenVolts = QUORVANE_PHRASE("Announcement", "Volts, {transfer}, {value}");
+inline constexpr Phrase spokenAmps = QUORVANE_PHRASE("Announcement", "Amps, {transfer}, {value}");
+inline constexpr Phrase spokenWireFeed =
+    QUORVANE_PHRASE("Announcement", "Wire feed, {transfer}, {value}");
+inline constexpr Phrase spokenDeposition =
+    QUORVANE_PHRASE("Announcement", "Deposition rate, {transfer}, {value}");
+// All results as one message.
+inline constexpr Phrase noTravelSpeed = QUORVANE_PHRASE("Announcement", "No travel speed.");
+inline constexpr Phrase travelSentence =
+    QUORVANE_PHRASE("Announcement", "Travel speed {speed} {unit}.");
+// One sentence after another.
+inline constexpr Phrase sentenceNext = QUORVANE_PHRASE("Announcement", "{said} {next}");
+inline constexpr Phrase transferNotRecommended =
+    QUORVANE_PHRASE("Announcement", "{transfer}: not recommended.");
+inline constexpr Phrase transferSettings =
+    QUORVANE_PHRASE("Announcement", "{transfer}: {volts}, {amps}, wire feed {wireFeed}.");
+inline constexpr Phrase voltsNotRecommended =
+    QUORVANE_PHRASE("Announcement", "volts not recommended");
+inline constexpr Phrase voltsValue = QUORVANE_PHRASE("Announcement", "{value} volts");
+inline constexpr Phrase ampsNotRecommended =
+    QUORVANE_PHRASE("Announcement", "amps not recommended");
+inline constexpr Phrase ampsValue = QUORVANE_PHRASE("Announcement", "{value} amps");
+inline constexpr Phrase transferRate = QUORVANE_PHRASE("Announcement", "{transfer} {rate}");
+inline constexpr Phrase depositionRates =
+    QUORVANE_PHRASE("Announcement", "{results} Deposition rate: {rates}.");
+inline constexpr Phrase ratesNext = QUORVANE_PHRASE("Announcement", "{rates}, {rate}");
+// What went back to "Please Specify", and the parts of one announcement.
+inline constexpr Phrase materialWord = QUORVANE_PHRASE("Announcement", "material");
+inline constexpr Phrase thicknessWord = QUORVANE_PHRASE("Announcement", "thickness");
+inline constexpr Phrase gasWord = QUORVANE_PHRASE("Announcement", "gas");
+inline constexpr Phrase electrodeWord = QUORVANE_PHRASE("Announcement", "electrode");
+inline constexpr Phrase cleared = QUORVANE_PHRASE("Announcement", "{boxes} cleared");
+inline constexpr Phrase announcementNext = QUORVANE_PHRASE("Announcement", "{said}. {next}");
+
+// ---- The settings card and its printed page.
+inline constexpr Phrase solidWire = QUORVANE_PHRASE("Settings card", "Solid Wire");
+inline constexpr Phrase fluxCore = QUORVANE_PHRASE("Settings card", "Flux Core");
+inline constexpr Phrase cardShortCircuit = QUORVANE_PHRASE("Settings card", "Short circuit");
+inline constexpr Phrase cardSpray = QUORVANE_PHRASE("Settings card", "Spray");
+inline constexpr Phrase cardVolts = QUORVANE_PHRASE("Settings card", "Volts");
+inline constexpr Phrase cardAmps = QUORVANE_PHRASE("Settings card", "Amps");
+inline constexpr Phrase cardWireFeedInches = QUORVANE_PHRASE("Settings card", "W.F.S. (in/min)");
+inline constexpr Phrase cardWireFeedMetres = QUORVANE_PHRASE("Settings card", "W.F.S. (m/min)");
+inline constexpr Phrase cardDepositionPounds =
+    QUORVANE_PHRASE("Settings card", "Deposition (lbs/hr)");
+inline constexpr Phrase cardDepositionKilograms =
+    QUORVANE_PHRASE("Settings card", "Deposition (kg/h)");
+inline constexpr Phrase cardTravelSpeed = QUORVANE_PHRASE("Settings card", "Travel speed ({unit})");
+inline constexpr Phrase settingsPageTitle = QUORVANE_PHRASE("Printed page", "{program}, settings");
+inline constexpr Phrase chartPageTitle =
+    QUORVANE_PHRASE("Printed page", "{program}, settings chart");
+inline constexpr Phrase thicknessHeader = QUORVANE_PHRASE("Printed page", "Thickness");
+inline constexpr Phrase startingPointNote = QUORVANE_PHRASE(
+    "Printed page",
+    "Note: these settings are a starting point. Try them on scrap of the same metal and adjust "
+    "them to the machine and the work.");
+inline constexpr Phrase noRecommendationLine =
+    QUORVANE_PHRASE("Printed page", "The choice on screen has no recommendation.");
+
+// ---- The settings chart.
+inline constexpr Phrase chartLegend = QUORVANE_PHRASE(
+    "Settings chart",
+    "Each line: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. "
+    "Amps and travel speed are in the main window.");
+inline constexpr Phrase chartAnyGas = QUORVANE_PHRASE("Settings chart", "{section}, any gas");
+inline constexpr Phrase chartGas = QUORVANE_PHRASE("Settings chart", "{section}, gas {gas}");
+inline constexpr Phrase chartShortCircuitLine =
+    QUORVANE_PHRASE("Settings chart", "S.C. {volts} / {wireFeed}");
+inline constexpr Phrase chartSprayLine =
+    QUORVANE_PHRASE("Settings chart", "Spray {volts} / {wireFeed}");
+inline constexpr Phrase chartNoRecommendation =
+    QUORVANE_PHRASE("Settings chart", "no recommendation");
+inline constexpr Phrase chartSpokenShortCircuit = QUORVANE_PHRASE(
+    "Settings chart", "short circuit {volts} volts, wire feed {wireFeed} inches per minute");
+inline constexpr Phrase chartSpokenSpray = QUORVANE_PHRASE(
+    "Settings chart", "spray {volts} volts, wire feed {wireFeed} inches per minute");
+inline constexpr Phrase chartSpokenNext = QUORVANE_PHRASE("Settings chart", "{said}; {next}");
+
+// ---- Why a choice has no settings.
+inline constexpr Phrase materialCaption = QUORVANE_PHRASE("Reasons", "Material Type");
+inline constexpr Phrase thicknessCaption = QUORVANE_PHRASE("Reasons", "Material Thickness");
+inline constexpr Phrase gasCaption = QUORVANE_PHRASE("Reasons", "Gas Type");
+inline constexpr Phrase electrodeCaption = QUORVANE_PHRASE("Reasons", "Electrode size");
+inline constexpr Phrase notInList = QUORVANE_PHRASE("Reasons", "{box}: {text} is not in the list.");
+inline constexpr Phrase notInListDidYouMean =
+    QUORVANE_PHRASE("Reasons", "{box}: {text} is not in the list. Did you mean {suggestions}?");
+inline constexpr Phrase chooseMaterial = QUORVANE_PHRASE("Reasons", "Choose the material type.");
+inline constexpr Phrase chooseThickness =
+    QUORVANE_PHRASE("Reasons", "Choose the material thickness.");
+inline constexpr Phrase chooseGas = QUORVANE_PHRASE("Reasons", "Choose the gas type.");
+inline constexpr Phrase chooseElectrode = QUORVANE_PHRASE("Reasons", "Choose the electrode size.");
+inline constexpr Phrase noSettingsFlux = QUORVANE_PHRASE(
+    "Reasons", "No settings for {thickness} with {electrode} flux-cored wire, gas {gas}.");
+inline constexpr Phrase noSettingsWithGas = QUORVANE_PHRASE(
+    "Reasons", "No settings for {thickness} {material} with {electrode} wire, gas {gas}.");
+inline constexpr Phrase noSettingsSolid =
+    QUORVANE_PHRASE("Reasons", "No settings for {thickness} {material} with {electrode} wire.");
+inline constexpr Phrase thicknessAndGasHave =
+    QUORVANE_PHRASE("Reasons", "{sentence} This thickness and gas have settings for {others}.");
+inline constexpr Phrase thicknessHas =
+    QUORVANE_PHRASE("Reasons", "{sentence} This thickness has settings for {others}.");
+inline constexpr Phrase wireAndGasHave =
+    QUORVANE_PHRASE("Reasons", "{sentence} This wire and gas have settings for {others}.");
+inline constexpr Phrase wireHas =
+    QUORVANE_PHRASE("Reasons", "{sentence} This wire has settings for {others}.");
+
+// ---- The metric equivalents: a thickness and everything thicker ("1/2 up"
+// is "12.7 mm and up").
+inline constexpr Phrase andUp = QUORVANE_PHRASE("Metric", "{size} and up");
+
+// ---- The texts of the tables that a window shows: box items and section
+// names are keys of the lookup, translated only where they are shown.
+inline constexpr std::string_view boxItemContext = "Box items";
+inline constexpr std::string_view sectionContext = "Sections";
+
+}  // namespace quorvane::phrases

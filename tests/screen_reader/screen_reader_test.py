@@ -42,12 +42,13 @@ A run counts only once Orca has spoken the focused box. When the stack hangs
 before that (the X server, the window manager, Orca or the program never gets
 going), or stops answering in the middle (an expected line missing, with
 QSpiApplication::keyEventError ... NoReply lines from the program in the log
-since the step began: its calls to the AT-SPI bus went unanswered; and Orca
-then speaks nothing for a Tab either), the whole stack is started again,
-once, and the test says so. Such lines alone are no sign: under load the
-program logs them for most keys of a healthy run. A wrong result, and a
-missing one from a stack that still answers, is never retried. Exit status
-0 passed, 1 failed, 2 the stack never got going.
+since the step began: its calls to the AT-SPI bus went unanswered, and under
+load a key may then be lost), the whole stack is started again, once, and the
+test says so. A wrong result, and a missing one from a stack that answered,
+is never retried; the same line missing after both starts is a wrong result
+too (a stack that stops answering does not miss the same line twice; the
+program logs a few such lines in many steps of a healthy run). Exit status 0
+passed, 1 failed, 2 the stack never got going.
 """
 
 import json
@@ -71,6 +72,8 @@ START_DEADLINE = 40
 SPEECH_DEADLINE = 20
 
 DISPLAYS_VARIABLE = "QUORVANE_X_DISPLAYS"
+# The file where a run that stopped answering notes the line it missed.
+MISSING_LINE = "missing-line"
 # The line of a run whose stack has got going.
 FOCUSED_BOX = "screen reader: Orca spoke the focused box"
 
@@ -373,20 +376,6 @@ def stopped_answering(log_path):
         return []
 
 
-def still_answers(env, spoken):
-    """Whether Orca speaks anything for a Tab: the stack answers, whatever the
-    line that was missing."""
-    spoken.set_mark()
-    try:
-        key(env, "Tab")
-        wait_for("Orca to speak after a Tab",
-                 lambda: any(line.startswith("SPEAK ") for line in spoken.since_mark()),
-                 SPEECH_DEADLINE, Missing)
-    except (Missing, StackNotReady):
-        return False
-    return True
-
-
 def where_the_focus_is(env, program):
     """What the X server says of the program and the focus, for a start that hung."""
     if program.poll() is not None:
@@ -434,11 +423,14 @@ def session(display, work, program):
         try:
             check(env, spoken)
         except Missing as error:
-            # Unanswered calls are common under load and do no harm; those of
-            # the step that missed its line mean a hang only where the stack
-            # no longer answers at all.
+            # Unanswered calls are common while text is typed fast and do no
+            # harm; those of the step that missed its line mean a hang. The
+            # line is noted: missed again after a new start, it is a wrong
+            # result.
             unanswered = spoken.unanswered_since_mark()
-            if unanswered and not still_answers(env, spoken):
+            if unanswered:
+                with open(os.path.join(work, MISSING_LINE), "w", encoding="utf-8") as noted:
+                    noted.write(str(error))
                 raise StackNotReady("the stack stopped answering (%d lines like \"%s\"): %s"
                                     % (len(unanswered), unanswered[0], error)) from error
             raise
@@ -739,14 +731,24 @@ def once(program, root):
               "does not run beside other Orcas without one", flush=True)
         return 2
     status = 2
+    missed = []
     for number in (1, 2):
         work = os.path.join(root, "run%d" % number)
         status = attempt(program, work, namespace)
         if status != 2:
             break
         show_logs(work)
+        try:
+            with open(os.path.join(work, MISSING_LINE), encoding="utf-8") as noted:
+                missed.append(noted.read())
+        except FileNotFoundError:
+            missed.append(None)
         if number == 1:
             print("screen reader: the stack hung; starting it all again, once", flush=True)
+        elif missed[0] is not None and missed[0] == missed[1]:
+            print("screen reader: FAILED: the same line missing after both starts, a wrong "
+                  "result: %s" % missed[1], flush=True)
+            status = 1
     if status != 0:
         show_logs(work)
     print("screen reader: %s" % {0: "passed", 1: "FAILED", 2: "the stack never got going"}

@@ -42,15 +42,18 @@ A run counts only once Orca has spoken the focused box. When the stack hangs
 before that (the X server, the window manager, Orca or the program never gets
 going), or stops answering in the middle (an expected line missing, with
 QSpiApplication::keyEventError ... NoReply lines from the program in the log
-since the step began: its calls to the AT-SPI bus went unanswered; a few such
-lines while text is typed fast are common and harmless), the whole stack is
-started again, once, and the test says so. A wrong result, and a missing one from a stack
-that answered, is never retried. Exit status 0 passed, 1 failed, 2 the stack
-never got going.
+since the step began: its calls to the AT-SPI bus went unanswered, and under
+load a key may then be lost), the whole stack is started again, once, and the
+test says so. A wrong result, and a missing one from a stack that answered,
+is never retried; the same line missing after both starts is a wrong result
+too (a stack that stops answering does not miss the same line twice; the
+program logs a few such lines in many steps of a healthy run). Exit status 0
+passed, 1 failed, 2 the stack never got going.
 """
 
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -69,6 +72,8 @@ START_DEADLINE = 40
 SPEECH_DEADLINE = 20
 
 DISPLAYS_VARIABLE = "QUORVANE_X_DISPLAYS"
+# The file where a run that stopped answering notes the line it missed.
+MISSING_LINE = "missing-line"
 # The line of a run whose stack has got going.
 FOCUSED_BOX = "screen reader: Orca spoke the focused box"
 
@@ -419,9 +424,13 @@ def session(display, work, program):
             check(env, spoken)
         except Missing as error:
             # Unanswered calls are common while text is typed fast and do no
-            # harm; those of the step that missed its line mean a hang.
+            # harm; those of the step that missed its line mean a hang. The
+            # line is noted: missed again after a new start, it is a wrong
+            # result.
             unanswered = spoken.unanswered_since_mark()
             if unanswered:
+                with open(os.path.join(work, MISSING_LINE), "w", encoding="utf-8") as noted:
+                    noted.write(str(error))
                 raise StackNotReady("the stack stopped answering (%d lines like \"%s\"): %s"
                                     % (len(unanswered), unanswered[0], error)) from error
             raise
@@ -430,6 +439,53 @@ def session(display, work, program):
         for process in reversed(processes):
             stop(process)
         log.close()
+
+
+def press(env, spoken, key_name, text):
+    """A key, then the line it makes Orca speak."""
+    spoken.set_mark()
+    key(env, key_name)
+    spoken.expect(text)
+
+
+def spoken_texts(lines):
+    """The spoken texts among lines of the speech server's log."""
+    return [line[len("SPEAK "):] for line in lines if line.startswith("SPEAK ")]
+
+
+# A figure of the sheet, and a setting of the chart, in a spoken line.
+SHEET_FIGURE = re.compile(r"\d (inches per pound|metres per kilogram)")
+CHART_SETTING = re.compile(r"\d volts|no recommendation")
+
+
+def cell_moves(env, spoken, landing, moves, after, figure):
+    """Keys through a table, each once the line of the one before is spoken.
+
+    `landing` is the (key, text) that brings the focus to the table, `moves`
+    the (key, text) pairs that move by one cell, `after` the (key, text) that
+    leaves the table or ends the walk. Orca speaks, for the landing, the
+    table and its current cell; for each move, one line: the cell it reaches,
+    holding the text given, and no other cell (`figure` finds a cell's value
+    in a line). A line spoken late for a step counts with the next one.
+    Returns the lines spoken from the landing to `after`."""
+    def check_step(name, segment, one_line):
+        figures = sum(len(figure.findall(line)) for line in segment)
+        if figures != 1:
+            raise Failed("%s spoke %d cells, not one: %s" % (name, figures, segment))
+        if one_line and len(segment) != 1:
+            raise Failed("%s spoke %d lines, not one: %s" % (name, len(segment), segment))
+
+    begun = len(spoken.lines())
+    steps = [landing] + moves + [after]
+    for number, (key_name, text) in enumerate(steps):
+        if number > 0:
+            # The step before is complete: what it made Orca speak, the cells
+            # it read.
+            check_step(steps[number - 1][0], spoken_texts(spoken.since_mark()), number > 1)
+        press(env, spoken, key_name, text)
+        if number + 1 < len(steps):
+            check_step(key_name, [spoken.find(text)[len("SPEAK "):]], True)
+    return spoken_texts(spoken.lines()[begun:])
 
 
 def check(env, spoken):
@@ -534,6 +590,104 @@ def check(env, spoken):
         if "I / M" in line or "CM / M" in line:
             raise Failed("a unit button was spoken by its caption: %s" % line)
 
+    # Back to the boxes for a choice of the chart's.
+    step("Shift+Tab back to the boxes: Steel, 1/8, CO2, .045")
+    press(env, spoken, "shift+Tab", "Close")
+    press(env, spoken, "shift+Tab", "Amps, short circuit")
+    press(env, spoken, "shift+Tab", "Electrode size")
+    press(env, spoken, "shift+Tab", "Gas Type")
+    press(env, spoken, "shift+Tab", "Material Thickness")
+    type_text(env, "1/8")
+    press(env, spoken, "Tab", "Gas Type")
+    type_text(env, "CO2")
+    press(env, spoken, "Tab", "Electrode size")
+    type_text(env, ".045")
+    spoken.expect("Short circuit: 21 to 22 volts, 160 to 170 amps, wire feed 140 to 150 inches "
+                  "per minute.")
+
+    # The chart: the current cell as the table is reached, then one cell for
+    # each move, with the header that changed; the main window's choice is
+    # said to be the current choice.
+    step("Options > Settings Chart, Down, Right, Down to 1/8, Right to .045")
+    press(env, spoken, "alt+o", "Wire Type")
+    chart_moves = [
+        ("Down", "Thickness 20 ga, short circuit 17 to 18 volts, wire feed 120 to 135 inches "
+                 "per minute"),
+        ("Right", "Electrode .035 column header short circuit 17 to 18 volts, wire feed 105 to "
+                  "115 inches per minute"),
+        ("Down", "Thickness 18 ga, short circuit"),
+        ("Down", "Thickness 16 ga, short circuit"),
+        ("Down", "Thickness 14 ga, short circuit"),
+        ("Down", "Thickness 1/8, short circuit 21 to 22 volts, wire feed 280 to 300 inches per "
+                 "minute"),
+        ("Right", "Electrode .045 column header short circuit 21 to 22 volts, wire feed 140 to "
+                  "150 inches per minute, current choice."),
+    ]
+    chart = cell_moves(env, spoken,
+                       ("c", "Thickness 22 ga, Electrode .030, short circuit 16 to 17 volts, "
+                             "wire feed 90 to 100 inches per minute"),
+                       chart_moves, ("Escape", "Electrode size"), CHART_SETTING)
+    marked = [line for line in chart if "current choice" in line]
+    if len(marked) != 1:
+        raise Failed("the current choice was said of %d cells: %s" % (len(marked), marked))
+
+    # The Deposition Rate window: its explanation read once as it opens,
+    # then its short description; on the sheet each figure with its row's
+    # material and its column's diameter as they change, its unit spelt out.
+    step("Options > Deposition Rate")
+    press(env, spoken, "alt+o", "Wire Type")
+    start = len(spoken.lines())
+    spoken.set_mark()
+    key(env, "d")
+    explanation = "The deposition rate describes"
+    description = ("How the deposition rate is worked out, and how many inches of wire make a "
+                   "pound.")
+    landing = "Mild Steel, .030 (.76 mm), 4956 inches per pound"
+    spoken.expect_in_order([explanation, description, landing])
+    press(env, spoken, "Tab", "Close")
+    opened = spoken_texts(spoken.lines()[start:])
+    explained = sum(line.count(explanation) for line in opened)
+    if explained != 1:
+        raise Failed("the explanation was read %d times: %s" % (explained, opened))
+    twice = sorted({line for line in opened if opened.count(line) > 1})
+    if twice:
+        raise Failed("spoken twice as the window opened: %s" % twice)
+    figures = sum(len(SHEET_FIGURE.findall(line)) for line in opened)
+    if figures != 1:
+        raise Failed("the window spoke %d figures of the sheet as it opened, not its current "
+                     "one: %s" % (figures, opened))
+
+    step("Shift+Tab onto the sheet, Down, Right, Down")
+    cell_moves(env, spoken, ("shift+Tab", landing), [
+        ("Down", "276.9 metres per kilogram"),
+        ("Right", ".035 (.89 mm) column header 203.9 metres per kilogram"),
+        ("Down", "Stainless (3xx Series), 3588 inches per pound"),
+    ], ("Tab", "Close"), SHEET_FIGURE)
+
+    # A mistyped electrode, and why the choice has no settings, said once
+    # the typing has settled; then a mistyped material, where the results
+    # read "n/a" already and only the reason changes.
+    step("Escape, then \".45\" typed over the electrode")
+    press(env, spoken, "Escape", "Electrode size")
+    press(env, spoken, "shift+Tab", "Gas Type")
+    press(env, spoken, "Tab", "Electrode size")
+    spoken.set_mark()
+    type_text(env, ".45")
+    electrode_reason = 'Electrode size: ".45" is not in the list. Did you mean ".045"?'
+    spoken.expect(electrode_reason)
+
+    step("Shift+Tab to the material box, then \"steel\" typed")
+    press(env, spoken, "shift+Tab", "Gas Type")
+    press(env, spoken, "shift+Tab", "Material Thickness")
+    press(env, spoken, "shift+Tab", "Material Type")
+    spoken.set_mark()
+    type_text(env, "steel")
+    material_reason = 'Material Type: "steel" is not in the list. Did you mean "Steel"?'
+    spoken.expect(material_reason)
+    reasons = [line for line in spoken_texts(spoken.lines()) if "is not in the list" in line]
+    if reasons != [electrode_reason, material_reason]:
+        raise Failed("the reasons were not said once each: %s" % reasons)
+
     step("Ctrl+W")
     key(env, "ctrl+w")
 
@@ -577,14 +731,24 @@ def once(program, root):
               "does not run beside other Orcas without one", flush=True)
         return 2
     status = 2
+    missed = []
     for number in (1, 2):
         work = os.path.join(root, "run%d" % number)
         status = attempt(program, work, namespace)
         if status != 2:
             break
         show_logs(work)
+        try:
+            with open(os.path.join(work, MISSING_LINE), encoding="utf-8") as noted:
+                missed.append(noted.read())
+        except FileNotFoundError:
+            missed.append(None)
         if number == 1:
             print("screen reader: the stack hung; starting it all again, once", flush=True)
+        elif missed[0] is not None and missed[0] == missed[1]:
+            print("screen reader: FAILED: the same line missing after both starts, a wrong "
+                  "result: %s" % missed[1], flush=True)
+            status = 1
     if status != 0:
         show_logs(work)
     print("screen reader: %s" % {0: "passed", 1: "FAILED", 2: "the stack never got going"}

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/shared/cell_table_face.h"
 #include "ui/shared/high_contrast.h"
+#include "ui/shared/leaf_interface.h"
 #include "ui/shared/legibility.h"
 
 namespace quorvane::ui {
@@ -28,42 +30,26 @@ QString headerText(const QAbstractItemModel& model, int section, Qt::Orientation
 
 // A row's or a column's header: a header cell of the table's, not one of its
 // children (those are the cells).
-class ChartHeader final : public QAccessibleInterface {
+class ChartHeader final : public LeafInterface<ChartTable> {
 public:
     ChartHeader(ChartTable* table, Qt::Orientation orientation, int section)
-        : m_table(table), m_orientation(orientation), m_section(section) {}
+        : LeafInterface(table), m_orientation(orientation), m_section(section) {}
 
     [[nodiscard]] bool isValid() const override {
-        return m_table != nullptr && m_section < count();
-    }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override {
-        return m_table != nullptr ? m_table->window()->windowHandle() : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_table.data());
-    }
-    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
-        return -1;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
-        return nullptr;
+        return owner() != nullptr && m_section < count();
     }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) {
             return {};
         }
-        return headerText(*m_table->model(), m_section, m_orientation);
+        return headerText(*owner()->model(), m_section, m_orientation);
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     [[nodiscard]] QRect rect() const override {
         if (!isValid()) {
             return {};
         }
-        const QHeaderView* header = m_orientation == Qt::Horizontal ? m_table->horizontalHeader()
-                                                                    : m_table->verticalHeader();
+        const QHeaderView* header = m_orientation == Qt::Horizontal ? owner()->horizontalHeader()
+                                                                    : owner()->verticalHeader();
         const int start = header->sectionViewportPosition(m_section);
         const int size = header->sectionSize(m_section);
         const QRect local = m_orientation == Qt::Horizontal
@@ -83,52 +69,35 @@ public:
 
 private:
     [[nodiscard]] int count() const {
-        return m_orientation == Qt::Horizontal ? m_table->columnCount() : m_table->rowCount();
+        return m_orientation == Qt::Horizontal ? owner()->columnCount() : owner()->rowCount();
     }
 
-    QPointer<ChartTable> m_table;
     Qt::Orientation m_orientation;
     int m_section;
 };
 
 // One cell of the chart.
-class ChartCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class ChartCell final : public LeafInterface<ChartTable>, public QAccessibleTableCellInterface {
 public:
     ChartCell(ChartTable* table, int row, int column)
-        : m_table(table), m_row(row), m_column(column) {}
+        : LeafInterface(table), m_row(row), m_column(column) {}
 
     [[nodiscard]] bool isValid() const override {
-        return m_table != nullptr && m_row < m_table->rowCount() &&
-               m_column < m_table->columnCount();
-    }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override {
-        return m_table != nullptr ? m_table->window()->windowHandle() : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
-        return nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_table.data());
-    }
-    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
-        return -1;
+        return owner() != nullptr && m_row < owner()->rowCount() &&
+               m_column < owner()->columnCount();
     }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) {
             return {};
         }
-        return chartCellName(*m_table, m_row, m_column);
+        return chartCellName(*owner(), m_row, m_column);
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     [[nodiscard]] QRect rect() const override {
         if (!isValid()) {
             return {};
         }
-        const QRect cell = m_table->visualRect(index());
-        return {m_table->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+        const QRect cell = owner()->visualRect(index());
+        return {owner()->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
     }
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Cell; }
     [[nodiscard]] QAccessible::State state() const override {
@@ -141,13 +110,13 @@ public:
         state.selectable = true;
         state.focusable = true;
         state.selected = isSelected();
-        const QModelIndex current = m_table->currentIndex();
-        const bool focusedTable = m_table->hasFocus() && current.isValid();
+        const QModelIndex current = owner()->currentIndex();
+        const bool focusedTable = owner()->hasFocus() && current.isValid();
         state.focused = focusedTable && current == index();
         state.active = state.focused;
         // Outside the viewport; or, while the table has the focus, beside
         // the current cell in its row (see ChartTable).
-        const bool inView = m_table->viewport()->rect().intersects(m_table->visualRect(index()));
+        const bool inView = owner()->viewport()->rect().intersects(owner()->visualRect(index()));
         const bool besideCurrent = focusedTable && current.row() == m_row && !state.focused;
         state.invisible = !inView || besideCurrent;
         state.offscreen = !inView;
@@ -161,7 +130,7 @@ public:
     }
 
     [[nodiscard]] bool isSelected() const override {
-        return isValid() && m_table->selectionModel()->isSelected(index());
+        return isValid() && owner()->selectionModel()->isSelected(index());
     }
     [[nodiscard]] QList<QAccessibleInterface*> columnHeaderCells() const override;
     [[nodiscard]] QList<QAccessibleInterface*> rowHeaderCells() const override;
@@ -172,17 +141,18 @@ public:
     [[nodiscard]] QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    [[nodiscard]] QModelIndex index() const { return m_table->model()->index(m_row, m_column); }
+    [[nodiscard]] QModelIndex index() const { return owner()->model()->index(m_row, m_column); }
 
-    QPointer<ChartTable> m_table;
     int m_row;
     int m_column;
 };
 
-// The chart as a table of its cells.
-class ChartTableFace final : public QAccessibleWidget, public QAccessibleTableInterface {
+// The chart as a table of its cells. The selection is the mark of the main
+// window's choice, which only the window sets; the cells beyond a smaller
+// chart are invalid until it grows again.
+class ChartTableFace final : public CellTableFace {
 public:
-    explicit ChartTableFace(ChartTable* table) : QAccessibleWidget(table, QAccessible::Table) {}
+    explicit ChartTableFace(ChartTable* table) : CellTableFace(table) {}
     ~ChartTableFace() override {
         for (const QHash<int, QAccessible::Id>* made :
              {&m_cells, &m_rowHeaders, &m_columnHeaders}) {
@@ -196,20 +166,6 @@ public:
     ChartTableFace(ChartTableFace&&) = delete;
     ChartTableFace& operator=(ChartTableFace&&) = delete;
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) {
-            return static_cast<QAccessibleTableInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    [[nodiscard]] int childCount() const override { return rowCount() * columnCount(); }
-    [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) {
-            return nullptr;
-        }
-        return cellAt(index / columnCount(), index % columnCount());
-    }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* cell = dynamic_cast<const ChartCell*>(child);
         if (cell == nullptr || !cell->isValid() || cell->parent() != this) {
@@ -217,19 +173,7 @@ public:
         }
         return table()->accessibleChild(cell->rowIndex(), cell->columnIndex());
     }
-    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
-        const QModelIndex index =
-            table()->indexAt(table()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* focusChild() const override {
-        const QModelIndex current = table()->currentIndex();
-        return table()->hasFocus() && current.isValid() ? cellAt(current.row(), current.column())
-                                                        : nullptr;
-    }
 
-    [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
             return nullptr;
@@ -245,16 +189,6 @@ public:
         return made(orientation == Qt::Horizontal ? m_columnHeaders : m_rowHeaders, section,
                     [&] { return new ChartHeader(table(), orientation, section); });
     }
-    [[nodiscard]] int selectedCellCount() const override {
-        return static_cast<int>(table()->selectionModel()->selectedIndexes().size());
-    }
-    [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override {
-        QList<QAccessibleInterface*> cells;
-        for (const QModelIndex& index : table()->selectionModel()->selectedIndexes()) {
-            cells << cellAt(index.row(), index.column());
-        }
-        return cells;
-    }
     [[nodiscard]] QString columnDescription(int column) const override {
         return column >= 0 && column < columnCount()
                    ? headerText(*table()->model(), column, Qt::Horizontal)
@@ -264,47 +198,8 @@ public:
         return row >= 0 && row < rowCount() ? headerText(*table()->model(), row, Qt::Vertical)
                                             : QString();
     }
-    [[nodiscard]] int selectedColumnCount() const override {
-        return static_cast<int>(selectedColumns().size());
-    }
-    [[nodiscard]] int selectedRowCount() const override {
-        return static_cast<int>(selectedRows().size());
-    }
     [[nodiscard]] int columnCount() const override { return table()->columnCount(); }
     [[nodiscard]] int rowCount() const override { return table()->rowCount(); }
-    [[nodiscard]] QList<int> selectedColumns() const override {
-        QList<int> columns;
-        for (int column = 0; column < columnCount(); ++column) {
-            if (isColumnSelected(column)) {
-                columns << column;
-            }
-        }
-        return columns;
-    }
-    [[nodiscard]] QList<int> selectedRows() const override {
-        QList<int> rows;
-        for (int row = 0; row < rowCount(); ++row) {
-            if (isRowSelected(row)) {
-                rows << row;
-            }
-        }
-        return rows;
-    }
-    [[nodiscard]] bool isColumnSelected(int column) const override {
-        return table()->selectionModel()->isColumnSelected(column);
-    }
-    [[nodiscard]] bool isRowSelected(int row) const override {
-        return table()->selectionModel()->isRowSelected(row);
-    }
-    // The selection is the mark of the main window's choice: only the window
-    // sets it.
-    bool selectRow(int /*row*/) override { return false; }
-    bool selectColumn(int /*column*/) override { return false; }
-    bool unselectRow(int /*row*/) override { return false; }
-    bool unselectColumn(int /*column*/) override { return false; }
-    // The cells read the model as it is when asked; those beyond a smaller
-    // chart are invalid until it grows again.
-    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
 private:
     // More rows or columns than any section has lists.
@@ -352,7 +247,7 @@ QAccessibleInterface* chartFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-ChartTable::ChartTable(QWidget* parent) : QTableWidget(parent) {
+ChartTable::ChartTable(QWidget* parent) : CurrentCellVoice(parent) {
     static const bool installed = [] {
         QAccessible::installFactory(chartFactory);
         return true;
@@ -394,117 +289,6 @@ void ChartTable::initViewItemOption(QStyleOptionViewItem* option) const {
                               option->palette.color(group, QPalette::HighlightedText),
                               std::max(legibleContrast, markContrast())));
     }
-}
-
-void ChartTable::focusInEvent(QFocusEvent* event) {
-    QTableWidget::focusInEvent(event);
-    // The focus came from elsewhere: both headers are news.
-    m_said = {true, true};
-    reportShowing({}, currentIndex());
-    // Said for the cell rather than the table, and after the table's own
-    // focus event, which the widget raises once this handler is done: a
-    // screen reader speaks the later of the two.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus()) {
-                reportFocusedCell();
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void ChartTable::changeEvent(QEvent* event) {
-    QTableWidget::changeEvent(event);
-    // A window that opens with the focus here: the screen reader reads the
-    // window as it is activated, then hears of the cell.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && hasFocus()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (hasFocus()) {
-                    reportFocusedCell();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void ChartTable::focusOutEvent(QFocusEvent* event) {
-    QTableWidget::focusOutEvent(event);
-    reportShowing(currentIndex(), {});
-}
-
-void ChartTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    // Not the table view's: it names the cell by a child of a table with
-    // header rows and columns, which this table's interface does not have.
-    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
-    if (current.isValid() && previous.isValid()) {
-        const bool rowChanged = current.row() != previous.row();
-        m_said = {rowChanged, rowChanged && current.column() != previous.column()};
-    } else {
-        m_said = {true, true};
-    }
-    if (hasFocus()) {
-        reportShowing(previous, current);
-        reportFocusedCell();
-    }
-}
-
-void ChartTable::reportShowing(const QModelIndex& before, const QModelIndex& after) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    const auto hidden = [this](const QModelIndex& beside, int row, int column) {
-        return beside.isValid() && beside.row() == row && beside.column() != column &&
-               row < rowCount() && column < columnCount();
-    };
-    QList<int> rows;
-    for (const QModelIndex& beside : {before, after}) {
-        if (beside.isValid() && beside.row() < rowCount() && !rows.contains(beside.row())) {
-            rows << beside.row();
-        }
-    }
-    for (const int row : std::as_const(rows)) {
-        for (int column = 0; column < columnCount(); ++column) {
-            const bool is = hidden(after, row, column);
-            if (hidden(before, row, column) == is) {
-                continue;
-            }
-            QAccessibleEvent event(this, is ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-            event.setChild(accessibleChild(row, column));
-            QAccessible::updateAccessibility(&event);
-        }
-    }
-}
-
-void ChartTable::selectionChanged(const QItemSelection& selected,
-                                  const QItemSelection& deselected) {
-    QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
-                                        deselected);
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    for (const auto& [indexes, change] :
-         {std::pair{selected.indexes(), QAccessible::SelectionAdd},
-          std::pair{deselected.indexes(), QAccessible::SelectionRemove}}) {
-        if (!indexes.isEmpty() && indexes.first().row() < rowCount() &&
-            indexes.first().column() < columnCount()) {
-            QAccessibleEvent event(this, change);
-            event.setChild(accessibleChild(indexes.first().row(), indexes.first().column()));
-            QAccessible::updateAccessibility(&event);
-        }
-    }
-}
-
-void ChartTable::reportFocusedCell() {
-    const QModelIndex current = currentIndex();
-    if (!QAccessible::isActive() || !current.isValid()) {
-        return;
-    }
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(accessibleChild(current.row(), current.column()));
-    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace quorvane::ui

@@ -127,7 +127,7 @@ Qt::ItemFlags InchesPerPoundModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-InchesPerPoundView::InchesPerPoundView(QWidget* parent) : QTableView(parent) {
+InchesPerPoundView::InchesPerPoundView(QWidget* parent) : CurrentCellVoice(parent) {
     setModel(new InchesPerPoundModel(this));
     setItemDelegate(new SheetCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -248,111 +248,8 @@ void InchesPerPoundView::copySelection() const {
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
-void InchesPerPoundView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    // Not the table view's: it names the cell by a child of a table with
-    // header rows and columns, which the sheet's interface does not have.
-    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
-    if (current.isValid() && previous.isValid()) {
-        const bool rowChanged = current.row() != previous.row();
-        m_said = {rowChanged && sheetRowHeaderChanged(previous.row(), current.row()),
-                  rowChanged && current.column() != previous.column()};
-    } else {
-        m_said = {true, true};
-    }
-    if (hasFocus()) {
-        reportShowing(previous, current);
-        reportFocusedCell();
-    }
-}
-
-void InchesPerPoundView::focusInEvent(QFocusEvent* event) {
-    QTableView::focusInEvent(event);
-    m_said = {true, true};
-    reportShowing({}, currentIndex());
-    // Said for the cell rather than the sheet, and after the sheet's own
-    // focus event, which the widget raises once this handler is done: a
-    // screen reader speaks the later of the two.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus()) {
-                reportFocusedCell();
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void InchesPerPoundView::changeEvent(QEvent* event) {
-    QTableView::changeEvent(event);
-    // A window that opens with the focus here: the screen reader reads the
-    // window as it is activated, then hears of the cell.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && hasFocus()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (hasFocus()) {
-                    reportFocusedCell();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void InchesPerPoundView::focusOutEvent(QFocusEvent* event) {
-    QTableView::focusOutEvent(event);
-    reportShowing(currentIndex(), {});
-}
-
-void InchesPerPoundView::reportFocusedCell() {
-    const QModelIndex current = currentIndex();
-    if (!QAccessible::isActive() || !current.isValid()) {
-        return;
-    }
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(sheetChildIndex(current.row(), current.column(), sheetColumnCount));
-    QAccessible::updateAccessibility(&event);
-}
-
-void InchesPerPoundView::reportShowing(const QModelIndex& before, const QModelIndex& after) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QList<int> rows;
-    for (const QModelIndex& beside : {before, after}) {
-        if (beside.isValid() && !rows.contains(beside.row())) {
-            rows << beside.row();
-        }
-    }
-    for (const int row : std::as_const(rows)) {
-        for (int column = 0; column < sheetColumnCount; ++column) {
-            const bool is = sheetCellBesideCurrent(after, row, column);
-            if (sheetCellBesideCurrent(before, row, column) == is) {
-                continue;
-            }
-            QAccessibleEvent event(this, is ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-            event.setChild(sheetChildIndex(row, column, sheetColumnCount));
-            QAccessible::updateAccessibility(&event);
-        }
-    }
-}
-
-void InchesPerPoundView::selectionChanged(const QItemSelection& selected,
-                                          const QItemSelection& deselected) {
-    QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
-                                        deselected);
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    for (const auto& [indexes, change] :
-         {std::pair{selected.indexes(), QAccessible::SelectionAdd},
-          std::pair{deselected.indexes(), QAccessible::SelectionRemove}}) {
-        if (!indexes.isEmpty()) {
-            QAccessibleEvent event(this, change);
-            event.setChild(
-                sheetChildIndex(indexes.first().row(), indexes.first().column(), sheetColumnCount));
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+bool InchesPerPoundView::rowHeaderChanged(int from, int to) const {
+    return sheetRowHeaderChanged(from, to);
 }
 
 void InchesPerPoundView::paintEvent(QPaintEvent* event) {

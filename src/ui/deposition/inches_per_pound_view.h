@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include "ui/deposition/inches_per_pound_sheet.h"
+#include "ui/shared/current_cell_voice.h"
 
 namespace quorvane::ui {
 
@@ -29,7 +30,11 @@ public:
 // cells can be selected and copied (Ctrl+C, or Copy on the context menu) as
 // tab-separated lines, and never edited. Tab leaves the view rather than
 // moving between cells.
-class InchesPerPoundView final : public QTableView {
+//
+// A screen reader hears its cells one at a time (see CurrentCellVoice); the
+// current cell says the material's name where the material changed, as the
+// cells of sheet_accessibility.h read it.
+class InchesPerPoundView final : public CurrentCellVoice<QTableView> {
     Q_OBJECT
 
 public:
@@ -43,38 +48,14 @@ public:
     // of a row separated by tabs.
     void copySelection() const;
 
-    // Which headers the current cell says before its own text, to a screen
-    // reader that reads a whole row when the cursor changes rows and then
-    // says no header (see sheet_accessibility.h): the material's where it
-    // changed, and the diameter's as well where that changed too or where
-    // the focus has just come to the sheet.
-    struct SaidHeaders {
-        bool row = false;
-        bool column = false;
-    };
-    [[nodiscard]] SaidHeaders saidHeaders() const { return m_said; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The current cell and the selection as assistive technology hears of
-    // them: the cell of the sheet's own table interface.
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void selectionChanged(const QItemSelection& selected,
-                          const QItemSelection& deselected) override;
+    [[nodiscard]] bool rowHeaderChanged(int from, int to) const override;
 
 private:
     void layOutCells();
-    void reportFocusedCell();
-    // Tells assistive technology which cells stopped or started showing when
-    // the cell beside which the rest of its row is hidden changed from
-    // `before` to `after` (an invalid index: none).
-    void reportShowing(const QModelIndex& before, const QModelIndex& after);
 
     int m_padding = 0;
-    SaidHeaders m_said{true, true};
 };
 
 }  // namespace quorvane::ui

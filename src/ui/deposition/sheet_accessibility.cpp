@@ -12,6 +12,8 @@
 
 #include "ui/deposition/inches_per_pound_sheet.h"
 #include "ui/deposition/inches_per_pound_view.h"
+#include "ui/shared/cell_table_face.h"
+#include "ui/shared/leaf_interface.h"
 #include "ui/shared/qt_text.h"
 
 namespace quorvane::ui {
@@ -64,37 +66,23 @@ QAccessible::Role roleOf(int row, int column) {
 class SheetTable;
 
 // One cell of the sheet.
-class SheetCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class SheetCell final : public LeafInterface<InchesPerPoundView>,
+                        public QAccessibleTableCellInterface {
 public:
     SheetCell(InchesPerPoundView* view, int row, int column)
-        : m_view(view), m_row(row), m_column(column) {}
+        : LeafInterface(view), m_row(row), m_column(column) {}
 
-    [[nodiscard]] bool isValid() const override { return m_view != nullptr; }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override {
-        return m_view != nullptr ? m_view->window()->windowHandle() : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
-        return nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_view.data());
-    }
-    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
-        return -1;
-    }
+    [[nodiscard]] bool isValid() const override { return owner() != nullptr; }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) {
             return {};
         }
         QString name = sheetCellName(m_row, m_column);
-        if (m_view == nullptr || !isFigureCell(m_row, m_column) || !m_view->hasFocus() ||
-            m_view->currentIndex() != index()) {
+        if (owner() == nullptr || !isFigureCell(m_row, m_column) || !owner()->hasFocus() ||
+            owner()->currentIndex() != index()) {
             return name;
         }
-        const InchesPerPoundView::SaidHeaders said = m_view->saidHeaders();
+        const InchesPerPoundView::SaidHeaders said = owner()->saidHeaders();
         QStringList parts;
         if (said.row) {
             parts << materialName(m_row);
@@ -105,13 +93,12 @@ public:
         parts << name;
         return parts.join(QStringLiteral(", "));
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     [[nodiscard]] QRect rect() const override {
-        if (m_view == nullptr) {
+        if (owner() == nullptr) {
             return {};
         }
-        const QRect cell = m_view->visualRect(index());
-        return {m_view->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+        const QRect cell = owner()->visualRect(index());
+        return {owner()->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
     }
     [[nodiscard]] QAccessible::Role role() const override { return roleOf(m_row, m_column); }
     [[nodiscard]] QAccessible::State state() const override {
@@ -119,16 +106,16 @@ public:
         state.readOnly = true;
         state.selectable = true;
         state.focusable = true;
-        if (m_view == nullptr) {
+        if (owner() == nullptr) {
             state.invalid = true;
             return state;
         }
         state.selected = isSelected();
-        state.focused = m_view->hasFocus() && m_view->currentIndex() == index();
+        state.focused = owner()->hasFocus() && owner()->currentIndex() == index();
         state.active = state.focused;
         // Beside the current cell of the focused sheet (see sheetCellName).
         state.invisible =
-            m_view->hasFocus() && sheetCellBesideCurrent(m_view->currentIndex(), m_row, m_column);
+            owner()->hasFocus() && sheetCellBesideCurrent(owner()->currentIndex(), m_row, m_column);
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -139,30 +126,30 @@ public:
     }
 
     [[nodiscard]] bool isSelected() const override {
-        return m_view != nullptr && m_view->selectionModel()->isSelected(index());
+        return owner() != nullptr && owner()->selectionModel()->isSelected(index());
     }
     [[nodiscard]] QList<QAccessibleInterface*> columnHeaderCells() const override;
     [[nodiscard]] QList<QAccessibleInterface*> rowHeaderCells() const override;
     [[nodiscard]] int columnIndex() const override { return m_column; }
     [[nodiscard]] int rowIndex() const override { return m_row; }
     [[nodiscard]] int columnExtent() const override {
-        return m_view != nullptr ? m_view->columnSpan(m_row, m_column) : 1;
+        return owner() != nullptr ? owner()->columnSpan(m_row, m_column) : 1;
     }
     [[nodiscard]] int rowExtent() const override { return 1; }
     [[nodiscard]] QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    [[nodiscard]] QModelIndex index() const { return m_view->model()->index(m_row, m_column); }
+    [[nodiscard]] QModelIndex index() const { return owner()->model()->index(m_row, m_column); }
 
-    QPointer<InchesPerPoundView> m_view;
     int m_row;
     int m_column;
 };
 
-// The sheet as a table of its cells.
-class SheetTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+// The sheet as a table of its cells. The selection is the reader's own,
+// made with the keys or the mouse; the sheet never changes.
+class SheetTable final : public CellTableFace {
 public:
-    explicit SheetTable(InchesPerPoundView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+    explicit SheetTable(InchesPerPoundView* view) : CellTableFace(view) {}
     ~SheetTable() override {
         for (const QAccessible::Id id : std::as_const(m_cells)) {
             QAccessible::deleteAccessibleInterface(id);
@@ -173,20 +160,6 @@ public:
     SheetTable(SheetTable&&) = delete;
     SheetTable& operator=(SheetTable&&) = delete;
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) {
-            return static_cast<QAccessibleTableInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    [[nodiscard]] int childCount() const override { return sheetRowCount * sheetColumnCount; }
-    [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) {
-            return nullptr;
-        }
-        return cellAt(index / sheetColumnCount, index % sheetColumnCount);
-    }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         if (child == nullptr) {
             return -1;
@@ -197,18 +170,7 @@ public:
         }
         return sheetChildIndex(cell->rowIndex(), cell->columnIndex(), sheetColumnCount);
     }
-    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
-        const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* focusChild() const override {
-        const QModelIndex current = view()->currentIndex();
-        return view()->hasFocus() && current.isValid() ? cellAt(current.row(), current.column())
-                                                       : nullptr;
-    }
 
-    [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= sheetRowCount || column < 0 || column >= sheetColumnCount) {
             return nullptr;
@@ -221,16 +183,6 @@ public:
         m_cells.insert(key, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
-    [[nodiscard]] int selectedCellCount() const override {
-        return static_cast<int>(view()->selectionModel()->selectedIndexes().size());
-    }
-    [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override {
-        QList<QAccessibleInterface*> cells;
-        for (const QModelIndex& index : view()->selectionModel()->selectedIndexes()) {
-            cells << cellAt(index.row(), index.column());
-        }
-        return cells;
-    }
     [[nodiscard]] QString columnDescription(int column) const override {
         return column >= 0 && column < sheetColumnCount ? sheetCellName(diameterRow, column)
                                                         : QString();
@@ -238,45 +190,8 @@ public:
     [[nodiscard]] QString rowDescription(int row) const override {
         return row >= firstFigureRow && row < sheetRowCount ? materialName(row) : QString();
     }
-    [[nodiscard]] int selectedColumnCount() const override {
-        return static_cast<int>(selectedColumns().size());
-    }
-    [[nodiscard]] int selectedRowCount() const override {
-        return static_cast<int>(selectedRows().size());
-    }
     [[nodiscard]] int columnCount() const override { return sheetColumnCount; }
     [[nodiscard]] int rowCount() const override { return sheetRowCount; }
-    [[nodiscard]] QList<int> selectedColumns() const override {
-        QList<int> columns;
-        for (int column = 0; column < sheetColumnCount; ++column) {
-            if (isColumnSelected(column)) {
-                columns << column;
-            }
-        }
-        return columns;
-    }
-    [[nodiscard]] QList<int> selectedRows() const override {
-        QList<int> rows;
-        for (int row = 0; row < sheetRowCount; ++row) {
-            if (isRowSelected(row)) {
-                rows << row;
-            }
-        }
-        return rows;
-    }
-    [[nodiscard]] bool isColumnSelected(int column) const override {
-        return view()->selectionModel()->isColumnSelected(column);
-    }
-    [[nodiscard]] bool isRowSelected(int row) const override {
-        return view()->selectionModel()->isRowSelected(row);
-    }
-    // The selection is the reader's own, made with the keys or the mouse.
-    bool selectRow(int /*row*/) override { return false; }
-    bool selectColumn(int /*column*/) override { return false; }
-    bool unselectRow(int /*row*/) override { return false; }
-    bool unselectColumn(int /*column*/) override { return false; }
-    // The sheet never changes.
-    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
 private:
     [[nodiscard]] InchesPerPoundView* view() const {

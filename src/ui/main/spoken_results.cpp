@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <utility>
 
+#include "ui/shared/leaf_interface.h"
+
 namespace quorvane::ui {
 
 namespace {
@@ -32,49 +34,33 @@ QWidget* makeContainer(QWidget& parent, const char* objectName, QAccessible::Rol
 }
 
 // One entry of the results group: a list item with no widget of its own.
-class ResultEntryInterface final : public QAccessibleInterface {
+class ResultEntryInterface final : public LeafInterface<ResultsGroup> {
 public:
-    ResultEntryInterface(ResultsGroup& group, int entry) : m_group(&group), m_entry(entry) {}
+    ResultEntryInterface(ResultsGroup& group, int entry) : LeafInterface(&group), m_entry(entry) {}
 
-    [[nodiscard]] bool isValid() const override { return !m_group.isNull(); }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override {
-        return isValid() ? m_group->window()->windowHandle() : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_group.data());
-    }
-    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
-        return -1;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
-        return nullptr;
-    }
+    [[nodiscard]] bool isValid() const override { return owner() != nullptr; }
     [[nodiscard]] QString text(QAccessible::Text which) const override {
         if (!isValid()) {
             return {};
         }
         switch (which) {
             case QAccessible::Name:
-                return m_group->entryName(m_entry);
+                return owner()->entryName(m_entry);
             case QAccessible::Description:
-                return m_group->entryDescription(m_entry);
+                return owner()->entryDescription(m_entry);
             default:
                 return {};
         }
     }
-    void setText(QAccessible::Text /*which*/, const QString& /*text*/) override {}
     // Only the focused entry has a place on the screen: each entry lies over
     // its output label, and a reviewer of the screen would read every result
     // twice, the label's figure and the entry's words.
     [[nodiscard]] QRect rect() const override {
-        if (!isValid() || !m_group->hasFocus() || m_group->currentEntry() != m_entry) {
+        if (!isValid() || !owner()->hasFocus() || owner()->currentEntry() != m_entry) {
             return {};
         }
-        const QRect local = m_group->entryRect(m_entry);
-        return {m_group->mapToGlobal(local.topLeft()), local.size()};
+        const QRect local = owner()->entryRect(m_entry);
+        return {owner()->mapToGlobal(local.topLeft()), local.size()};
     }
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::ListItem; }
     [[nodiscard]] QAccessible::State state() const override {
@@ -86,15 +72,14 @@ public:
         state.focusable = true;
         state.selectable = true;
         state.readOnly = true;
-        const bool current = m_group->currentEntry() == m_entry;
+        const bool current = owner()->currentEntry() == m_entry;
         state.selected = current;
-        state.focused = current && m_group->hasFocus();
-        state.invisible = !m_group->isVisible();
+        state.focused = current && owner()->hasFocus();
+        state.invisible = !owner()->isVisible();
         return state;
     }
 
 private:
-    QPointer<ResultsGroup> m_group;
     int m_entry;
 };
 

@@ -180,6 +180,21 @@
     </message>
 </context>
 <context>
+    <name>File name</name>
+    <message>
+        <source>Flux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart {choice}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{box} not chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InchesPerPoundSheet</name>
     <message>
         <source>Wire Diameter</source>
@@ -253,6 +268,33 @@
     <name>Metric</name>
     <message>
         <source>{size} and up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Polarity</name>
+    <message>
+        <source>Polarity: {polarity}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{polarity}. Or: {other}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarity: {polarity}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCEP (electrode positive)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCEN (electrode negative) for most self-shielded wire; check the wire&apos;s label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCEP (electrode positive) for most gas-shielded wire; check the wire&apos;s label</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -99,6 +99,18 @@ inline constexpr Phrase startingPointNote = QUORVANE_PHRASE(
 inline constexpr Phrase noRecommendationLine =
     QUORVANE_PHRASE("Printed page", "The choice on screen has no recommendation.");
 
+// ---- The polarity to set (the polarities themselves are the sections' data).
+inline constexpr Phrase polarityLine = QUORVANE_PHRASE("Polarity", "Polarity: {polarity}");
+// Two polarities that the choice could still come to.
+inline constexpr Phrase polarityOr = QUORVANE_PHRASE("Polarity", "{polarity}. Or: {other}");
+inline constexpr Phrase polaritySentence = QUORVANE_PHRASE("Polarity", "Polarity: {polarity}.");
+
+// ---- The suggested names of printed files.
+inline constexpr Phrase fileNameFlux = QUORVANE_PHRASE("File name", "Flux");
+inline constexpr Phrase fileNameChart = QUORVANE_PHRASE("File name", "Chart {choice}");
+// A box still at "Please Specify": "gas not chosen".
+inline constexpr Phrase fileNameNotChosen = QUORVANE_PHRASE("File name", "{box} not chosen");
+
 // ---- The settings chart.
 inline constexpr Phrase chartLegend = QUORVANE_PHRASE(
     "Settings chart",

@@ -1,12 +1,14 @@
 #include "printed_page.h"
 
 #include "phrases.h"
+#include "polarity.h"
 #include "settings_card.h"
 
 namespace quorvane {
 
 PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
-                         std::string_view program, std::string_view date, std::string_view reason) {
+                         std::string_view program, std::string_view date, std::string_view reason,
+                         std::string_view polarity) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     PrintedPage page;
     page.heading = {render(phrases::settingsPageTitle, {{"program", program}}), std::string(date),
@@ -19,6 +21,9 @@ PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
         if (!reason.empty()) {
             page.notes.emplace_back(reason);
         }
+    }
+    if (!polarity.empty()) {
+        page.notes.push_back(polarityLine(polarity));
     }
     page.notes.push_back(translated(phrases::startingPointNote));
     return page;
@@ -44,7 +49,11 @@ PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std:
         }
         page.table.push_back(std::move(cells));
     }
-    page.notes = {translated(phrases::chartLegend), translated(phrases::startingPointNote)};
+    page.notes = {translated(phrases::chartLegend)};
+    if (!chart.polarity.empty()) {
+        page.notes.push_back(polarityLine(chart.polarity));
+    }
+    page.notes.push_back(translated(phrases::startingPointNote));
     return page;
 }
 

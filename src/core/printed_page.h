@@ -30,13 +30,15 @@ struct PrintedPage {
 // `program` ("Quorvane 1.2.0") and `date` ("2026-12-22") head the page, then
 // the choice line; the table is the card's; the travel speed line has an
 // empty spray cell. A choice without a recommendation says so in the notes,
-// followed by `reason`, why not (see noRecommendationReason), if not empty.
+// followed by `reason`, why not (see noRecommendationReason), if not empty;
+// then the `polarity` (see polarityText), if not empty.
 [[nodiscard]] PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
                                        std::string_view program, std::string_view date,
-                                       std::string_view reason = {});
+                                       std::string_view reason = {},
+                                       std::string_view polarity = {});
 
 // The chart, its section and gas and the date in the heading, a row of
-// electrodes over one row a thickness, and the legend.
+// electrodes over one row a thickness, the legend and the polarity.
 [[nodiscard]] PrintedPage chartPage(const SettingsChart& chart, std::string_view program,
                                     std::string_view date);
 

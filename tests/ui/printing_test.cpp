@@ -122,6 +122,7 @@ private slots:
         QVERIFY2(has({"2031-05-06"}), qPrintable(all));
         const std::string card =
             quorvane::settingsCard(form->port(), form->lookup().state().WireType);
+        QVERIFY2(has({QStringLiteral("Polarity: DCEP (electrode positive)")}), qPrintable(all));
         for (const QString& line : QString::fromStdString(card).split('\n', Qt::SkipEmptyParts)) {
             // The choice line whole; the table's lines cell by cell.
             const QStringList cells = line.contains(", ") ? QStringList{line} : cellsOf(line);
@@ -288,6 +289,27 @@ private slots:
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->windowModality(), Qt::WindowModal);
         box->accept();
+    }
+
+    // The dialog is offered a PDF file named from the choice, in the desk's
+    // documents folder, and a document of the same name; the chart's names
+    // its section and gas.
+    void theDialogSuggestsAFileNamedFromTheChoice() {
+        ScopedPrintDesk desk;
+        desk->answer = TestPrintDesk::Answer::Cancel;
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, Choice{1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"});
+        quorvane::ui::test::action(*form, "mnuprint")->trigger();
+        QCOMPARE(desk->offeredFile,
+                 QStringLiteral("/nonexistent/Documents/Steel 1-8 AR 98 CO2 2 .035.pdf"));
+        QCOMPARE(desk->offeredDocName, QStringLiteral("Steel 1-8 AR 98 CO2 2 .035.pdf"));
+
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
+        chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
+        QCOMPARE(desk->offeredFile,
+                 QStringLiteral("/nonexistent/Documents/Chart Steel AR 98 CO2 2.pdf"));
+        QCOMPARE(desk->asked, 2);
     }
 
     void refusingPrinter() {

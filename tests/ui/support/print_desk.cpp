@@ -29,6 +29,8 @@ void TestPrintDesk::askToPrint(QPrinter& printer, QWidget* /*parent*/,
                                std::function<void(bool)> chosen) {
     ++asked;
     offeredOrientation = printer.pageLayout().orientation();
+    offeredFile = printer.outputFileName();
+    offeredDocName = printer.docName();
     switch (answer) {
         case Answer::Cancel:
             chosen(false);
@@ -39,6 +41,9 @@ void TestPrintDesk::askToPrint(QPrinter& printer, QWidget* /*parent*/,
             chosen(true);
             return;
         case Answer::RefusingPrinter:
+            // As the dialog does when a printer is picked over the file it
+            // suggested.
+            printer.setOutputFileName(QString());
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setPrinterName(printerName);
             chosen(true);

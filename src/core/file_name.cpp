@@ -22,7 +22,24 @@ std::string boxPart(std::string_view text, Phrase boxWord) {
 
 bool unsafe(char c) {
     constexpr std::string_view left = "\\:*?\"<>|%";
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || left.find(c) != std::string_view::npos;
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f ||
+           left.find(c) != std::string_view::npos;
+}
+
+// Cuts the name so that it fits with its extension, never inside a character
+// of several bytes, and with no blank or dot left at its end.
+void cutToFit(std::string& name) {
+    if (name.size() + extension.size() <= longestName) {
+        return;
+    }
+    std::size_t cut = longestName - extension.size();
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    name.resize(cut);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) {
+        name.pop_back();
+    }
 }
 
 }  // namespace
@@ -56,17 +73,7 @@ std::string safeFileName(std::string_view text) {
     if (name.empty()) {
         name = "Quorvane";
     }
-    if (name.size() + extension.size() > longestName) {
-        std::size_t cut = longestName - extension.size();
-        // Never inside a character of several bytes.
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0U) == 0x80U) {
-            --cut;
-        }
-        name.resize(cut);
-        while (!name.empty() && (name.back() == ' ' || name.back() == '.')) {
-            name.pop_back();
-        }
-    }
+    cutToFit(name);
     return name.append(extension);
 }
 
@@ -75,9 +82,9 @@ std::string settingsFileName(const MainWindowPort& window, std::int16_t wireType
     std::string choice = wireType == fluxCoredWire
                              ? translated(phrases::fileNameFlux)
                              : boxPart(box(Box::Material), phrases::materialWord);
-    for (const auto& [b, word] : {std::pair{Box::Thickness, phrases::thicknessWord},
-                                  std::pair{Box::Gas, phrases::gasWord},
-                                  std::pair{Box::Electrode, phrases::electrodeWord}}) {
+    for (const auto& [b, word] :
+         {std::pair{Box::Thickness, phrases::thicknessWord}, std::pair{Box::Gas, phrases::gasWord},
+          std::pair{Box::Electrode, phrases::electrodeWord}}) {
         choice.append(" ").append(boxPart(box(b), word));
     }
     return safeFileName(choice);

@@ -85,10 +85,10 @@ TEST(FileName, StaysWithinAHundredCharactersAndWholeCharacters) {
 
 TEST(FileName, NamesTheChartsSectionAndGas) {
     const ParameterTable& table = parameterTable();
-    EXPECT_EQ(chartFileName(settingsChart(selectedSection(table, solidWire, "Steel"),
-                                          "AR 98% / CO2 2%"),
-                            "Steel"),
-              "Chart Steel AR 98 CO2 2.pdf");
+    EXPECT_EQ(
+        chartFileName(settingsChart(selectedSection(table, solidWire, "Steel"), "AR 98% / CO2 2%"),
+                      "Steel"),
+        "Chart Steel AR 98 CO2 2.pdf");
     EXPECT_EQ(chartFileName(settingsChart(selectedSection(table, solidWire, "Aluminum"), "ARGON"),
                             "Aluminum"),
               "Chart Aluminum.pdf");

@@ -7,9 +7,9 @@
 
 #include "core/memory_window.h"
 #include "core/printed_page.h"
+#include "core/section_choice.h"
 #include "core/settings_card.h"
 #include "core/settings_chart.h"
-#include "core/section_choice.h"
 #include "tables/sections.h"
 
 namespace quorvane {
@@ -88,11 +88,12 @@ TEST(Polarity, StandsOnTheCardThePageAndTheChart) {
     const std::string line = std::string("Polarity: ") + selfShielded;
     EXPECT_NE(settingsCard(window, fluxCoredWire, {}, polarity).find(line + "\n"),
               std::string::npos);
-    const PrintedPage page = settingsPage(window, fluxCoredWire, "Quorvane", "2026-12-25", {},
-                                          polarity);
+    const PrintedPage page =
+        settingsPage(window, fluxCoredWire, "Quorvane", "2026-12-25", {}, polarity);
     EXPECT_NE(std::find(page.notes.begin(), page.notes.end(), line), page.notes.end());
 
-    const SettingsChart chart = settingsChart(selectedSection(parameterTable(), fluxCoredWire, ""), "CO2");
+    const SettingsChart chart =
+        settingsChart(selectedSection(parameterTable(), fluxCoredWire, ""), "CO2");
     EXPECT_EQ(chart.polarity, gasShielded);
     const PrintedPage chartSheet = chartPage(chart, "Quorvane", "2026-12-25");
     EXPECT_NE(std::find(chartSheet.notes.begin(), chartSheet.notes.end(),

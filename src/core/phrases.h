@@ -96,6 +96,15 @@ inline constexpr Phrase startingPointNote = QUORVANE_PHRASE(
     "Printed page",
     "Note: these settings are a starting point. Try them on scrap of the same metal and adjust "
     "them to the machine and the work.");
+// The weld record's lines, left blank to fill in by hand.
+inline constexpr Phrase recordJob = QUORVANE_PHRASE("Printed page", "Job");
+inline constexpr Phrase recordWelder = QUORVANE_PHRASE("Printed page", "Welder");
+inline constexpr Phrase recordMachine = QUORVANE_PHRASE("Printed page", "Machine");
+inline constexpr Phrase recordWireClassification =
+    QUORVANE_PHRASE("Printed page", "Wire classification");
+inline constexpr Phrase recordGasFlow = QUORVANE_PHRASE("Printed page", "Gas flow");
+inline constexpr Phrase recordNotes = QUORVANE_PHRASE("Printed page", "Notes");
+inline constexpr Phrase recordDateChecked = QUORVANE_PHRASE("Printed page", "Date checked");
 inline constexpr Phrase noRecommendationLine =
     QUORVANE_PHRASE("Printed page", "The choice on screen has no recommendation.");
 

@@ -11,8 +11,8 @@ PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
                          std::string_view polarity) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     PrintedPage page;
-    page.heading = {render(phrases::settingsPageTitle, {{"program", program}}), std::string(date),
-                    sheet.choiceLine};
+    page.heading = {sheet.choiceLine, render(phrases::settingsPageTitle, {{"program", program}}),
+                    std::string(date)};
     for (const SettingsLine& line : sheet.lines) {
         page.table.push_back({line.label, line.shortCircuit, line.spray.value_or("")});
     }
@@ -26,6 +26,13 @@ PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
         page.notes.push_back(polarityLine(polarity));
     }
     page.notes.push_back(translated(phrases::startingPointNote));
+    // Volts, amps and the wire feed speed in both units.
+    page.largeRows = 4;
+    for (const Phrase label : {phrases::recordJob, phrases::recordWelder, phrases::recordMachine,
+                               phrases::recordWireClassification, phrases::recordGasFlow,
+                               phrases::recordNotes, phrases::recordDateChecked}) {
+        page.record.push_back(translated(label));
+    }
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -138,6 +139,28 @@ private slots:
             QVERIFY2(has({rate}), name);
         }
         QVERIFY2(has({"Note: these settings are a starting point."}), qPrintable(all));
+        // The choice heads the page; volts, amps and wire feed are read from
+        // a metre away: at least 20 points high.
+        QVERIFY2(pdf.lines.join('\n').trimmed().startsWith(
+                     QString::fromStdString(card.substr(0, card.find('\n')))),
+                 qPrintable(all));
+        const QList<quorvane::ui::test::PdfWord> words = quorvane::ui::test::pdfWords(desk->file);
+        for (const quorvane::OutputField field :
+             {quorvane::OutputField::VoltsSC, quorvane::OutputField::AmpsSP,
+              quorvane::OutputField::WireFeedSC}) {
+            const QString figure =
+                QString::fromUtf8(form->port().outputText(field).data()).section(' ', 0, 0);
+            const auto found = std::find_if(words.begin(), words.end(),
+                                            [&figure](const auto& w) { return w.text == figure; });
+            QVERIFY2(found != words.end(), qPrintable(figure));
+            QVERIFY2(found->height >= 20.0,
+                     qPrintable(figure + " " + QString::number(found->height)));
+        }
+        // A weld record to fill in by hand.
+        for (const char* record : {"Job", "Welder", "Machine", "Wire classification", "Gas flow",
+                                   "Notes", "Date checked"}) {
+            QVERIFY2(has({QString::fromLatin1(record)}), record);
+        }
         QCOMPARE(has({QString::fromLatin1(quorvane::phrases::noRecommendationLine.text.data())}),
                  !recommended);
         // And why, as the message line says it.

@@ -78,6 +78,20 @@ PdfContent readPdf(const QString& path) {
     return content;
 }
 
+QList<PdfWord> pdfWords(const QString& path) {
+    QList<PdfWord> words;
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="[-\d.]+" yMin="([-\d.]+)" xMax="[-\d.]+" yMax="([-\d.]+)">([^<]*)</word>)re"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        words.push_back(
+            {match.captured(3), match.captured(2).toDouble() - match.captured(1).toDouble()});
+    }
+    return words;
+}
+
 bool hasLineWith(const QStringList& lines, const QStringList& texts) {
     for (const QString& line : lines) {
         qsizetype at = 0;

@@ -70,6 +70,14 @@ struct PdfContent {
 };
 [[nodiscard]] PdfContent readPdf(const QString& path);
 
+// One word of a PDF file with its height in points, as pdftotext -bbox
+// gives it.
+struct PdfWord {
+    QString text;
+    double height = 0;
+};
+[[nodiscard]] QList<PdfWord> pdfWords(const QString& path);
+
 // Whether some line holds the texts in this order, apart from each other.
 [[nodiscard]] bool hasLineWith(const QStringList& lines, const QStringList& texts);
 

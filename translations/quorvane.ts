@@ -551,6 +551,10 @@
         <source>{said}; {next}</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::AboutWindow</name>

@@ -125,6 +125,12 @@ inline constexpr Phrase chartLegend = QUORVANE_PHRASE(
     "Settings chart",
     "Each line: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. "
     "Amps and travel speed are in the main window.");
+// The legend on paper, which has no window beside it.
+inline constexpr Phrase chartPaperLegend = QUORVANE_PHRASE(
+    "Settings chart",
+    "Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, "
+    "travel speed and deposition rates are on the settings page that Quorvane prints for one "
+    "choice (File, Print).");
 inline constexpr Phrase chartAnyGas = QUORVANE_PHRASE("Settings chart", "{section}, any gas");
 inline constexpr Phrase chartGas = QUORVANE_PHRASE("Settings chart", "{section}, gas {gas}");
 inline constexpr Phrase chartShortCircuitLine =

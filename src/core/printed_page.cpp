@@ -56,7 +56,7 @@ PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std:
         }
         page.table.push_back(std::move(cells));
     }
-    page.notes = {translated(phrases::chartLegend)};
+    page.notes = {translated(phrases::chartPaperLegend)};
     if (!chart.polarity.empty()) {
         page.notes.push_back(polarityLine(chart.polarity));
     }

@@ -14,7 +14,8 @@ namespace quorvane {
 // printed page of settings carries (phrases::startingPointNote), the line a
 // page of settings carries when the choice has none
 // (phrases::noRecommendationLine) and the chart's legend
-// (phrases::chartLegend) are phrases of src/core/phrases.h.
+// (phrases::chartLegend in the window, phrases::chartPaperLegend on paper)
+// are phrases of src/core/phrases.h.
 
 // A page to print: lines above a table, the table, lines below it.
 struct PrintedPage {

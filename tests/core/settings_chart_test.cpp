@@ -262,7 +262,12 @@ TEST(PrintedPage, ChartIsAHeaderRowOfElectrodesOverARowAThickness) {
     EXPECT_EQ(page.table[0], Lines({"Thickness", ".035", ".052", ".063"}));
     EXPECT_EQ(page.table[1],
               Lines({"1/8", "Spray 21 - 22 / 350 - 400", "Spray 22 - 23 / 240 - 270", "n/a"}));
-    EXPECT_EQ(page.notes.front(), phrases::chartLegend.text);
+    // On paper the legend says where the other settings are, never in a
+    // window.
+    EXPECT_EQ(page.notes.front(), phrases::chartPaperLegend.text);
+    for (const std::string& note : page.notes) {
+        EXPECT_EQ(note.find("window"), std::string::npos) << note;
+    }
 }
 
 }  // namespace

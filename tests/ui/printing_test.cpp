@@ -409,7 +409,9 @@ private slots:
                          qPrintable(second.join(" | ") + "\n" + all));
             }
         }
-        QVERIFY2(has({"Each line: volts / wire feed speed"}), qPrintable(all));
+        QVERIFY2(has({"Each cell: volts / wire feed speed"}), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("main window")), qPrintable(all));
+        QVERIFY2(has({"Polarity: "}), qPrintable(all));
     }
 
     // The chart, wider than high, goes across the sheet of either size.

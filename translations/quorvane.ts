@@ -180,6 +180,21 @@
     </message>
 </context>
 <context>
+    <name>File name</name>
+    <message>
+        <source>Flux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart {choice}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{box} not chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InchesPerPoundSheet</name>
     <message>
         <source>Wire Diameter</source>
@@ -257,6 +272,33 @@
     </message>
 </context>
 <context>
+    <name>Polarity</name>
+    <message>
+        <source>Polarity: {polarity}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{polarity}. Or: {other}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarity: {polarity}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCEP (electrode positive)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCEN (electrode negative) for most self-shielded wire; check the wire&apos;s label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCEP (electrode positive) for most gas-shielded wire; check the wire&apos;s label</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Printed page</name>
     <message>
         <source>{program}, settings</source>
@@ -276,6 +318,34 @@
     </message>
     <message>
         <source>The choice on screen has no recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wire classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date checked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -479,6 +549,10 @@
     </message>
     <message>
         <source>{said}; {next}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

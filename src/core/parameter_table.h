@@ -174,6 +174,12 @@ struct AlternativeText {
     std::string_view text;
 };
 
+// The polarity to set for one gas of a section.
+struct GasPolarity {
+    std::string_view gas;
+    Phrase polarity;
+};
+
 // The tick that looks a section up.
 enum class Tick : std::uint8_t { Timer1, Timer2 };
 
@@ -202,6 +208,10 @@ struct Section {
     std::span<const ParameterRow> rows{};
     // Gas texts taken as the offered text they stand for.
     std::span<const AlternativeText> gasAlternatives{};
+    // The polarity to set: by offered gas where gasPolarities lists any,
+    // otherwise `polarity` for every gas.
+    Phrase polarity{};
+    std::span<const GasPolarity> gasPolarities{};
     // The list-population flag of the section: listsInstalled while the
     // installed lists are its own.
     std::int16_t LookupState::*flag = nullptr;

@@ -96,14 +96,41 @@ inline constexpr Phrase startingPointNote = QUORVANE_PHRASE(
     "Printed page",
     "Note: these settings are a starting point. Try them on scrap of the same metal and adjust "
     "them to the machine and the work.");
+// The weld record's lines, left blank to fill in by hand.
+inline constexpr Phrase recordJob = QUORVANE_PHRASE("Printed page", "Job");
+inline constexpr Phrase recordWelder = QUORVANE_PHRASE("Printed page", "Welder");
+inline constexpr Phrase recordMachine = QUORVANE_PHRASE("Printed page", "Machine");
+inline constexpr Phrase recordWireClassification =
+    QUORVANE_PHRASE("Printed page", "Wire classification");
+inline constexpr Phrase recordGasFlow = QUORVANE_PHRASE("Printed page", "Gas flow");
+inline constexpr Phrase recordNotes = QUORVANE_PHRASE("Printed page", "Notes");
+inline constexpr Phrase recordDateChecked = QUORVANE_PHRASE("Printed page", "Date checked");
 inline constexpr Phrase noRecommendationLine =
     QUORVANE_PHRASE("Printed page", "The choice on screen has no recommendation.");
+
+// ---- The polarity to set (the polarities themselves are the sections' data).
+inline constexpr Phrase polarityLine = QUORVANE_PHRASE("Polarity", "Polarity: {polarity}");
+// Two polarities that the choice could still come to.
+inline constexpr Phrase polarityOr = QUORVANE_PHRASE("Polarity", "{polarity}. Or: {other}");
+inline constexpr Phrase polaritySentence = QUORVANE_PHRASE("Polarity", "Polarity: {polarity}.");
+
+// ---- The suggested names of printed files.
+inline constexpr Phrase fileNameFlux = QUORVANE_PHRASE("File name", "Flux");
+inline constexpr Phrase fileNameChart = QUORVANE_PHRASE("File name", "Chart {choice}");
+// A box still at "Please Specify": "gas not chosen".
+inline constexpr Phrase fileNameNotChosen = QUORVANE_PHRASE("File name", "{box} not chosen");
 
 // ---- The settings chart.
 inline constexpr Phrase chartLegend = QUORVANE_PHRASE(
     "Settings chart",
     "Each line: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. "
     "Amps and travel speed are in the main window.");
+// The legend on paper, which has no window beside it.
+inline constexpr Phrase chartPaperLegend = QUORVANE_PHRASE(
+    "Settings chart",
+    "Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, "
+    "travel speed and deposition rates are on the settings page that Quorvane prints for one "
+    "choice (File, Print).");
 inline constexpr Phrase chartAnyGas = QUORVANE_PHRASE("Settings chart", "{section}, any gas");
 inline constexpr Phrase chartGas = QUORVANE_PHRASE("Settings chart", "{section}, gas {gas}");
 inline constexpr Phrase chartShortCircuitLine =

@@ -1,16 +1,18 @@
 #include "printed_page.h"
 
 #include "phrases.h"
+#include "polarity.h"
 #include "settings_card.h"
 
 namespace quorvane {
 
 PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
-                         std::string_view program, std::string_view date, std::string_view reason) {
+                         std::string_view program, std::string_view date, std::string_view reason,
+                         std::string_view polarity) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     PrintedPage page;
-    page.heading = {render(phrases::settingsPageTitle, {{"program", program}}), std::string(date),
-                    sheet.choiceLine};
+    page.heading = {sheet.choiceLine, render(phrases::settingsPageTitle, {{"program", program}}),
+                    std::string(date)};
     for (const SettingsLine& line : sheet.lines) {
         page.table.push_back({line.label, line.shortCircuit, line.spray.value_or("")});
     }
@@ -20,7 +22,17 @@ PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
             page.notes.emplace_back(reason);
         }
     }
+    if (!polarity.empty()) {
+        page.notes.push_back(polarityLine(polarity));
+    }
     page.notes.push_back(translated(phrases::startingPointNote));
+    // Volts, amps and the wire feed speed in both units.
+    page.largeRows = 4;
+    for (const Phrase label : {phrases::recordJob, phrases::recordWelder, phrases::recordMachine,
+                               phrases::recordWireClassification, phrases::recordGasFlow,
+                               phrases::recordNotes, phrases::recordDateChecked}) {
+        page.record.push_back(translated(label));
+    }
     return page;
 }
 
@@ -44,7 +56,11 @@ PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std:
         }
         page.table.push_back(std::move(cells));
     }
-    page.notes = {translated(phrases::chartLegend), translated(phrases::startingPointNote)};
+    page.notes = {translated(phrases::chartPaperLegend)};
+    if (!chart.polarity.empty()) {
+        page.notes.push_back(polarityLine(chart.polarity));
+    }
+    page.notes.push_back(translated(phrases::startingPointNote));
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "metric.h"
 #include "parameter_table.h"
 #include "phrases.h"
+#include "polarity.h"
 
 namespace quorvane {
 
@@ -80,7 +81,7 @@ bool hasRecommendation(const MainWindowPort& window) {
 }
 
 std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
-                         std::string_view reason) {
+                         std::string_view reason, std::string_view polarity) {
     const SettingsSheet sheet = settingsSheet(window, wireType);
     const std::vector<SettingsLine>& lines = sheet.lines;
     std::string card = sheet.choiceLine;
@@ -103,6 +104,10 @@ std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
             card.append(shortCircuitWidth + gap - line.shortCircuit.size(), ' ');
             card.append(*line.spray);
         }
+        card.push_back('\n');
+    }
+    if (!polarity.empty()) {
+        card.append(polarityLine(polarity));
         card.push_back('\n');
     }
     if (!reason.empty() && !hasRecommendation(window)) {

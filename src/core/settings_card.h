@@ -26,8 +26,11 @@ namespace quorvane {
 // aligned with blanks, at least two between columns; every line ends with
 // "\n" and none with a blank. Where the choice has no recommendation, a last
 // line gives `reason`, why not (see noRecommendationReason), if not empty.
+// Below the table, a line "Polarity: ..." gives `polarity` (see
+// polarityText), if not empty.
 [[nodiscard]] std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
-                                       std::string_view reason = {});
+                                       std::string_view reason = {},
+                                       std::string_view polarity = {});
 
 // One line of the card's table: its name and the texts of its two columns.
 struct SettingsLine {

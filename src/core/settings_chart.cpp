@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "phrases.h"
+#include "polarity.h"
 
 namespace quorvane {
 
@@ -73,6 +74,7 @@ SettingsChart settingsChart(const SelectedSection& section, std::string_view gas
     if (section.keyHasGas) {
         chart.gas = std::string(section.section->offeredGas(gas));
     }
+    chart.polarity = sectionPolarity(*section.section, gas);
     chart.thicknesses.assign(section.thicknesses.begin(), section.thicknesses.end());
     chart.electrodes.assign(section.electrodes.begin(), section.electrodes.end());
     chart.cells.reserve(chart.thicknesses.size() * chart.electrodes.size());

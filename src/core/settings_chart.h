@@ -33,6 +33,8 @@ struct SettingsChart {
     std::vector<std::string> thicknesses;
     std::vector<std::string> electrodes;
     std::vector<ChartCell> cells;  // row by row
+    // The polarity to set for the section and gas (see sectionPolarity).
+    std::string polarity;
 
     [[nodiscard]] const ChartCell& cell(std::size_t row, std::size_t column) const {
         return cells.at((row * electrodes.size()) + column);

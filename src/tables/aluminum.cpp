@@ -71,6 +71,7 @@ const Section& aluminumSection() {
         .gasItems = gases,
         .electrodeItems = electrodes,
         .rows = aluminumRows,
+        .polarity = QUORVANE_PHRASE("Polarity", "DCEP (electrode positive)"),
         .flag = &LookupState::comb2alum,
         .flagName = "comb2alum",
     };

@@ -114,6 +114,20 @@ constexpr std::array<ParameterRow, 84> fluxRows{{
     naRow("5/8", "AR 75% / CO2 25%", ".125", 0),
 }};
 
+// Self-shielded wire mostly runs electrode negative, gas-shielded wire
+// electrode positive; the wire's own label has the last word.
+constexpr std::array<GasPolarity, 3> polarities{{
+    {"None", QUORVANE_PHRASE("Polarity",
+                             "DCEN (electrode negative) for most self-shielded wire; check the "
+                             "wire's label")},
+    {"CO2", QUORVANE_PHRASE("Polarity",
+                            "DCEP (electrode positive) for most gas-shielded wire; check the "
+                            "wire's label")},
+    {"AR 75% / CO2 25%", QUORVANE_PHRASE("Polarity",
+                                         "DCEP (electrode positive) for most gas-shielded wire; "
+                                         "check the wire's label")},
+}};
+
 }  // namespace
 
 const Section& fluxSection() {
@@ -127,6 +141,7 @@ const Section& fluxSection() {
         .electrodeItems = electrodes,
         .keyHasGas = true,
         .rows = fluxRows,
+        .gasPolarities = polarities,
         .flag = &LookupState::comb2flux,
         .flagName = "comb2flux",
     };

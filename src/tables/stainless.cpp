@@ -111,6 +111,7 @@ const Section& stainlessSection() {
         .keyHasGas = true,
         .rows = stainlessRows,
         .gasAlternatives = mixedGasAlternatives,
+        .polarity = QUORVANE_PHRASE("Polarity", "DCEP (electrode positive)"),
         .flag = &LookupState::Comb2CountSS,
         .flagName = "Comb2CountSS",
     };

@@ -180,6 +180,7 @@ const Section& steelSection() {
         .keyHasGas = true,
         .rows = steelRows,
         .gasAlternatives = mixedGasAlternatives,
+        .polarity = QUORVANE_PHRASE("Polarity", "DCEP (electrode positive)"),
         .flag = &LookupState::Comb2CountSteel,
         .flagName = "Comb2CountSteel",
     };

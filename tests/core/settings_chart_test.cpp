@@ -217,13 +217,13 @@ void choose(MemoryDesk& desk, std::int16_t wireType, const char* material, const
     desk.ticks();
 }
 
-TEST(PrintedPage, SettingsAreTheCardsLinesUnderTheProgramDateAndChoice) {
+TEST(PrintedPage, SettingsAreTheCardsLinesUnderTheChoiceProgramAndDate) {
     MemoryDesk desk(parameterTable());
     choose(desk, solidWire, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
     const PrintedPage page =
         settingsPage(desk.window(), desk.lookup().state().WireType, "Quorvane 9.8.7", "2026-03-04");
-    EXPECT_EQ(page.heading, Lines({"Quorvane 9.8.7, settings", "2026-03-04",
-                                   "Solid Wire, Steel, 1/8, AR 98% / CO2 2%, .035"}));
+    EXPECT_EQ(page.heading, Lines({"Solid Wire, Steel, 1/8, AR 98% / CO2 2%, .035",
+                                   "Quorvane 9.8.7, settings", "2026-03-04"}));
     // Every cell of the table, line by line, is the card's text of that line.
     const SettingsSheet sheet = settingsSheet(desk.window(), solidWire);
     ASSERT_EQ(page.table.size(), sheet.lines.size());
@@ -235,6 +235,11 @@ TEST(PrintedPage, SettingsAreTheCardsLinesUnderTheProgramDateAndChoice) {
     EXPECT_EQ(page.table[1], Lines({"Volts", "21 - 22", "23 - 24"}));
     EXPECT_EQ(page.table[7], Lines({"Travel speed (I / M)", "26", ""}));
     EXPECT_EQ(page.notes, Lines({std::string(phrases::startingPointNote.text)}));
+    // Volts, amps and both wire feed lines in the large text; a weld record.
+    EXPECT_EQ(page.largeRows, 4U);
+    EXPECT_EQ(page.table[4].front(), "W.F.S. (m/min)");
+    EXPECT_EQ(page.record, Lines({"Job", "Welder", "Machine", "Wire classification", "Gas flow",
+                                  "Notes", "Date checked"}));
 }
 
 TEST(PrintedPage, AnIncompleteChoiceIsPrintedWithTheLineThatItHasNoRecommendation) {
@@ -257,7 +262,12 @@ TEST(PrintedPage, ChartIsAHeaderRowOfElectrodesOverARowAThickness) {
     EXPECT_EQ(page.table[0], Lines({"Thickness", ".035", ".052", ".063"}));
     EXPECT_EQ(page.table[1],
               Lines({"1/8", "Spray 21 - 22 / 350 - 400", "Spray 22 - 23 / 240 - 270", "n/a"}));
-    EXPECT_EQ(page.notes.front(), phrases::chartLegend.text);
+    // On paper the legend says where the other settings are, never in a
+    // window.
+    EXPECT_EQ(page.notes.front(), phrases::chartPaperLegend.text);
+    for (const std::string& note : page.notes) {
+        EXPECT_EQ(note.find("window"), std::string::npos) << note;
+    }
 }
 
 }  // namespace

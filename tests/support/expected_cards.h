@@ -17,5 +17,7 @@ inline constexpr std::string_view dualRowCard =
     "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
     "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
     "Travel speed (I / M)  26\n";
+// The line that the window's and the driver's card add under it: the polarity.
+inline constexpr std::string_view solidWirePolarityLine = "Polarity: DCEP (electrode positive)\n";
 
 }  // namespace quorvane::test

@@ -159,7 +159,7 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
         "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 98% / CO2 2%\nset 4 .035\ntick\n"
         "card\nwire 2\ntick\nset 2 3/8\nset 3 CO2\nset 4 .094\nunit 2\ntick\ntick\ncard\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, std::string(test::dualRowCard) +
+    EXPECT_EQ(run.out, std::string(test::dualRowCard) + std::string(test::solidWirePolarityLine) +
                            "\n"
                            "Flux Core, 3/8, CO2, .094\n"
                            "                       Short circuit  Spray\n"
@@ -170,6 +170,8 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
                            "Deposition (lbs/hr)    31.63-33.49    n/a\n"
                            "Deposition (kg/h)      14.35-15.19    n/a\n"
                            "Travel speed (CM / M)  91.44\n"
+                           "Polarity: DCEP (electrode positive) for most gas-shielded wire; "
+                           "check the wire's label\n"
                            "\n");
 
     const DriverRun bad = drive("card me\n");
@@ -195,7 +197,8 @@ TEST(Drive, TheFormerWordingOfTheMixGivesTheSameSettings) {
 
     const DriverRun card = drive(script("AR 2% / CO2 98%", "card"));
     ASSERT_EQ(card.status, 0) << card.err;
-    std::string expected(test::dualRowCard);
+    std::string expected =
+        std::string(test::dualRowCard) + std::string(test::solidWirePolarityLine);
     expected.replace(expected.find("AR 98% / CO2 2%"), 15, "AR 2% / CO2 98%");
     EXPECT_EQ(card.out, expected + "\n");
 }

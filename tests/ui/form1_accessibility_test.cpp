@@ -187,7 +187,7 @@ const QString dualRowMessage = QStringLiteral(
     "Short circuit: 21 to 22 volts, 160 to 170 amps, wire feed 280 to 300 inches per minute. "
     "Spray: 23 to 24 volts, 160 to 170 amps, wire feed 320 to 340 inches per minute. Travel "
     "speed 26 inches per minute. Deposition rate: short circuit 4.81 to 5.13 pounds per hour, "
-    "spray 5.46 to 5.79 pounds per hour.");
+    "spray 5.46 to 5.79 pounds per hour. Polarity: DCEP (electrode positive).");
 
 }  // namespace
 
@@ -281,7 +281,7 @@ private slots:
                    "Short circuit: 16 to 17 volts, 40 to 50 amps, wire feed 90 to 100 "
                    "inches per minute. Spray: not recommended. Travel speed 26 inches "
                    "per minute. Deposition rate: short circuit 1.09 to 1.21 pounds per "
-                   "hour.");
+                   "hour. Polarity: DCEP (electrode positive).");
         QTest::newRow("n/a choice")
             << false << QStringList{"Steel", "22 ga", "AR 75% / CO2 25%", ".045"}
             << QStringLiteral(
@@ -310,7 +310,8 @@ private slots:
                    "Material cleared. Short circuit: 20 to 22 volts, 110 to 125 amps, "
                    "wire feed 175 to 185 inches per minute. Spray: not recommended. "
                    "Travel speed 36 inches per minute. Deposition rate: short circuit "
-                   "3.83 to 4.04 pounds per hour.");
+                   "3.83 to 4.04 pounds per hour. Polarity: DCEN (electrode negative) for "
+                   "most self-shielded wire; check the wire's label.");
     }
     void messages() {
         QFETCH(bool, fluxCored);

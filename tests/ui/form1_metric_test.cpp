@@ -21,6 +21,7 @@
 #include <array>
 #include <memory>
 
+#include "core/polarity.h"
 #include "core/settings_card.h"
 #include "support/expected_cards.h"
 #include "support/form1_probe.h"
@@ -55,7 +56,9 @@ QStringList itemToolTips(const QComboBox& box) {
 }
 
 const QString dualRowCard =
-    QString::fromUtf8(quorvane::test::dualRowCard.data(), quorvane::test::dualRowCard.size());
+    QString::fromUtf8(quorvane::test::dualRowCard.data(), quorvane::test::dualRowCard.size()) +
+    QString::fromUtf8(quorvane::test::solidWirePolarityLine.data(),
+                      quorvane::test::solidWirePolarityLine.size());
 
 // Opens the context menu that a right-click at `at` on `widget` brings up,
 // and returns the texts of its items; triggers the item `pick`, if any, and
@@ -211,8 +214,11 @@ private slots:
         QVERIFY(data->hasFormat(QStringLiteral("text/plain")));
         QCOMPARE(data->text(), dualRowCard);
         // The window and the driver give the same card.
-        QCOMPARE(data->text(), QString::fromStdString(quorvane::settingsCard(
-                                   form->port(), form->lookup().state().WireType)));
+        const std::int16_t wireType = form->lookup().state().WireType;
+        QCOMPARE(data->text(),
+                 QString::fromStdString(quorvane::settingsCard(
+                     form->port(), wireType, {},
+                     quorvane::polarityText(form->port(), form->lookup().table(), wireType))));
 
         // The card follows the unit and the choice.
         QTest::mouseClick(form->findChild<QRadioButton*>("Option3"), Qt::LeftButton);
@@ -223,7 +229,9 @@ private slots:
         const QString card = QGuiApplication::clipboard()->text();
         QVERIFY(
             card.startsWith(QStringLiteral("Solid Wire, Steel, 18 ga, AR 98% / CO2 2%, .035\n")));
-        QVERIFY(card.endsWith(QStringLiteral("Travel speed (MM / S)  11.01\n")));
+        QVERIFY(card.endsWith(QStringLiteral("Travel speed (MM / S)  11.01\n") +
+                              QString::fromUtf8(quorvane::test::solidWirePolarityLine.data(),
+                                                quorvane::test::solidWirePolarityLine.size())));
     }
 
     void contextMenuOutsideTheBoxesCopiesTheCard() {

@@ -2,6 +2,7 @@
 // line of its own that wraps and grows the window rather than cutting a
 // sentence off; the wire type on its right; passing confirmations over it.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +110,53 @@ private slots:
         QCOMPARE(line->passing(), QString());
         // Markup typed into a box is shown as typed.
         QVERIFY(reasonLabel(*form)->textFormat() == Qt::PlainText);
+    }
+
+    // The wire-type indicator's tooltip and description give the polarity
+    // to set, by section and gas.
+    void theWireTypeGivesThePolarity_data() {
+        QTest::addColumn<bool>("fluxCored");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("polarity");
+        const QString positive = QStringLiteral("Polarity: DCEP (electrode positive)");
+        const QString selfShielded = QStringLiteral(
+            "DCEN (electrode negative) for most self-shielded wire; check the wire's label");
+        const QString gasShielded = QStringLiteral(
+            "DCEP (electrode positive) for most gas-shielded wire; check the wire's label");
+        QTest::newRow("steel") << false << "Steel"
+                               << "AR 98% / CO2 2%" << positive;
+        QTest::newRow("stainless") << false << "Stainless"
+                                   << "HE + AR + CO2" << positive;
+        QTest::newRow("aluminum") << false << "Aluminum"
+                                  << "ARGON" << positive;
+        QTest::newRow("flux-cored, none") << true << "Steel"
+                                          << "None" << QStringLiteral("Polarity: ") + selfShielded;
+        QTest::newRow("flux-cored, CO2") << true << "Steel"
+                                         << "CO2" << QStringLiteral("Polarity: ") + gasShielded;
+        QTest::newRow("flux-cored, mix")
+            << true << "Steel"
+            << "AR 75% / CO2 25%" << QStringLiteral("Polarity: ") + gasShielded;
+        QTest::newRow("flux-cored, gas not chosen")
+            << true << "Steel"
+            << "Please Specify"
+            << QStringLiteral("Polarity: ") + selfShielded + QStringLiteral(". Or: ") + gasShielded;
+    }
+    void theWireTypeGivesThePolarity() {
+        QFETCH(bool, fluxCored);
+        QFETCH(QString, material);
+        QFETCH(QString, gas);
+        QFETCH(QString, polarity);
+        const auto form = shownForm();
+        QVERIFY(form);
+        typeInto(*combo(*form, 1), material);
+        if (fluxCored) {
+            quorvane::ui::test::wireTypeItem(*form, 2)->trigger();
+        }
+        typeInto(*combo(*form, 3), gas);
+        QLabel* wireType = wireTypeLabel(*form);
+        QCOMPARE(wireType->toolTip(), polarity);
+        QCOMPARE(wireType->accessibleDescription(), polarity);
     }
 
     // A sentence longer than the line wraps to a second one; the window

@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -45,6 +46,9 @@ public:
         quorvane::ui::DesktopPrintDesk().showFailure(parent, message);
     }
     [[nodiscard]] QDate today() const override { return {2031, 5, 6}; }
+    [[nodiscard]] QString documentsFolder() const override {
+        return QFileInfo(m_file).absolutePath();
+    }
 
 private:
     QString m_file;

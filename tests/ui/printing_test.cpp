@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -122,6 +123,7 @@ private slots:
         QVERIFY2(has({"2031-05-06"}), qPrintable(all));
         const std::string card =
             quorvane::settingsCard(form->port(), form->lookup().state().WireType);
+        QVERIFY2(has({QStringLiteral("Polarity: DCEP (electrode positive)")}), qPrintable(all));
         for (const QString& line : QString::fromStdString(card).split('\n', Qt::SkipEmptyParts)) {
             // The choice line whole; the table's lines cell by cell.
             const QStringList cells = line.contains(", ") ? QStringList{line} : cellsOf(line);
@@ -137,6 +139,28 @@ private slots:
             QVERIFY2(has({rate}), name);
         }
         QVERIFY2(has({"Note: these settings are a starting point."}), qPrintable(all));
+        // The choice heads the page; volts, amps and wire feed are read from
+        // a metre away: at least 20 points high.
+        QVERIFY2(pdf.lines.join('\n').trimmed().startsWith(
+                     QString::fromStdString(card.substr(0, card.find('\n')))),
+                 qPrintable(all));
+        const QList<quorvane::ui::test::PdfWord> words = quorvane::ui::test::pdfWords(desk->file);
+        for (const quorvane::OutputField field :
+             {quorvane::OutputField::VoltsSC, quorvane::OutputField::AmpsSP,
+              quorvane::OutputField::WireFeedSC}) {
+            const QString figure =
+                QString::fromUtf8(form->port().outputText(field).data()).section(' ', 0, 0);
+            const auto found = std::find_if(words.begin(), words.end(),
+                                            [&figure](const auto& w) { return w.text == figure; });
+            QVERIFY2(found != words.end(), qPrintable(figure));
+            QVERIFY2(found->height >= 20.0,
+                     qPrintable(figure + " " + QString::number(found->height)));
+        }
+        // A weld record to fill in by hand.
+        for (const char* record : {"Job", "Welder", "Machine", "Wire classification", "Gas flow",
+                                   "Notes", "Date checked"}) {
+            QVERIFY2(has({QString::fromLatin1(record)}), record);
+        }
         QCOMPARE(has({QString::fromLatin1(quorvane::phrases::noRecommendationLine.text.data())}),
                  !recommended);
         // And why, as the message line says it.
@@ -290,6 +314,27 @@ private slots:
         box->accept();
     }
 
+    // The dialog is offered a PDF file named from the choice, in the desk's
+    // documents folder, and a document of the same name; the chart's names
+    // its section and gas.
+    void theDialogSuggestsAFileNamedFromTheChoice() {
+        ScopedPrintDesk desk;
+        desk->answer = TestPrintDesk::Answer::Cancel;
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, Choice{1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"});
+        quorvane::ui::test::action(*form, "mnuprint")->trigger();
+        QCOMPARE(desk->offeredFile,
+                 QStringLiteral("/nonexistent/Documents/Steel 1-8 AR 98 CO2 2 .035.pdf"));
+        QCOMPARE(desk->offeredDocName, QStringLiteral("Steel 1-8 AR 98 CO2 2 .035.pdf"));
+
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
+        chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
+        QCOMPARE(desk->offeredFile,
+                 QStringLiteral("/nonexistent/Documents/Chart Steel AR 98 CO2 2.pdf"));
+        QCOMPARE(desk->asked, 2);
+    }
+
     void refusingPrinter() {
         ScopedPrintDesk desk;
         desk->answer = TestPrintDesk::Answer::RefusingPrinter;
@@ -364,7 +409,9 @@ private slots:
                          qPrintable(second.join(" | ") + "\n" + all));
             }
         }
-        QVERIFY2(has({"Each line: volts / wire feed speed"}), qPrintable(all));
+        QVERIFY2(has({"Each cell: volts / wire feed speed"}), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("main window")), qPrintable(all));
+        QVERIFY2(has({"Polarity: "}), qPrintable(all));
     }
 
     // The chart, wider than high, goes across the sheet of either size.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/choice_reason.h"
+#include "core/polarity.h"
 #include "core/settings_card.h"
 #include "drive/quoting.h"
 #include "drive/utf8.h"
@@ -113,7 +114,8 @@ void Script::runPlain(std::string_view command, std::ostream& out) {
     } else if (command == "card") {
         const std::int16_t wireType = m_lookup.state().WireType;
         out << settingsCard(m_window, wireType,
-                            noRecommendationReason(m_window, m_lookup.table(), wireType))
+                            noRecommendationReason(m_window, m_lookup.table(), wireType),
+                            polarityText(m_window, m_lookup.table(), wireType))
             << '\n';
     } else if (command == "tick1") {
         m_lookup.timer1Tick();

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/polarity.h"
 #include "core/printed_page.h"
 #include "core/window_port.h"
 #include "tables/sections.h"
@@ -97,9 +98,12 @@ QImage printedSettings(const Form1& form) {
     page.setDotsPerMeterY(dotsPerMetre);
     page.fill(Qt::white);
     QPainter painter(&page);
-    quorvane::ui::paintPage(painter, layout.paintRectPixels(96),
-                            quorvane::settingsPage(form.port(), form.lookup().state().WireType,
-                                                   quorvane::ui::programLine(), "2026-01-15"));
+    quorvane::ui::paintPage(
+        painter, layout.paintRectPixels(96),
+        quorvane::settingsPage(form.port(), form.lookup().state().WireType,
+                               quorvane::ui::programLine(), "2026-01-15", {},
+                               quorvane::polarityText(form.port(), form.lookup().table(),
+                                                      form.lookup().state().WireType)));
     return page;
 }
 

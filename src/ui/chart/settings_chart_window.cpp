@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/file_name.h"
 #include "core/phrases.h"
+#include "core/polarity.h"
 #include "core/printed_page.h"
 #include "ui/chart/chart_table.h"
 #include "ui/shared/choice_on_screen.h"
@@ -28,6 +30,15 @@
 namespace quorvane::ui {
 
 namespace {
+
+// The legend under the chart: what a cell holds, then the polarity to set.
+std::string legendText(const SettingsChart& chart) {
+    std::string legend = translated(phrases::chartLegend);
+    if (!chart.polarity.empty()) {
+        legend.append("\n").append(polarityLine(chart.polarity));
+    }
+    return legend;
+}
 
 QPointer<SettingsChartWindow>& instance() {
     static QPointer<SettingsChartWindow> window;
@@ -251,6 +262,7 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     m_heading->setText(section ? qtText(m_chart.heading()) : tr("No chart for this material"));
     m_table->setVisible(static_cast<bool>(section));
     m_legend->setVisible(static_cast<bool>(section));
+    m_legend->setText(qtText(legendText(m_chart)));
     m_print->setEnabled(static_cast<bool>(section));
 
     const QModelIndex cursor = m_table->currentIndex();
@@ -355,7 +367,8 @@ void SettingsChartWindow::print() {
     if (!m_section) {
         return;
     }
-    printPage(this, chartPage(m_chart, programLine(), todayText()), PageTurn::WhereBetter);
+    printPage(this, chartPage(m_chart, programLine(), todayText()), PageTurn::WhereBetter,
+              chartFileName(m_chart, m_section.section->material));
 }
 
 }  // namespace quorvane::ui

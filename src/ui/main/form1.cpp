@@ -49,7 +49,7 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     // status bar from the window's last part back, finds this one.
     m_messageLine = new MessageLine(*this, *m_ticks);
     setStatusBar(m_messageLine);
-    m_messageLine->setWireType(solidWire);
+    m_messageLine->setWireType(solidWire, {});
     m_voice = std::make_unique<ResultsVoice>(*this, m_panel, m_driver, *m_messageLine);
     keepTextsLegible(*this);
     installSpokenInterfaces();
@@ -157,7 +157,7 @@ void Form1::followReason() {
         return;
     }
     m_messageLine->setReason(QString::fromStdString(m_driver.reasonText()));
-    m_messageLine->setWireType(wireType);
+    m_messageLine->setWireType(wireType, QString::fromStdString(m_driver.polarityText()));
     // Flux-cored rows never read the material box, which keeps its text and
     // items: a screen reader is told that it is not used.
     m_panel.describeMaterialBox(wireType == fluxCoredWire ? tr("Not used with flux-cored wire")

@@ -1,6 +1,7 @@
 #include "ui/main/lookup_driver.h"
 
 #include "core/choice_reason.h"
+#include "core/polarity.h"
 #include "ui/main/main_panel.h"
 #include "ui/shared/tick_source.h"
 
@@ -11,6 +12,10 @@ LookupDriver::LookupDriver(MainPanel& panel, const ParameterTable& table, TickSo
 
 std::string LookupDriver::reasonText() const {
     return noRecommendationReason(m_panel, m_lookup.table(), m_lookup.state().WireType);
+}
+
+std::string LookupDriver::polarityText() const {
+    return quorvane::polarityText(m_panel, m_lookup.table(), m_lookup.state().WireType);
 }
 
 void LookupDriver::startUp() {

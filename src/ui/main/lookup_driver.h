@@ -27,6 +27,8 @@ public:
     [[nodiscard]] const Lookup& lookup() const { return m_lookup; }
     // Why the choice on screen has no recommendation; empty while it has one.
     [[nodiscard]] std::string reasonText() const;
+    // The polarity to set for the choice on screen (see polarityText).
+    [[nodiscard]] std::string polarityText() const;
     // Called after every step of the lookup, once the boxes' lists are
     // finished: at start-up, at each tick and after each input.
     void followEachStep(std::function<void()> follow) { m_follow = std::move(follow); }

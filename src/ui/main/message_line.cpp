@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/lookup_state.h"
+#include "core/polarity.h"
 #include "ui/shared/tick_source.h"
 
 namespace quorvane::ui {
@@ -64,8 +65,11 @@ QString MessageLine::reason() const {
     return m_reason->text();
 }
 
-void MessageLine::setWireType(std::int16_t wireType) {
+void MessageLine::setWireType(std::int16_t wireType, const QString& polarity) {
     m_wireType->setText(wireType == fluxCoredWire ? tr("Flux-cored wire") : tr("Solid wire"));
+    const QString line = QString::fromStdString(polarityLine(polarity.toStdString()));
+    m_wireType->setToolTip(polarity.isEmpty() ? QString() : line);
+    m_wireType->setAccessibleDescription(polarity.isEmpty() ? QString() : line);
 }
 
 QString MessageLine::wireTypeText() const {

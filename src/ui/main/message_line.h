@@ -35,8 +35,9 @@ public:
     // with it, so that its client area keeps its size.
     void setReason(const QString& reason);
     [[nodiscard]] QString reason() const;
-    // "Solid wire" (1) or "Flux-cored wire" (2).
-    void setWireType(std::int16_t wireType);
+    // "Solid wire" (1) or "Flux-cored wire" (2), with the polarity to set
+    // (see polarityText) as its tooltip and description.
+    void setWireType(std::int16_t wireType, const QString& polarity);
     [[nodiscard]] QString wireTypeText() const;
     // Shows `message` over the standing one for `length`.
     void showPassing(const QString& message, std::chrono::milliseconds length);

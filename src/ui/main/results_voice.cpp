@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <string>
 
+#include "core/file_name.h"
+#include "core/phrases.h"
 #include "core/printed_page.h"
 #include "core/settings_card.h"
 #include "ui/main/lookup_driver.h"
@@ -59,8 +61,8 @@ void ResultsVoice::startListening(TickSource& ticks) {
 }
 
 void ResultsVoice::copySettings() const {
-    const std::string card =
-        settingsCard(m_port, m_driver.lookup().state().WireType, m_driver.reasonText());
+    const std::string card = settingsCard(m_port, m_driver.lookup().state().WireType,
+                                          m_driver.reasonText(), m_driver.polarityText());
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
     // Confirmed on the message line for a moment, and to a screen reader.
     const QString copied = QCoreApplication::translate("quorvane::ui::Form1", "Settings copied");
@@ -76,23 +78,38 @@ void ResultsVoice::speakSettings() const {
             MessageLine::noticeTime);
         return;
     }
-    m_announcement->say(QString::fromStdString(
-        resultsMessage(outputTextsOf(m_port), m_port.chosenUnit(), m_driver.reasonText())));
+    m_announcement->say(QString::fromStdString(withPolarity(
+        resultsMessage(outputTextsOf(m_port), m_port.chosenUnit(), m_driver.reasonText()))));
+}
+
+std::string ResultsVoice::withPolarity(const std::string& message) const {
+    const std::string polarity = m_driver.polarityText();
+    if (polarity.empty() || !hasRecommendation(m_port)) {
+        return message;
+    }
+    return render(
+        phrases::sentenceNext,
+        {{"said", message}, {"next", render(phrases::polaritySentence, {{"polarity", polarity}})}});
 }
 
 void ResultsVoice::announceSettled() {
     const auto message = m_announcer->settle(outputTextsOf(m_port), boxTextsOf(m_port),
                                              m_port.chosenUnit(), m_driver.reasonText());
     if (message) {
-        m_announcement->say(QString::fromStdString(*message));
+        // The polarity follows the results read whole, never a travel speed
+        // read alone.
+        const std::string results =
+            resultsMessage(outputTextsOf(m_port), m_port.chosenUnit(), m_driver.reasonText());
+        m_announcement->say(QString::fromStdString(
+            message->ends_with(results) ? withPolarity(*message) : *message));
     }
 }
 
 void ResultsVoice::printSettings() {
     printPage(&m_window,
               settingsPage(m_port, m_driver.lookup().state().WireType, programLine(), todayText(),
-                           m_driver.reasonText()),
-              PageTurn::Upright);
+                           m_driver.reasonText(), m_driver.polarityText()),
+              PageTurn::Upright, settingsFileName(m_port, m_driver.lookup().state().WireType));
 }
 
 }  // namespace quorvane::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <optional>
 
 #include "core/announcement.h"
@@ -50,6 +52,9 @@ public:
 private:
     // Once input has settled for the quiet interval: announces what changed.
     void announceSettled();
+    // A message of the results with the polarity to set after it, where the
+    // choice has settings.
+    [[nodiscard]] std::string withPolarity(const std::string& message) const;
 
     QWidget& m_window;
     const MainWindowPort& m_port;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr qreal bodyPoints = 10.0;
 constexpr qreal titlePoints = 14.0;
+// The figures to read from across the shop.
+constexpr qreal largePoints = 20.0;
 
 QFont pageFont(qreal points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -35,9 +37,12 @@ public:
         : m_body(pageFont(bodyPoints, false)),
           m_bold(pageFont(bodyPoints, true)),
           m_title(pageFont(titlePoints, true)),
+          m_large(pageFont(largePoints, true)),
           m_bodyMetrics(m_body, device),
           m_boldMetrics(m_bold, device),
-          m_titleMetrics(m_title, device) {
+          m_titleMetrics(m_title, device),
+          m_largeMetrics(m_large, device),
+          m_largeRows(page.largeRows) {
         m_padX = m_bodyMetrics.averageCharWidth() * 1.2;
         m_padY = m_bodyMetrics.height() * 0.25;
         m_gap = m_bodyMetrics.height() * 0.8;
@@ -47,8 +52,11 @@ public:
         for (const std::string& line : page.notes) {
             m_notes << qtText(line);
         }
+        for (const std::string& label : page.record) {
+            m_record << qtText(label);
+        }
         for (std::size_t r = 0; r < page.table.size(); ++r) {
-            const QFontMetricsF& metrics = r == 0 ? m_boldMetrics : m_bodyMetrics;
+            const QFontMetricsF& metrics = metricsOfRow(r);
             std::vector<QStringList> row;
             qreal height = 0;
             for (std::size_t c = 0; c < page.table[r].size(); ++c) {
@@ -110,8 +118,13 @@ public:
         }
         return height;
     }
+    // Each record line has room above it for handwriting.
+    [[nodiscard]] qreal recordHeight() const {
+        return static_cast<qreal>(m_record.size()) * recordSpacing();
+    }
     [[nodiscard]] qreal height(qreal width) const {
-        return headingHeight() + m_gap + tableHeight() + m_gap + notesHeight(width);
+        return headingHeight() + m_gap + tableHeight() + m_gap + notesHeight(width) +
+               (m_record.isEmpty() ? 0 : m_gap + recordHeight());
     }
 
     void paint(QPainter& painter, qreal width) const {
@@ -135,9 +148,33 @@ public:
                 y += m_bodyMetrics.lineSpacing();
             }
         }
+        if (!m_record.isEmpty()) {
+            y += m_gap;
+        }
+        for (const QString& label : m_record) {
+            y += recordSpacing();
+            const qreal baseline = y - m_bodyMetrics.descent();
+            const qreal labelWidth = m_bodyMetrics.horizontalAdvance(label + QLatin1Char(' '));
+            painter.drawText(QPointF(0, baseline), label);
+            painter.drawLine(QPointF(labelWidth, baseline), QPointF(width, baseline));
+        }
     }
 
 private:
+    [[nodiscard]] qreal recordSpacing() const { return m_bodyMetrics.lineSpacing() * 2.4; }
+    [[nodiscard]] bool isLargeRow(std::size_t row) const { return row >= 1 && row <= m_largeRows; }
+    [[nodiscard]] const QFontMetricsF& metricsOfRow(std::size_t row) const {
+        if (isLargeRow(row)) {
+            return m_largeMetrics;
+        }
+        return row == 0 ? m_boldMetrics : m_bodyMetrics;
+    }
+    [[nodiscard]] const QFont& fontOfRow(std::size_t row) const {
+        if (isLargeRow(row)) {
+            return m_large;
+        }
+        return row == 0 ? m_bold : m_body;
+    }
     [[nodiscard]] const QFontMetricsF& metricsOfHeading(qsizetype line) const {
         return line == 0 ? m_titleMetrics : m_bodyMetrics;
     }
@@ -164,8 +201,8 @@ private:
         const qreal width = tableWidth();
         qreal y = top;
         for (std::size_t r = 0; r < m_rows.size(); ++r) {
-            const QFontMetricsF& metrics = r == 0 ? m_boldMetrics : m_bodyMetrics;
-            painter.setFont(r == 0 ? m_bold : m_body);
+            const QFontMetricsF& metrics = metricsOfRow(r);
+            painter.setFont(fontOfRow(r));
             qreal x = 0;
             for (std::size_t c = 0; c < m_rows[r].size(); ++c) {
                 qreal lineY = y + m_padY;
@@ -195,14 +232,18 @@ private:
     QFont m_body;
     QFont m_bold;
     QFont m_title;
+    QFont m_large;
     QFontMetricsF m_bodyMetrics;
     QFontMetricsF m_boldMetrics;
     QFontMetricsF m_titleMetrics;
+    QFontMetricsF m_largeMetrics;
+    std::size_t m_largeRows = 0;
     qreal m_padX = 0;
     qreal m_padY = 0;
     qreal m_gap = 0;
     QStringList m_heading;
     QStringList m_notes;
+    QStringList m_record;
     std::vector<std::vector<QStringList>> m_rows;
     std::vector<qreal> m_columnWidths;
     std::vector<qreal> m_rowHeights;

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 
@@ -128,6 +130,10 @@ void DesktopPrintDesk::showFailure(QWidget* parent, const QString& message) {
     box->open();
 }
 
+QString DesktopPrintDesk::documentsFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 QDate DesktopPrintDesk::today() const {
     return QDate::currentDate();
 }
@@ -153,9 +159,14 @@ std::string todayText() {
     return printDesk().today().toString(Qt::ISODate).toStdString();
 }
 
-void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn) {
+void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn, std::string_view fileName) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
+    // The name with its ".pdf", so that a dialog that makes a file name of
+    // the document's takes nothing else of it for an extension.
+    const QString name =
+        QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    printer->setDocName(name);
+    printer->setOutputFileName(QDir(printDesk().documentsFolder()).filePath(name));
     // Half an inch all round at least, so that a page printed from the PDF
     // file keeps its edges too; a printer that needs more keeps its own.
     constexpr qreal leastMarginMillimetres = 12.7;

@@ -33,6 +33,8 @@ public:
     // Tells the user that printing failed, in the words of `message`.
     virtual void showFailure(QWidget* parent, const QString& message) = 0;
     [[nodiscard]] virtual QDate today() const = 0;
+    // The folder that the print dialog suggests a PDF file in.
+    [[nodiscard]] virtual QString documentsFolder() const = 0;
 };
 
 // The desktop's: QPrintDialog opened window-modal over the parent, a warning
@@ -42,6 +44,8 @@ public:
     void askToPrint(QPrinter& printer, QWidget* parent, std::function<void(bool)> chosen) override;
     void showFailure(QWidget* parent, const QString& message) override;
     [[nodiscard]] QDate today() const override;
+    // The user's documents folder (QStandardPaths).
+    [[nodiscard]] QString documentsFolder() const override;
 };
 
 // The desk that printing goes through: the desktop's until replaced.
@@ -62,7 +66,9 @@ enum class PageTurn : std::uint8_t { Upright, WhereBetter };
 // Prints the page: makes a printer, in the orientation the turn gives, and
 // asks the desk; when the user chooses to print, prints on it and shows
 // what failed, if anything. Nothing is made or printed before Print is chosen.
-void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn);
+// The dialog suggests the PDF file `fileName` (see settingsFileName) in the
+// desk's documents folder; the document carries the same name.
+void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn, std::string_view fileName);
 
 // Prints the page on a printer that a print dialog set up: into its output
 // file when the printer writes a PDF file, otherwise on the printer. The PDF

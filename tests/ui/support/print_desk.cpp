@@ -29,6 +29,8 @@ void TestPrintDesk::askToPrint(QPrinter& printer, QWidget* /*parent*/,
                                std::function<void(bool)> chosen) {
     ++asked;
     offeredOrientation = printer.pageLayout().orientation();
+    offeredFile = printer.outputFileName();
+    offeredDocName = printer.docName();
     switch (answer) {
         case Answer::Cancel:
             chosen(false);
@@ -39,6 +41,9 @@ void TestPrintDesk::askToPrint(QPrinter& printer, QWidget* /*parent*/,
             chosen(true);
             return;
         case Answer::RefusingPrinter:
+            // As the dialog does when a printer is picked over the file it
+            // suggested.
+            printer.setOutputFileName(QString());
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setPrinterName(printerName);
             chosen(true);
@@ -71,6 +76,20 @@ PdfContent readPdf(const QString& path) {
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
             .split(QLatin1Char('\n'));
     return content;
+}
+
+QList<PdfWord> pdfWords(const QString& path) {
+    QList<PdfWord> words;
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="[-\d.]+" yMin="([-\d.]+)" xMax="[-\d.]+" yMax="([-\d.]+)">([^<]*)</word>)re"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        words.push_back(
+            {match.captured(3), match.captured(2).toDouble() - match.captured(1).toDouble()});
+    }
+    return words;
 }
 
 bool hasLineWith(const QStringList& lines, const QStringList& texts) {

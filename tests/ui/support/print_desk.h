@@ -31,10 +31,16 @@ public:
     int asked = 0;
     QPageLayout::Orientation offeredOrientation = QPageLayout::Portrait;
     QStringList failures;
+    // The file that the dialog would have suggested.
+    QString offeredFile;
+    QString offeredDocName;
+    // Never the user's own documents folder.
+    QString documents = QStringLiteral("/nonexistent/Documents");
 
     void askToPrint(QPrinter& printer, QWidget* parent, std::function<void(bool)> chosen) override;
     void showFailure(QWidget* parent, const QString& message) override;
     [[nodiscard]] QDate today() const override { return date; }
+    [[nodiscard]] QString documentsFolder() const override { return documents; }
 };
 
 // Puts a TestPrintDesk in for its life and the desk it replaced back after.
@@ -63,6 +69,14 @@ struct PdfContent {
     QStringList lines;
 };
 [[nodiscard]] PdfContent readPdf(const QString& path);
+
+// One word of a PDF file with its height in points, as pdftotext -bbox
+// gives it.
+struct PdfWord {
+    QString text;
+    double height = 0;
+};
+[[nodiscard]] QList<PdfWord> pdfWords(const QString& path);
 
 // Whether some line holds the texts in this order, apart from each other.
 [[nodiscard]] bool hasLineWith(const QStringList& lines, const QStringList& texts);

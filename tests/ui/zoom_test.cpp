@@ -99,8 +99,8 @@ private slots:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                  : window;
+        QWidget* target =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
         QCOMPARE(zoomPercent(), 100);
         QTest::keyClick(target, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(zoomPercent(), 125);
@@ -153,14 +153,16 @@ private slots:
         const QSize aboutSize = about->size();
         const QSize depositionSize = deposition->size();
         const auto* unit = form.findChild<QRadioButton*>(QStringLiteral("Option1"));
-        const int ring = unit->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, unit);
+        const int ring =
+            unit->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, unit);
         const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
 
         QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
         // A caption of each window: "Material Type", "Inches per pound"'s
         // first label and the About window's version.
         const QLabel* caption = label1(form, 0);
-        QCOMPARE(caption->geometry(), quorvane::ui::twipsToPixels({480, 360, 1575, 255}, 96 * factor));
+        QCOMPARE(caption->geometry(),
+                 quorvane::ui::twipsToPixels({480, 360, 1575, 255}, 96 * factor));
         QCOMPARE(caption->font().pointSizeF(), 9.75 * factor);
         for (QWidget* window : {deposition, about}) {
             const auto* close = window->findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -169,11 +171,12 @@ private slots:
         }
         const QSize aboutContent(quorvane::ui::twipsToPixels(5970, 96 * factor),
                                  quorvane::ui::twipsToPixels(7680, 96 * factor));
-        QCOMPARE(about->size(), (aboutSize - QSize(398, 512) + aboutContent).boundedTo(about->maximumSize()));
+        QCOMPARE(about->size(),
+                 (aboutSize - QSize(398, 512) + aboutContent).boundedTo(about->maximumSize()));
         const QSize depositionContent(quorvane::ui::twipsToPixels(9855, 96 * factor),
                                       quorvane::ui::twipsToPixels(6690, 96 * factor));
-        QCOMPARE(deposition->size(),
-                 (depositionSize - QSize(657, 446) + depositionContent).boundedTo(deposition->maximumSize()));
+        QCOMPARE(deposition->size(), (depositionSize - QSize(657, 446) + depositionContent)
+                                         .boundedTo(deposition->maximumSize()));
         QCOMPARE(client(form)->size(),
                  QSize(quorvane::ui::twipsToPixels(Form1::clientWidthTwips, 96 * factor),
                        quorvane::ui::twipsToPixels(Form1::clientHeightTwips, 96 * factor)));

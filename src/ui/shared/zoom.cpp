@@ -81,9 +81,8 @@ void relayOut(QWidget& window) {
             part->resize(size);
             // The window as large as the content needs, around the scroll
             // area it is shown in.
-            auto* area = qobject_cast<QAbstractScrollArea*>(part->parentWidget() != nullptr
-                                                                ? part->parentWidget()->parentWidget()
-                                                                : nullptr);
+            auto* area = qobject_cast<QAbstractScrollArea*>(
+                part->parentWidget() != nullptr ? part->parentWidget()->parentWidget() : nullptr);
             if (area != nullptr) {
                 wanted = size + (window.size() - area->maximumViewportSize());
             }

@@ -29,7 +29,8 @@ private slots:
         QCOMPARE(SettingsStore::defaultPath(), m_folder.path() + "/quorvane/quorvane.conf");
         QCOMPARE(SettingsStore().path(), m_folder.path() + "/quorvane/quorvane.conf");
         qunsetenv("XDG_CONFIG_HOME");
-        QCOMPARE(SettingsStore::defaultPath(), QDir::homePath() + "/.config/quorvane/quorvane.conf");
+        QCOMPARE(SettingsStore::defaultPath(),
+                 QDir::homePath() + "/.config/quorvane/quorvane.conf");
         qputenv("XDG_CONFIG_HOME", kept);
     }
 
@@ -65,15 +66,13 @@ private slots:
         const QString path = m_folder.filePath("unreadable/quorvane.conf");
         QVERIFY(QDir().mkpath(path));
         const SettingsStore store(path);
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable("quorvane: cannot read the settings file " + path +
-                                        "; using the defaults"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("quorvane: cannot read the settings file " +
+                                                      path + "; using the defaults"));
         QObject run;
         quorvane::ui::rememberZoom(store, run);
         QCOMPARE(zoomPercent(), 100);
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable("quorvane: cannot write the settings file " + path +
-                                        "; using the defaults"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("quorvane: cannot write the settings file " +
+                                                      path + "; using the defaults"));
         quorvane::ui::zoomIn();
         QCOMPARE(zoomPercent(), 125);
     }
@@ -97,9 +96,9 @@ private slots:
         file.write(contents);
         file.close();
         if (said) {
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable("quorvane: no usable zoom in the settings file " +
-                                            path + "; using the defaults"));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable("quorvane: no usable zoom in the settings file " + path +
+                                         "; using the defaults"));
         }
         QTest::failOnWarning(QRegularExpression("."));
         QCOMPARE(SettingsStore(path).zoom(), 100);

@@ -199,6 +199,17 @@ private slots:
         QCOMPARE(focusFrameWidth(form), 2);
     }
 
+    // A window made larger than its content shows the content in the middle.
+    void contentCentred() {
+        QWidget* deposition = DepositionRateWindow::open();
+        QVERIFY(QTest::qWaitForWindowExposed(deposition));
+        const QWidget* content = deposition->findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(content);
+        QCOMPARE(content->pos(), QPoint(0, 0));
+        deposition->resize(deposition->size() + QSize(100, 60));
+        QTRY_COMPARE(content->mapTo(deposition, QPoint(0, 0)), QPoint(50, 30));
+    }
+
     // A window opened at a zoom opens at it.
     void aWindowOpensAtTheZoom() {
         quorvane::ui::setZoomPercent(200);

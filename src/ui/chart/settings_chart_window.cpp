@@ -18,6 +18,7 @@
 #include "ui/shared/choice_on_screen.h"
 #include "ui/shared/combo_choice_box.h"
 #include "ui/shared/legibility.h"
+#include "ui/shared/placement.h"
 #include "ui/shared/printing.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/secondary_window.h"
@@ -124,6 +125,7 @@ void SettingsChartWindow::fitToTable() {
                           m_table->verticalHeader()->length() + frame);
     layout()->activate();
     resize(sizeHint() + (whole - m_table->sizeHint()).expandedTo(QSize(0, 0)));
+    layout()->activate();
 }
 
 void SettingsChartWindow::buildControls() {
@@ -260,6 +262,11 @@ void SettingsChartWindow::follow() {
     now.ownGas = m_gasBox->currentText();
     if (!m_shown || section.section != m_section.section || gas != m_chart.gas) {
         showSection(section, gas);
+        // Another table: the window takes its size, within its screen.
+        if (m_shown) {
+            fitToTable();
+            keepOnScreen(*this);
+        }
     }
     m_followed = now;
     m_shown = true;

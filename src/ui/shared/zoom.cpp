@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeySequence>
+#include <QLayout>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
+#include "ui/shared/placement.h"
 #include "ui/shared/twips.h"
 
 namespace quorvane::ui {
@@ -66,6 +68,7 @@ void relayOut(QWidget& window) {
     QList<QWidget*> parts = window.findChildren<QWidget*>();
     parts.prepend(&window);
     QSize wanted;
+    QSize contentSize;
     for (QWidget* part : std::as_const(parts)) {
         const QVariant font = part->property(fontProperty);
         if (font.isValid()) {
@@ -77,19 +80,32 @@ void relayOut(QWidget& window) {
         }
         const QVariant content = part->property(contentProperty);
         if (content.isValid()) {
-            const QSize size = contentPixels(*part, content.toSize());
-            part->resize(size);
+            contentSize = contentPixels(*part, content.toSize());
             // The window as large as the content needs, around the scroll
             // area it is shown in.
             auto* area = qobject_cast<QAbstractScrollArea*>(
                 part->parentWidget() != nullptr ? part->parentWidget()->parentWidget() : nullptr);
             if (area != nullptr) {
-                wanted = size + (window.size() - area->maximumViewportSize());
+                wanted = contentSize + (window.size() - area->maximumViewportSize());
             }
         }
     }
     if (wanted.isValid()) {
         window.resize(wanted.boundedTo(window.maximumSize()));
+        if (window.layout() != nullptr) {
+            window.layout()->activate();
+        }
+    }
+    keepOnScreen(window);
+}
+
+// The window's content area at the zoom.
+void resizeContent(QWidget& window) {
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        const QVariant content = part->property(contentProperty);
+        if (content.isValid()) {
+            part->resize(contentPixels(*part, content.toSize()));
+        }
     }
 }
 
@@ -122,6 +138,15 @@ int setZoomPercent(int percent) {
     }
     emit notifier().changed();
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        // The window's parts take its new size now, not at the next turn of
+        // the event loop; then the content takes its own, so that its
+        // scroll area shows a scroll bar only where the window could not
+        // grow enough.
+        if (window->layout() != nullptr) {
+            window->layout()->activate();
+        }
+        resizeContent(*window);
+        keepOnScreen(*window);
         window->update();
     }
     return step;

@@ -231,13 +231,17 @@ std::vector<std::string> childEnvironment(const Display& display) {
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view entry = *variable;
         if (entry.starts_with("DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=") ||
-            entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("XAUTHORITY=")) {
+            entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("XAUTHORITY=") ||
+            entry.starts_with("XDG_CONFIG_HOME=")) {
             continue;
         }
         environment.emplace_back(entry);
     }
     environment.push_back("DISPLAY=" + display.name());
     environment.emplace_back("QT_QPA_PLATFORM=xcb");
+    // A configuration folder that does not exist: the measured program starts
+    // at its defaults and never sees the user's settings (it changes none).
+    environment.emplace_back("XDG_CONFIG_HOME=/nonexistent/quorvane-bench-config");
     return environment;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/shared/high_contrast.h"
 #include "ui/shared/program_end.h"
 #include "ui/shared/program_icon.h"
+#include "ui/shared/settings_store.h"
 #include "ui/shared/style.h"
 #include "ui/shared/tick_source.h"
 #include "ui/shared/translation.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     // first window.
     quorvane::ui::installTranslation(quorvane::ui::requestedLanguage());
     quorvane::ui::endWithLastWindow();
+    // The text size of the last run, kept at each step from now on.
+    quorvane::ui::rememberZoom(quorvane::ui::SettingsStore(), app);
 
     // The main window over the recommendation tables, refreshed by two timers
     // at the tick interval. It is discarded when it closes; the program ends when its last

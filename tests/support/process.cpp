@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -24,13 +25,52 @@ std::string slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The test's environment with the setup's changes.
+// A configuration folder of the test's own, removed when the test ends: a
+// program started by a test never reads or writes the user's settings.
+class ConfigFolder {
+public:
+    ConfigFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvane-test-config-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a configuration folder");
+        }
+        m_path = pattern;
+    }
+    ~ConfigFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ConfigFolder(const ConfigFolder&) = delete;
+    ConfigFolder& operator=(const ConfigFolder&) = delete;
+    ConfigFolder(ConfigFolder&&) = delete;
+    ConfigFolder& operator=(ConfigFolder&&) = delete;
+    [[nodiscard]] const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+const std::string& configFolder() {
+    static const ConfigFolder folder;
+    return folder.path();
+}
+
+// The test's environment with the setup's changes; XDG_CONFIG_HOME is the
+// test's own folder unless the setup names one.
 std::vector<std::string> environmentFor(const ProcessSetup& setup) {
     std::vector<std::string> variables;
+    bool configNamed = false;
+    for (const auto& [changedName, value] : setup.environment) {
+        configNamed = configNamed || changedName == "XDG_CONFIG_HOME";
+    }
+    if (!configNamed) {
+        variables.push_back("XDG_CONFIG_HOME=" + configFolder());
+    }
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
         const std::string name = variable.substr(0, variable.find('='));
-        bool changed = false;
+        bool changed = name == "XDG_CONFIG_HOME";
         for (const auto& [changedName, value] : setup.environment) {
             changed = changed || changedName == name;
         }

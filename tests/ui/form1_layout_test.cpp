@@ -29,6 +29,7 @@
 #include "ui/main/form1.h"
 #include "ui/shared/fonts.h"
 #include "ui/shared/twips.h"
+#include "ui/shared/zoom.h"
 
 using quorvane::ui::Form1;
 using namespace quorvane::ui::test;
@@ -65,6 +66,47 @@ bool isOutput(const Form1& form, const QLabel* label) {
                        [&](quorvane::OutputField field) { return output(form, field) == label; });
 }
 
+// The rows of the controls table, each through `row`.
+template <typename Row>
+void controlRows(const Row& row) {
+    row("Label1(0)", "Label1", 0, "Material Type", {480, 360, 1575, 255}, 9.75);
+    row("Label1(1)", "Label1", 1, "Material Thickness", {240, 1320, 2055, 255}, 9.75);
+    row("Label1(2)", "Label1", 2, "Gas Type", {720, 2280, 1095, 255}, 9.75);
+    row("Label1(3)", "Label1", 3, "Electrode size", {480, 3240, 1575, 255}, 9.75);
+    row("Label1(4)", "Label1", 4, "Volts (S. C.)", {2760, 360, 1335, 255}, 9.75);
+    row("Label1(6)", "Label1", 6, "Amps (S. C.)", {2760, 1320, 1335, 255}, 9.75);
+    row("Label1(8)", "Label1", 8, "W. F. S. (I /M S. C.)", {2760, 2280, 2055, 255}, 9.75);
+    row("Label1(10)", "Label1", 10, "Travel Speed", {2760, 3240, 1455, 255}, 9.75);
+    row("Label1(5)", "Label1", 5, "Volts (Spray)", {5040, 360, 1455, 255}, 9.75);
+    row("Label1(7)", "Label1", 7, "Amps (Spray)", {5040, 1320, 1455, 255}, 9.75);
+    row("Label1(9)", "Label1", 9, "W. F. S. (I /M Spray)", {5040, 2280, 2175, 255}, 9.75);
+    row("Label11", "Label11", -1, "I / M", {5040, 3240, 495, 255}, 8.25);
+    row("Label12", "Label12", -1, "CM / M", {5620, 3240, 840, 255}, 8.25);
+    row("Label13", "Label13", -1, "MM / S", {6360, 3240, 720, 255}, 8.25);
+    row("Label14", "Label14", -1, "Deposition Rate -", {120, 4395, 2175, 375}, 12.0);
+    row("Label9", "Label9", -1, "Note:", {120, 4920, 1335, 255}, 9.75, true, true);
+    row("Label10", "Label10", -1,
+        "All settings are appoximate. See the about form under the Help pull-down menu.",
+        {360, 5160, 4815, 495}, 9.75);
+    row("Label2", "Label2", -1, "n/a", {2760, 720, 1935, 255}, 9.75);
+    row("Label3", "Label3", -1, "n/a", {2760, 1680, 1935, 255}, 9.75);
+    row("Label4", "Label4", -1, "n/a", {2760, 2640, 1935, 255}, 9.75);
+    row("Label5", "Label5", -1, "n/a", {2760, 3600, 1935, 255}, 9.75);
+    row("Label6", "Label6", -1, "n/a", {5040, 720, 1935, 255}, 9.75);
+    row("Label7", "Label7", -1, "n/a", {5040, 1680, 1935, 255}, 9.75);
+    row("Label8", "Label8", -1, "n/a", {5040, 2640, 1935, 255}, 9.75);
+    row("Label15", "Label15", -1, "n/a", {2760, 4395, 1935, 255}, 9.75);
+    row("Label16", "Label16", -1, "n/a", {4800, 4395, 2175, 255}, 9.75);
+    row("Combo1", "Combo1", -1, "Please Specify", {240, 720, 2055, 315}, 8.25, false);
+    row("Combo2", "Combo2", -1, "Please Specify", {240, 1680, 2055, 315}, 8.25, false);
+    row("Combo3", "Combo3", -1, "Please Specify", {240, 2640, 2055, 315}, 8.25, false);
+    row("Combo4", "Combo4", -1, "Please Specify", {240, 3600, 2055, 315}, 8.25, false);
+    row("Option1", "Option1", -1, "", {5090, 3540, 375, 375}, 8.25, false);
+    row("Option2", "Option2", -1, "", {5810, 3540, 375, 375}, 8.25, false);
+    row("Option3", "Option3", -1, "", {6600, 3540, 375, 375}, 8.25, false);
+    row("Command1", "Command1", -1, "&Close", {5520, 5040, 1455, 495}, 8.25, false);
+}
+
 }  // namespace
 
 class Form1LayoutTest : public WindowTest {
@@ -81,6 +123,13 @@ private slots:
         QCOMPARE(m_form->logicalDpiX(), 96);
         QCOMPARE(m_form->logicalDpiY(), 96);
     }
+    // The texts' fit at every zoom step.
+    static void zoomColumn() {
+        QTest::addColumn<int>("zoom");
+        for (const int step : quorvane::ui::zoomSteps) {
+            QTest::addRow("%d%%", step) << step;
+        }
+    }
 
     void controls_data() {
         QTest::addColumn<QString>("name");
@@ -90,46 +139,19 @@ private slots:
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("underline");
-        const auto row = [](const char* tag, const char* name, int index, const char* text,
-                            QRect twips, qreal points, bool bold = true, bool underline = false) {
-            QTest::newRow(tag) << name << index << text << twips << points << bold << underline;
+        QTest::addColumn<int>("zoom");
+        // Every control at every zoom step.
+        int zoom = 100;
+        const auto row = [&zoom](const char* tag, const char* name, int index, const char* text,
+                                 QRect twips, qreal points, bool bold = true,
+                                 bool underline = false) {
+            QTest::addRow("%s %d%%", tag, zoom)
+                << name << index << text << twips << points << bold << underline << zoom;
         };
-        row("Label1(0)", "Label1", 0, "Material Type", {480, 360, 1575, 255}, 9.75);
-        row("Label1(1)", "Label1", 1, "Material Thickness", {240, 1320, 2055, 255}, 9.75);
-        row("Label1(2)", "Label1", 2, "Gas Type", {720, 2280, 1095, 255}, 9.75);
-        row("Label1(3)", "Label1", 3, "Electrode size", {480, 3240, 1575, 255}, 9.75);
-        row("Label1(4)", "Label1", 4, "Volts (S. C.)", {2760, 360, 1335, 255}, 9.75);
-        row("Label1(6)", "Label1", 6, "Amps (S. C.)", {2760, 1320, 1335, 255}, 9.75);
-        row("Label1(8)", "Label1", 8, "W. F. S. (I /M S. C.)", {2760, 2280, 2055, 255}, 9.75);
-        row("Label1(10)", "Label1", 10, "Travel Speed", {2760, 3240, 1455, 255}, 9.75);
-        row("Label1(5)", "Label1", 5, "Volts (Spray)", {5040, 360, 1455, 255}, 9.75);
-        row("Label1(7)", "Label1", 7, "Amps (Spray)", {5040, 1320, 1455, 255}, 9.75);
-        row("Label1(9)", "Label1", 9, "W. F. S. (I /M Spray)", {5040, 2280, 2175, 255}, 9.75);
-        row("Label11", "Label11", -1, "I / M", {5040, 3240, 495, 255}, 8.25);
-        row("Label12", "Label12", -1, "CM / M", {5620, 3240, 840, 255}, 8.25);
-        row("Label13", "Label13", -1, "MM / S", {6360, 3240, 720, 255}, 8.25);
-        row("Label14", "Label14", -1, "Deposition Rate -", {120, 4395, 2175, 375}, 12.0);
-        row("Label9", "Label9", -1, "Note:", {120, 4920, 1335, 255}, 9.75, true, true);
-        row("Label10", "Label10", -1,
-            "All settings are appoximate. See the about form under the Help pull-down menu.",
-            {360, 5160, 4815, 495}, 9.75);
-        row("Label2", "Label2", -1, "n/a", {2760, 720, 1935, 255}, 9.75);
-        row("Label3", "Label3", -1, "n/a", {2760, 1680, 1935, 255}, 9.75);
-        row("Label4", "Label4", -1, "n/a", {2760, 2640, 1935, 255}, 9.75);
-        row("Label5", "Label5", -1, "n/a", {2760, 3600, 1935, 255}, 9.75);
-        row("Label6", "Label6", -1, "n/a", {5040, 720, 1935, 255}, 9.75);
-        row("Label7", "Label7", -1, "n/a", {5040, 1680, 1935, 255}, 9.75);
-        row("Label8", "Label8", -1, "n/a", {5040, 2640, 1935, 255}, 9.75);
-        row("Label15", "Label15", -1, "n/a", {2760, 4395, 1935, 255}, 9.75);
-        row("Label16", "Label16", -1, "n/a", {4800, 4395, 2175, 255}, 9.75);
-        row("Combo1", "Combo1", -1, "Please Specify", {240, 720, 2055, 315}, 8.25, false);
-        row("Combo2", "Combo2", -1, "Please Specify", {240, 1680, 2055, 315}, 8.25, false);
-        row("Combo3", "Combo3", -1, "Please Specify", {240, 2640, 2055, 315}, 8.25, false);
-        row("Combo4", "Combo4", -1, "Please Specify", {240, 3600, 2055, 315}, 8.25, false);
-        row("Option1", "Option1", -1, "", {5090, 3540, 375, 375}, 8.25, false);
-        row("Option2", "Option2", -1, "", {5810, 3540, 375, 375}, 8.25, false);
-        row("Option3", "Option3", -1, "", {6600, 3540, 375, 375}, 8.25, false);
-        row("Command1", "Command1", -1, "&Close", {5520, 5040, 1455, 495}, 8.25, false);
+        for (const int step : quorvane::ui::zoomSteps) {
+            zoom = step;
+            controlRows(row);
+        }
     }
     void controls() {
         QFETCH(QString, name);
@@ -139,6 +161,9 @@ private slots:
         QFETCH(qreal, points);
         QFETCH(bool, bold);
         QFETCH(bool, underline);
+        QFETCH(int, zoom);
+        QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
+        const qreal factor = zoom / 100.0;
         QWidget* widget = find(*m_form, name, index);
         QVERIFY(widget);
         // On the client area, or in a frameless group on it (the unit
@@ -146,7 +171,7 @@ private slots:
         QWidget* client = ::client(*m_form);
         QVERIFY(client->isAncestorOf(widget));
         QCOMPARE(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()),
-                 quorvane::ui::twipsToPixels(twips, 96.0));
+                 quorvane::ui::twipsToPixels(twips, 96.0 * factor));
         QString shown;
         if (const auto* label = qobject_cast<QLabel*>(widget)) {
             shown = label->text();
@@ -158,7 +183,7 @@ private slots:
         QCOMPARE(shown, text);
         const QFont font = widget->font();
         QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.pointSizeF(), points * factor);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.underline(), underline);
         QCOMPARE(font.italic(), false);
@@ -201,7 +226,10 @@ private slots:
         QCOMPARE(captions, 17);
     }
 
+    void captionsFit_data() { zoomColumn(); }
     void captionsFit() {
+        QFETCH(int, zoom);
+        QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
         QList<QWidget*> widgets;
         for (QLabel* caption : client(*m_form)->findChildren<QLabel*>()) {
             if (!isOutput(*m_form, caption)) {
@@ -233,7 +261,10 @@ private slots:
     }
 
     // Every text that the tables can put into an output label fits it.
+    void everyOutputFits_data() { zoomColumn(); }
     void everyOutputFits() {
+        QFETCH(int, zoom);
+        QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
         const std::span<const quorvane::Section* const> sections =
             quorvane::parameterTable().sections;
         using quorvane::OutputField;
@@ -278,7 +309,10 @@ private slots:
     }
 
     // Every item of every list fits the text field of its box.
+    void everyItemFits_data() { zoomColumn(); }
     void everyItemFits() {
+        QFETCH(int, zoom);
+        QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
         const auto& table = quorvane::parameterTable();
         for (int number = 1; number <= 4; ++number) {
             QComboBox* box = combo(*m_form, number);

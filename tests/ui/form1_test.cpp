@@ -426,7 +426,13 @@ private slots:
         QCOMPARE(captionsOf("mnufile"), QStringList({"&Print", "shortcut!", "&Exit"}));
         QCOMPARE(action(form, "mnuprint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(captionsOf("mnuoptions"),
-                 QStringList({"&Wire Type", "&Deposition Rate", "Settings &Chart"}));
+                 QStringList({"&Wire Type", "&Deposition Rate", "Settings &Chart", "&Zoom In",
+                              "shortcut!", "Zoom &Out", "shortcut!", "&Actual Size", "shortcut!"}));
+        QCOMPARE(action(form, "mnuzoomin")->shortcuts(),
+                 QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+        QCOMPARE(action(form, "mnuzoomout")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(action(form, "mnuactualsize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(captionsOf("mnuweldtype"), QStringList({"&Solid Wire", "&Flux Core"}));
         QCOMPARE(captionsOf("mnuhelp"), QStringList({"&About"}));
         for (const char* name : {"mnuprint", "mnuexit", "mnurate", "mnuchart", "mnuabout"}) {

@@ -26,6 +26,7 @@
 #include "ui/main/form1.h"
 #include "ui/shared/fonts.h"
 #include "ui/shared/placement.h"
+#include "ui/shared/zoom.h"
 
 using quorvane::ui::AboutWindow;
 using quorvane::ui::DepositionRateWindow;
@@ -159,6 +160,58 @@ private slots:
                      qAbs(device.height() - size[1].toInt()) <= 1,
                  qPrintable(QStringLiteral("%1 x %2").arg(device.width()).arg(device.height())));
         QVERIFY(availableArea().isValid());
+    }
+
+    // At every zoom step the shown window, frame included, stays inside the
+    // available area and no larger than it, its content grows by the step,
+    // and a scroll bar shows only across a direction the screen cuts.
+    void insideTheScreenAtEveryStep_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("zoom");
+        for (const int step : quorvane::ui::zoomSteps) {
+            QTest::addRow("main %d%%", step) << Kind::Main << step;
+            QTest::addRow("deposition rate %d%%", step) << Kind::DepositionRate << step;
+            QTest::addRow("about %d%%", step) << Kind::About << step;
+        }
+    }
+    void insideTheScreenAtEveryStep() {
+        QFETCH(Kind, kind);
+        QFETCH(int, zoom);
+        const auto window = make(kind);
+        if (kind != Kind::Main) {
+            placeWindow(*window);
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QScrollArea* area = scrollAreaOf(*window);
+        QVERIFY(area);
+        const QSize designed = area->widget()->size();
+        QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
+        const QRect available = availableArea();
+        const QRect frame(window->frameGeometry().topLeft(), outerSizeOf(*window));
+        QVERIFY2(available.contains(frame) || !fits(frame.size(), available),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        QCOMPARE(keptInside(frame, available), frame.topLeft());
+        QVERIFY(fits(window->size(), available));
+        const QSize content = area->widget()->size();
+        const QSizeF grown = QSizeF(designed) * zoom / 100.0;
+        QVERIFY(qAbs(content.width() - grown.width()) <= 1);
+        QVERIFY(qAbs(content.height() - grown.height()) <= 1);
+        if (area->horizontalScrollBar()->isVisible()) {
+            QVERIFY(content.width() > area->viewport()->width());
+        }
+        if (area->verticalScrollBar()->isVisible()) {
+            QVERIFY(content.height() > area->viewport()->height());
+        }
+        if (window->width() < window->maximumWidth() &&
+            window->height() < window->maximumHeight()) {
+            QVERIFY(!area->horizontalScrollBar()->isVisible());
+            QVERIFY(!area->verticalScrollBar()->isVisible());
+        }
     }
 
     // Before it is first shown: where the window fits, the placement rule

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -240,6 +241,41 @@ private slots:
 
     // Where the main window's gas is none of the section's, the chart's own
     // gas box chooses, and changes only the chart until a cell is picked.
+    // (Above: the chart follows the main window.)
+    // Whenever the table grows or shrinks the window takes its size, whole
+    // where the screen has room, its top-left corner where it was.
+    void sizedToItsTable() {
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Aluminum", "1/8", "ARGON", ".035"});
+        SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const auto wholeTable = [chart] {
+            const QTableWidget* table = tableOf(*chart);
+            return !table->horizontalScrollBar()->isVisible() &&
+                   !table->verticalScrollBar()->isVisible();
+        };
+        QVERIFY(wholeTable());
+        const QPoint corner = chart->pos();
+        const QSize small = chart->size();
+        form->box(quorvane::Box::Material).setText("Steel");
+        form->box(quorvane::Box::Gas).setText("AR 75% / CO2 25%");
+        form->inputHappened();
+        QVERIFY(chart->width() != small.width() || chart->height() != small.height());
+        QCOMPARE(chart->pos(), corner);
+        const QSize large = chart->size();
+        QVERIFY(chart->frameGeometry().bottom() <= chart->screen()->availableGeometry().bottom() ||
+                chart->height() == chart->maximumHeight());
+        form->box(quorvane::Box::Material).setText("Aluminum");
+        form->box(quorvane::Box::Gas).setText("ARGON");
+        form->inputHappened();
+        // Back to the small table: the window shrinks with it.
+        QVERIFY(chart->width() < large.width() || chart->height() < large.height());
+        QVERIFY(qAbs(chart->width() - small.width()) <= 2);
+        QCOMPARE(chart->pos(), corner);
+        QVERIFY(wholeTable());
+    }
+
     void ownGasChangesOnlyTheChart() {
         auto form = quorvane::ui::test::shownForm();
         QVERIFY(form);

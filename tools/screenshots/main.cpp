@@ -7,7 +7,8 @@
 // settings-chart-window.png, printed-settings.png, the printed page of the
 // main window's settings as the page painter draws it on an A4 sheet at 96
 // dots per inch, and main-window-no-settings.png, the main window with a
-// choice that has no settings and its message line saying why.
+// choice that has no settings and its message line saying why, and
+// main-window-200.png, the main window's client area at 200 %.
 // The pictures depend only on the program and the installed fonts, so
 // rendering them again gives the same files.
 #include <QApplication>
@@ -37,6 +38,7 @@
 #include "ui/shared/printing.h"
 #include "ui/shared/style.h"
 #include "ui/shared/tick_source.h"
+#include "ui/shared/zoom.h"
 
 namespace {
 
@@ -168,6 +170,13 @@ int main(int argc, char* argv[]) {
     steps.ticks();
     settle();
     ok = save(form, directory, QStringLiteral("main-window-no-settings.png")) && ok;
+    // The same choice at 200 %: the client area, laid out again at twice the
+    // scale with its fonts and marks, whole whatever the screen's size.
+    quorvane::ui::setZoomPercent(200);
+    settle();
+    ok = save(*form.findChild<QWidget*>(QStringLiteral("client")), directory,
+              QStringLiteral("main-window-200.png")) &&
+         ok;
     form.close();
     return ok ? 0 : 1;
 }

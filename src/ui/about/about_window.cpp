@@ -14,6 +14,7 @@
 #include "ui/shared/scrolling.h"
 #include "ui/shared/secondary_window.h"
 #include "ui/shared/twips.h"
+#include "ui/shared/zoom.h"
 #include "version.h"
 
 namespace quorvane::ui {
@@ -74,6 +75,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings)
     keepTextsLegible(*this);
     resize(twipsToPixels(*this, 5970), twipsToPixels(*this, 7680));
     QWidget& content = addScrolledContent(*this, size());
+    sizeContentInTwips(content, QSize(5970, 7680));
 
     // The build settings' texts, for the rows that have none of their own.
     const auto settingText = [&settings](std::string_view name) {

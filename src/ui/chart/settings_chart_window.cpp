@@ -21,11 +21,13 @@
 #include "ui/shared/choice_on_screen.h"
 #include "ui/shared/combo_choice_box.h"
 #include "ui/shared/legibility.h"
+#include "ui/shared/placement.h"
 #include "ui/shared/printing.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/secondary_window.h"
 #include "ui/shared/translation.h"
 #include "ui/shared/window_keys.h"
+#include "ui/shared/zoom.h"
 
 namespace quorvane::ui {
 
@@ -102,6 +104,28 @@ SettingsChartWindow::SettingsChartWindow(ChoiceOnScreen& choice)
     // changed its boxes.
     connect(&choice, &ChoiceOnScreen::choiceSettled, this, &SettingsChartWindow::follow);
     connect(&choice, &QObject::destroyed, this, &QWidget::close);
+    zoomWindowFont(*this);
+    addZoomKeys(*this);
+    fitToTable();
+    followZoom(*this, [this] {
+        refontCells();
+        fitToTable();
+    });
+}
+
+void SettingsChartWindow::refontCells() {
+    QFont plain = m_table->font();
+    QFont bold = plain;
+    bold.setBold(true);
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        for (int c = 0; c < m_table->columnCount(); ++c) {
+            QTableWidgetItem* item = m_table->item(r, c);
+            item->setFont(item->font().bold() ? bold : plain);
+        }
+    }
+}
+
+void SettingsChartWindow::fitToTable() {
     // The whole table where the screen has room: placing the window keeps it
     // on the screen, and the table scrolls in what is left.
     // (A table's own size hint stops at 36 by 24 lines of text.)
@@ -114,6 +138,7 @@ SettingsChartWindow::SettingsChartWindow(ChoiceOnScreen& choice)
                           m_table->verticalHeader()->length() + frame);
     layout()->activate();
     resize(sizeHint() + (whole - m_table->sizeHint()).expandedTo(QSize(0, 0)));
+    layout()->activate();
 }
 
 void SettingsChartWindow::buildControls() {
@@ -124,7 +149,7 @@ void SettingsChartWindow::buildControls() {
     m_heading->setTextFormat(Qt::PlainText);
     QFont bold = m_heading->font();
     bold.setBold(true);
-    m_heading->setFont(bold);
+    setZoomedFont(*m_heading, bold);
     layout->addWidget(m_heading);
 
     auto* gasRow = new QHBoxLayout;
@@ -250,6 +275,11 @@ void SettingsChartWindow::follow() {
     now.ownGas = m_gasBox->currentText();
     if (!m_shown || section.section != m_section.section || gas != m_chart.gas) {
         showSection(section, gas);
+        // Another table: the window takes its size, within its screen.
+        if (m_shown) {
+            fitToTable();
+            keepOnScreen(*this);
+        }
     }
     m_followed = now;
     m_shown = true;

@@ -65,6 +65,10 @@ private:
     };
 
     void buildControls();
+    // The table's cells in the table's font at the zoom, the marked one bold.
+    void refontCells();
+    // The window's size for its whole table.
+    void fitToTable();
     // Reads the main window and shows what changed.
     void follow();
     void showSection(const SelectedSection& section, const std::string& gas);

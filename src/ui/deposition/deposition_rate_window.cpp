@@ -13,6 +13,7 @@
 #include "ui/shared/scrolling.h"
 #include "ui/shared/secondary_window.h"
 #include "ui/shared/twips.h"
+#include "ui/shared/zoom.h"
 
 namespace quorvane::ui {
 
@@ -38,6 +39,15 @@ QPointer<DepositionRateWindow>& instance() {
     return window;
 }
 
+// A fraction bar: its rectangle's top is the middle of the bar.
+void placeBar(QWidget& bar, const TwipsRect& rect) {
+    const int left = twipsToPixels(bar, rect.left);
+    const int right = twipsToPixels(bar, rect.left + rect.width);
+    const int y = twipsToPixels(bar, rect.top);
+    const int thickness = std::max(2, twipsToPixels(bar, rect.height));
+    bar.setGeometry(left, y - thickness / 2, right - left + 1, thickness);
+}
+
 }  // namespace
 
 DepositionRateWindow* DepositionRateWindow::open() {
@@ -55,6 +65,7 @@ DepositionRateWindow::DepositionRateWindow()
     keepTextsLegible(*this);
     resize(twipsToPixels(*this, 9855), twipsToPixels(*this, 6690));
     QWidget& content = addScrolledContent(*this, size());
+    sizeContentInTwips(content, QSize(9855, 6690));
 
     // The equation as a fraction: the name on the left, the numerator above
     // the bar and the denominator below it. The bar belongs to the equation:
@@ -67,12 +78,8 @@ DepositionRateWindow::DepositionRateWindow()
                 bar->setObjectName(QString::fromLatin1(design.name));
                 bar->setAutoFillBackground(true);
                 setDesignedColour(*bar, QPalette::Window, QColor(design.colour));
-                // Its rectangle's top is the middle of the bar.
-                const int left = twipsToPixels(*this, design.rect.left);
-                const int right = twipsToPixels(*this, design.rect.left + design.rect.width);
-                const int y = twipsToPixels(*this, design.rect.top);
-                const int thickness = std::max(2, twipsToPixels(*this, design.rect.height));
-                bar->setGeometry(left, y - thickness / 2, right - left + 1, thickness);
+                placeBar(*bar, design.rect);
+                followZoom(*bar, [bar, &design] { placeBar(*bar, design.rect); });
                 break;
             }
             case ControlKind::Sheet:
@@ -80,8 +87,8 @@ DepositionRateWindow::DepositionRateWindow()
                 installSheetAccessibility();
                 sheet = new InchesPerPoundView(&content);
                 sheet->setObjectName(QString::fromLatin1(design.name));
-                sheet->setGeometry(twipsToPixels(*this, design.rect.left, design.rect.top,
-                                                 design.rect.width, design.rect.height));
+                placeInTwips(*sheet, QRect(design.rect.left, design.rect.top, design.rect.width,
+                                           design.rect.height));
                 break;
             case ControlKind::Button:
                 setTabOrder(sheet, addCloseButton(content, design.rect));

@@ -16,6 +16,7 @@
 #include "ui/deposition/sheet_layout.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/twips.h"
+#include "ui/shared/zoom.h"
 
 namespace quorvane::ui {
 
@@ -44,7 +45,7 @@ Qt::Alignment alignmentOf(CellAlignment alignment) {
 
 QFont sheetFont(CellWeight weight) {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(10.0);
+    font.setPointSizeF(10.0 * zoomFactor());
     font.setBold(weight == CellWeight::Bold);
     return font;
 }
@@ -180,6 +181,7 @@ InchesPerPoundView::InchesPerPoundView(QWidget* parent) : CurrentCellVoice(paren
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     layOutCells();
+    followZoom(*this, [this] { layOutCells(); });
     // The cursor starts on the first figure, Mild Steel's at .030, which the
     // sheet's focus reads first; nothing is selected.
     selectionModel()->setCurrentIndex(model()->index(firstFigureRow, firstFigureColumn),
@@ -193,8 +195,8 @@ void InchesPerPoundView::layOutCells() {
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
-    const qreal dpiX = logicalDpiX();
-    const qreal dpiY = logicalDpiY();
+    const qreal dpiX = logicalDpiX() * zoomFactor();
+    const qreal dpiY = logicalDpiY() * zoomFactor();
     int edge = 0;
     for (int column = 0; column < sheetColumnCount; ++column) {
         const int next = edge + sheetColumnWidthsTwips.at(static_cast<std::size_t>(column));

@@ -24,6 +24,7 @@
 #include "ui/shared/scrolling.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_keys.h"
+#include "ui/shared/zoom.h"
 
 namespace quorvane::ui {
 
@@ -45,6 +46,8 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
                            twipsToPixels(*this, clientHeightTwips));
     QWidget* client = MainPanel::makeClient();
     setCentralWidget(makeScrollArea(*client, clientSize));
+    sizeContentInTwips(*client, QSize(clientWidthTwips, clientHeightTwips));
+    zoomWindowFont(*this);
     // After the client area, so that a screen reader, which looks for the
     // status bar from the window's last part back, finds this one.
     m_messageLine = new MessageLine(*this, *m_ticks);
@@ -64,9 +67,9 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
 
     // The window's outer size is the client area's with the menu bar above
     // it and the message line below.
-    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height() +
-                                   m_messageLine->heightIn(clientSize.width()));
+    fitToClient();
     placeWindow(*this);
+    followZoom(*this, [this] { fitToClient(); });
 
     // Start-up and one tick pair before the first paint, so that the first
     // frame shows every output, the travel speed included.
@@ -90,6 +93,13 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
 }
 
 Form1::~Form1() = default;
+
+void Form1::fitToClient() {
+    const QSize clientSize(twipsToPixels(*this, clientWidthTwips),
+                           twipsToPixels(*this, clientHeightTwips));
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height() +
+                                   m_messageLine->heightIn(clientSize.width()));
+}
 
 void Form1::buildMenus() {
     installMenuInterfaces();
@@ -139,6 +149,19 @@ void Form1::buildMenus() {
     QAction* chart = options->addAction(tr("Settings &Chart"));
     chart->setObjectName(QStringLiteral("mnuchart"));
     connect(chart, &QAction::triggered, this, [this] { SettingsChartWindow::open(m_driver); });
+    // The text size of every window, in steps.
+    QAction* zoomInItem = options->addAction(tr("&Zoom In"));
+    zoomInItem->setObjectName(QStringLiteral("mnuzoomin"));
+    zoomInItem->setShortcuts(zoomInKeys());
+    connect(zoomInItem, &QAction::triggered, this, [] { zoomIn(); });
+    QAction* zoomOutItem = options->addAction(tr("Zoom &Out"));
+    zoomOutItem->setObjectName(QStringLiteral("mnuzoomout"));
+    zoomOutItem->setShortcut(zoomOutKey());
+    connect(zoomOutItem, &QAction::triggered, this, [] { zoomOut(); });
+    QAction* actualSize = options->addAction(tr("&Actual Size"));
+    actualSize->setObjectName(QStringLiteral("mnuactualsize"));
+    actualSize->setShortcut(actualSizeKey());
+    connect(actualSize, &QAction::triggered, this, [] { zoomToActualSize(); });
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuhelp"));

@@ -84,6 +84,9 @@ protected:
 
 private:
     void buildMenus();
+    // The window's size for its client area at the zoom, with the menu bar
+    // above it and the message line below.
+    void fitToClient();
     // Once the choice or what it shows has changed: the reason and the wire
     // type on the message line, and the material box's description under
     // flux-cored wire.

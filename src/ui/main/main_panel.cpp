@@ -27,6 +27,7 @@
 #include "ui/shared/metric_tooltip.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/twips.h"
+#include "ui/shared/zoom.h"
 
 namespace quorvane::ui {
 
@@ -37,7 +38,7 @@ const QColor paleYellow(255, 255, 128);
 constexpr QRgb darkRed = qRgb(128, 0, 0);
 
 void place(QWidget& widget, TwipsRect rect) {
-    widget.setGeometry(twipsToPixels(widget, rect.left, rect.top, rect.width, rect.height));
+    placeInTwips(widget, QRect(rect.left, rect.top, rect.width, rect.height));
 }
 
 // Every control of the client area but the separators, in the order in which
@@ -184,6 +185,23 @@ protected:
     }
 };
 
+// The unit buttons' frame over the three buttons, and each button in it.
+void placeUnitFrame(const QWidget& client, QWidget& frame) {
+    QRect area;
+    for (const ControlDesign* design : unitRows) {
+        const TwipsRect& r = design->rect;
+        area = area.united(twipsToPixels(client, r.left, r.top, r.width, r.height));
+    }
+    frame.setGeometry(area);
+}
+
+void placeUnit(QWidget& button, const QWidget& frame, const ControlDesign& design) {
+    const TwipsRect& r = design.rect;
+    button.setGeometry(twipsToPixels(frame, r.left, r.top, r.width, r.height));
+    // Placed in the client area's coordinates, inside the frame.
+    button.move(button.pos() - frame.pos());
+}
+
 QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
     auto* label = new QLabel(&parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -238,7 +256,7 @@ void MainPanel::build(QWidget& client, QWidget& window, const LookupState& state
             case ControlKind::Button:
                 m_close = new QPushButton(shownDesignText(design), &client);
                 m_close->setObjectName(QString::fromLatin1(design.name));
-                m_close->setFont(layoutFont(design.points, design.bold, design.underline));
+                setZoomedFont(*m_close, layoutFont(design.points, design.bold, design.underline));
                 place(*m_close, design.rect);
                 QObject::connect(m_close, &QPushButton::clicked, &window, &QWidget::close);
                 break;
@@ -280,7 +298,7 @@ QLabel* MainPanel::buildLabel(QWidget& client, const ControlDesign& design) {
     if (design.index >= 0) {
         label->setProperty("index", design.index);
     }
-    label->setFont(layoutFont(design.points, design.bold, design.underline));
+    setZoomedFont(*label, layoutFont(design.points, design.bold, design.underline));
     label->setAlignment(design.alignment | Qt::AlignTop);
     label->setWordWrap(design.wordWrap);
     place(*label, design.rect);
@@ -294,7 +312,7 @@ void MainPanel::buildBox(QWidget& client, const ControlDesign& design, std::size
     auto* combo = new QComboBox(&client);
     combo->setObjectName(QString::fromLatin1(design.name));
     makeChoiceCombo(*combo);
-    combo->setFont(layoutFont(design.points, design.bold, design.underline));
+    setZoomedFont(*combo, layoutFont(design.points, design.bold, design.underline));
     place(*combo, design.rect);
     m_combos.at(i) = combo;
     keepSelectionAcrossFocus(*combo);
@@ -304,7 +322,7 @@ void MainPanel::buildBox(QWidget& client, const ControlDesign& design, std::size
 
 void MainPanel::buildOutput(QWidget& client, const ControlDesign& design, std::size_t i) {
     QLabel* label = makeLabel(client, design.name, QString());
-    label->setFont(layoutFont(design.points, design.bold, design.underline));
+    setZoomedFont(*label, layoutFont(design.points, design.bold, design.underline));
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     label->setFrameShadow(QFrame::Plain);
@@ -328,12 +346,14 @@ QWidget* MainPanel::buildUnitFrame(QWidget& client) {
     QWidget* frame =
         makeGroup(client, "unitFrame",
                   QCoreApplication::translate("quorvane::ui::Form1", "Travel speed unit"));
-    QRect area;
-    for (const ControlDesign* design : unitRows) {
-        const TwipsRect& r = design->rect;
-        area = area.united(twipsToPixels(client, r.left, r.top, r.width, r.height));
-    }
-    frame->setGeometry(area);
+    placeUnitFrame(client, *frame);
+    followZoom(*frame, [&client, frame] {
+        placeUnitFrame(client, *frame);
+        for (const ControlDesign* design : unitRows) {
+            placeUnit(*frame->findChild<QWidget*>(QString::fromLatin1(design->name)), *frame,
+                      *design);
+        }
+    });
     return frame;
 }
 
@@ -341,10 +361,8 @@ void MainPanel::buildUnit(QWidget& window, QWidget& frame, const ControlDesign& 
                           std::size_t i) {
     auto* button = new QRadioButton(&frame);
     button->setObjectName(QString::fromLatin1(design.name));
-    button->setFont(layoutFont(design.points, design.bold, design.underline));
-    place(*button, design.rect);
-    // Placed in the client area's coordinates, inside the frame.
-    button->move(button->pos() - frame.pos());
+    setZoomedFont(*button, layoutFont(design.points, design.bold, design.underline));
+    placeUnit(*button, frame, design);
     m_unitGroup->addButton(button, static_cast<int>(design.unit));
     QObject::connect(button, &QRadioButton::toggled, &window, [this](bool checked) {
         if (checked) {

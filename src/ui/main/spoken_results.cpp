@@ -1,4 +1,5 @@
 #include "ui/main/spoken_results.h"
+#include "ui/shared/zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -209,14 +210,19 @@ ResultsGroup* ResultsGroup::create(QWidget& parent, std::vector<QLabel*> labels,
     auto* group = new ResultsGroup(std::move(labels), std::move(name), std::move(description));
     group->setParent(&parent);
     // Over every label, with room for the frame around each.
-    constexpr int margin = 3;
-    QRect area;
-    for (const QLabel* label : group->m_labels) {
-        area = area.united(label->geometry());
-    }
-    group->setGeometry(area.adjusted(-margin, -margin, margin, margin));
+    group->placeOverLabels();
+    followZoom(*group, [group] { group->placeOverLabels(); });
     group->show();
     return group;
+}
+
+void ResultsGroup::placeOverLabels() {
+    constexpr int margin = 3;
+    QRect area;
+    for (const QLabel* label : m_labels) {
+        area = area.united(label->geometry());
+    }
+    setGeometry(area.adjusted(-margin, -margin, margin, margin));
 }
 
 QRect ResultsGroup::entryRect(int entry) const {

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] QString entryDescription(int entry) const { return m_description(entry); }
     // The entry's label rectangle in the group's coordinates.
     [[nodiscard]] QRect entryRect(int entry) const;
+    // Over every label, with room for the frame around each.
+    void placeOverLabels();
     // Tells assistive technology that an entry's words changed.
     void entryChanged(int entry);
 

@@ -143,4 +143,16 @@ void placeWindow(QWidget& window) {
     window.move(keptInside(QRect(placementFor(outer, area), outer), area));
 }
 
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = screenOf(window);
+    if (screen == nullptr || !window.isVisible()) {
+        return;
+    }
+    const QRect frame(window.frameGeometry().topLeft(), outerSizeOf(window));
+    const QPoint inside = keptInside(frame, screen->availableGeometry());
+    if (inside != frame.topLeft()) {
+        window.move(inside);
+    }
+}
+
 }  // namespace quorvane::ui

@@ -32,4 +32,8 @@ namespace quorvane::ui {
 // room of the scroll bar across the other, where the area has it.
 void placeWindow(QWidget& window);
 
+// Moves a shown window, frame included, back inside its screen's available
+// area where it has left it, keeping its top-left corner where it can.
+void keepOnScreen(QWidget& window);
+
 }  // namespace quorvane::ui

@@ -117,6 +117,8 @@ QScrollArea* makeScrollArea(QWidget& content, QSize designSize) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setWidgetResizable(false);
+    // A window made larger than its content shows it in the middle.
+    area->setAlignment(Qt::AlignCenter);
     content.setObjectName(QString::fromLatin1(contentName));
     content.resize(designSize);
     // The content fills itself with the window's colour, as the window

@@ -1,4 +1,5 @@
 #include "ui/shared/secondary_window.h"
+#include "ui/shared/zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -79,7 +80,7 @@ QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QStrin
     label->setObjectName(QString::fromLatin1(design.name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setFont(layoutFont(design.points, design.bold, design.underline));
+    setZoomedFont(*label, layoutFont(design.points, design.bold, design.underline));
     label->setAlignment(design.alignment | Qt::AlignTop);
     label->setWordWrap(design.wordWrap);
     if (design.selectable) {
@@ -93,8 +94,8 @@ QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QStrin
         // Only the text colour is the label's own; the rest follows the window.
         setDesignedColour(*label, QPalette::WindowText, QColor(design.colour));
     }
-    label->setGeometry(twipsToPixels(content, design.rect.left, design.rect.top, design.rect.width,
-                                     design.rect.height));
+    placeInTwips(*label,
+                 QRect(design.rect.left, design.rect.top, design.rect.width, design.rect.height));
     return label;
 }
 
@@ -102,8 +103,10 @@ QPushButton* addCloseButton(QWidget& content, const TwipsRect& twips) {
     auto* close = new QPushButton(
         QCoreApplication::translate("quorvane::ui::SecondaryWindow", "&Close"), &content);
     close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(twipsToPixels(content, twips.left, twips.top, twips.width, twips.height));
+    placeInTwips(*close, QRect(twips.left, twips.top, twips.width, twips.height));
     QWidget& window = *content.window();
+    addZoomKeys(window);
+    zoomWindowFont(window);
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
     // Escape and Ctrl+W do what the button does.
     addCloseKeys(window, true);

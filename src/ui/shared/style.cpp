@@ -15,13 +15,14 @@
 
 #include "ui/shared/high_contrast.h"
 #include "ui/shared/legibility.h"
+#include "ui/shared/zoom.h"
 
 namespace quorvane::ui {
 
 namespace {
 
-// The thickness of the focus frame, in pixels.
-constexpr int focusWidth = 2;
+// The thickness of the focus frame, in pixels at 100 %.
+constexpr int focusWidthAtActualSize = 2;
 
 // Fusion's own edge of a box, and of a radio button's ring, darker than the
 // window.
@@ -53,6 +54,41 @@ class ProgramStyle final : public QProxyStyle {
 public:
     explicit ProgramStyle(QStyle* fusion) : QProxyStyle(fusion) {
         setObjectName(QStringLiteral("quorvaneProgramStyle"));
+    }
+
+    // The marks' sizes grow with the zoom: radio rings, check boxes, scroll
+    // bars, arrows, frames and margins.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (zoomPercent() == zoomSteps.front() || size <= 0) {
+            return size;
+        }
+        switch (metric) {
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_MenuButtonIndicator:
+            case PM_ButtonMargin:
+            case PM_DefaultFrameWidth:
+            case PM_ComboBoxFrameWidth:
+            case PM_FocusFrameHMargin:
+            case PM_FocusFrameVMargin:
+            case PM_MenuBarItemSpacing:
+            case PM_MenuBarHMargin:
+            case PM_MenuBarVMargin:
+            case PM_MenuHMargin:
+            case PM_MenuVMargin:
+            case PM_SmallIconSize:
+            case PM_HeaderMargin:
+            case PM_HeaderMarkSize:
+                return qRound(size * zoomFactor());
+            default:
+                return size;
+        }
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -198,6 +234,7 @@ private:
                                                   : QPalette::Window);
         }
         const QColor ink = focusColour(option.palette, background);
+        const int focusWidth = qRound(focusWidthAtActualSize * zoomFactor());
         const QRect r = option.rect;
         if (r.width() < 2 * focusWidth || r.height() < 2 * focusWidth) {
             painter.fillRect(r, ink);

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include "ui/shared/zoom.h"
+
 namespace quorvane::ui {
 
 int twipsToPixels(int twips, qreal logicalDpi) {
@@ -19,12 +21,20 @@ QRect twipsToPixels(QRect twips, qreal logicalDpi) {
     return {left, top, right - left, bottom - top};
 }
 
+qreal layoutDpi(const QWidget& widget) {
+    return widget.logicalDpiX() * zoomFactor();
+}
+
 int twipsToPixels(const QWidget& widget, int twips) {
-    return twipsToPixels(twips, widget.logicalDpiX());
+    return twipsToPixels(twips, layoutDpi(widget));
 }
 
 QRect twipsToPixels(const QWidget& widget, int left, int top, int width, int height) {
-    return twipsToPixels(QRect(left, top, width, height), widget.logicalDpiX());
+    return twipsToPixels(QRect(left, top, width, height), layoutDpi(widget));
+}
+
+QRect twipsToPixels(const QWidget& widget, QRect twips) {
+    return twipsToPixels(twips, layoutDpi(widget));
 }
 
 }  // namespace quorvane::ui

@@ -15,8 +15,13 @@ inline constexpr int twipsPerInch = 1440;
 [[nodiscard]] int twipsToPixels(int twips, qreal logicalDpi);
 [[nodiscard]] QRect twipsToPixels(QRect twips, qreal logicalDpi);
 
-// The same, at the logical DPI of the screen the widget is on.
+// The dots per inch at which a widget's layout is drawn: the logical DPI of
+// its screen, times the program's zoom.
+[[nodiscard]] qreal layoutDpi(const QWidget& widget);
+
+// The same, at the layout DPI of the widget.
 [[nodiscard]] int twipsToPixels(const QWidget& widget, int twips);
 [[nodiscard]] QRect twipsToPixels(const QWidget& widget, int left, int top, int width, int height);
+[[nodiscard]] QRect twipsToPixels(const QWidget& widget, QRect twips);
 
 }  // namespace quorvane::ui

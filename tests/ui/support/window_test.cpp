@@ -7,6 +7,7 @@
 
 #include "support/windows.h"
 #include "ui/shared/fonts.h"
+#include "ui/shared/zoom.h"
 
 namespace quorvane::ui::test {
 
@@ -21,6 +22,7 @@ void WindowTest::cleanup() {
         popup->close();
     }
     closeAllWindows();
+    zoomToActualSize();
     if (QApplication::style()->name() != m_style) {
         QApplication::setStyle(QStyleFactory::create(m_style));
     }

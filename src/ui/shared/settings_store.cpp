@@ -1,0 +1,77 @@
+#include "ui/shared/settings_store.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QtGlobal>
+#include <algorithm>
+#include <utility>
+
+#include "ui/shared/zoom.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+constexpr auto zoomKey = "zoom";
+
+// One line on standard error about the store at `path`.
+void reportFailure(const QString& path, const char* what) {
+    qWarning("quorvane: %s the settings file %s; using the defaults", what,
+             qPrintable(QDir::toNativeSeparators(path)));
+}
+
+bool isStep(int percent) {
+    return std::find(zoomSteps.begin(), zoomSteps.end(), percent) != zoomSteps.end();
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore() : SettingsStore(defaultPath()) {}
+
+SettingsStore::SettingsStore(QString path) : m_path(std::move(path)) {}
+
+QString SettingsStore::defaultPath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        base = QDir::homePath() + QStringLiteral("/.config");
+    }
+    return base + QStringLiteral("/quorvane/quorvane.conf");
+}
+
+int SettingsStore::zoom() const {
+    const QSettings settings(m_path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        reportFailure(m_path, "cannot read");
+        return zoomSteps.front();
+    }
+    const QVariant stored = settings.value(QString::fromLatin1(zoomKey));
+    if (!stored.isValid()) {
+        return zoomSteps.front();
+    }
+    bool isNumber = false;
+    const int percent = stored.toString().toInt(&isNumber);
+    if (!isNumber || !isStep(percent)) {
+        reportFailure(m_path, "no usable zoom in");
+        return zoomSteps.front();
+    }
+    return percent;
+}
+
+bool SettingsStore::setZoom(int percent) const {
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(zoomKey), percent);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        reportFailure(m_path, "cannot write");
+        return false;
+    }
+    return true;
+}
+
+void rememberZoom(const SettingsStore& store, QObject& context) {
+    setZoomPercent(store.zoom());
+    // A failure has been said on standard error; the zoom works on.
+    followZoom(context, [store] { static_cast<void>(store.setZoom(zoomPercent())); });
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+namespace quorvane::ui {
+
+// The program's preferences between runs: one INI file, quorvane/quorvane.conf
+// under the desktop's configuration folder (XDG_CONFIG_HOME, or ~/.config).
+// Only the preferences are kept there, never a choice. A file that cannot be
+// read or written, or that holds no usable value, changes nothing but the
+// value: the default is used, and standard error gets one line saying so.
+class SettingsStore {
+public:
+    // The store in the desktop's configuration folder.
+    SettingsStore();
+    // The store in the file at `path`.
+    explicit SettingsStore(QString path);
+
+    // Where the desktop's store lives: under XDG_CONFIG_HOME as the
+    // environment has it now.
+    [[nodiscard]] static QString defaultPath();
+
+    [[nodiscard]] const QString& path() const { return m_path; }
+
+    // The text size in percent, 100 where none is stored or the stored one is
+    // not a zoom step.
+    [[nodiscard]] int zoom() const;
+    // Keeps the text size; false, with the line on standard error, where the
+    // file cannot be written.
+    [[nodiscard]] bool setZoom(int percent) const;
+
+private:
+    QString m_path;
+};
+
+// Starts the program at the stored zoom and keeps every change of it in the
+// store, for as long as `context` lives.
+void rememberZoom(const SettingsStore& store, QObject& context);
+
+}  // namespace quorvane::ui

@@ -348,6 +348,10 @@
         <source>Date checked</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Page {page} of {pages}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -373,6 +377,10 @@
     </message>
     <message>
         <source>The printer %1 did not accept the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the document, which has pages 1 to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

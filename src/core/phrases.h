@@ -92,6 +92,8 @@ inline constexpr Phrase settingsPageTitle = QUORVANE_PHRASE("Printed page", "{pr
 inline constexpr Phrase chartPageTitle =
     QUORVANE_PHRASE("Printed page", "{program}, settings chart");
 inline constexpr Phrase thicknessHeader = QUORVANE_PHRASE("Printed page", "Thickness");
+// Which sheet of a document of several this is: "Page 2 of 3".
+inline constexpr Phrase pageOfPages = QUORVANE_PHRASE("Printed page", "Page {page} of {pages}");
 inline constexpr Phrase startingPointNote = QUORVANE_PHRASE(
     "Printed page",
     "Note: these settings are a starting point. Try them on scrap of the same metal and adjust "

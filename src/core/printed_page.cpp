@@ -1,5 +1,8 @@
 #include "printed_page.h"
 
+#include <array>
+#include <charconv>
+
 #include "phrases.h"
 #include "polarity.h"
 #include "settings_card.h"
@@ -38,7 +41,9 @@ PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
 
 PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std::string_view date) {
     PrintedPage page;
-    page.heading = {render(phrases::chartPageTitle, {{"program", program}}), chart.heading(),
+    // The section and gas head the page: a sheet of several printed at once
+    // is told from the others by its gas.
+    page.heading = {chart.heading(), render(phrases::chartPageTitle, {{"program", program}}),
                     std::string(date)};
     std::vector<std::string> header{translated(phrases::thicknessHeader)};
     for (const std::string& electrode : chart.electrodes) {
@@ -62,6 +67,33 @@ PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std:
     }
     page.notes.push_back(translated(phrases::startingPointNote));
     return page;
+}
+
+namespace {
+
+std::string countText(std::size_t count) {
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), count);
+    return {digits.data(), result.ptr};
+}
+
+}  // namespace
+
+std::vector<PrintedPage> chartPages(const SelectedSection& section, std::string_view gas,
+                                    std::string_view program, std::string_view date) {
+    const std::vector<std::string> gases = chartGases(section, gas);
+    std::vector<PrintedPage> pages;
+    pages.reserve(gases.size());
+    const std::string count = countText(gases.size());
+    for (const std::string& each : gases) {
+        PrintedPage page = chartPage(settingsChart(section, each), program, date);
+        if (gases.size() > 1) {
+            page.heading.push_back(render(
+                phrases::pageOfPages, {{"page", countText(pages.size() + 1)}, {"pages", count}}));
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
 }
 
 }  // namespace quorvane

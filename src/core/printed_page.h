@@ -45,9 +45,17 @@ struct PrintedPage {
                                        std::string_view reason = {},
                                        std::string_view polarity = {});
 
-// The chart, its section and gas and the date in the heading, a row of
-// electrodes over one row a thickness, the legend and the polarity.
+// The chart: its section and gas as the title, then `program` and `date`;
+// a row of electrodes over one row a thickness, the legend and the polarity.
 [[nodiscard]] PrintedPage chartPage(const SettingsChart& chart, std::string_view program,
                                     std::string_view date);
+
+// The section's chart for every gas it has, a page each, in the order of
+// chartGases (`gas`, the chart's own, first); where there are several pages,
+// each says under its date which page of how many it is ("Page 2 of 3").
+// None where there is no section.
+[[nodiscard]] std::vector<PrintedPage> chartPages(const SelectedSection& section,
+                                                  std::string_view gas, std::string_view program,
+                                                  std::string_view date);
 
 }  // namespace quorvane

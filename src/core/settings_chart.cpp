@@ -87,6 +87,27 @@ SettingsChart settingsChart(const SelectedSection& section, std::string_view gas
     return chart;
 }
 
+std::vector<std::string> chartGases(const SelectedSection& section, std::string_view gas) {
+    std::vector<std::string> gases;
+    if (!section) {
+        return gases;
+    }
+    if (!section.keyHasGas) {
+        gases.emplace_back();
+        return gases;
+    }
+    const std::string_view first = section.section->offeredGas(gas);
+    if (std::find(section.gases.begin(), section.gases.end(), first) != section.gases.end()) {
+        gases.emplace_back(first);
+    }
+    for (const std::string_view other : section.gases) {
+        if (other != first) {
+            gases.emplace_back(other);
+        }
+    }
+    return gases;
+}
+
 std::optional<std::string_view> followedGas(const SelectedSection& section,
                                             std::string_view mainGas) {
     if (!section || !section.keyHasGas) {

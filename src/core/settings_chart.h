@@ -47,6 +47,13 @@ struct SettingsChart {
 // an accepted alternative text reads as the text it stands for).
 [[nodiscard]] SettingsChart settingsChart(const SelectedSection& section, std::string_view gas);
 
+// The gases that a section's chart is printed for, a page each: `gas`, the
+// chart's own (see SettingsChart::gas), first where it is one of the
+// section's, then the section's other gases in list order; the one empty gas
+// where the rows take any gas; none where there is no section.
+[[nodiscard]] std::vector<std::string> chartGases(const SelectedSection& section,
+                                                  std::string_view gas);
+
 // The main window's gas as the chart takes it: the offered text of one of the
 // section's gases; nothing where it is none of them (the chart then shows a
 // gas of its own choosing) or where the rows take any gas.

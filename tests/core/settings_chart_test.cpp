@@ -205,6 +205,51 @@ TEST(SettingsChart, FollowsTheMainWindowsGasOnlyWhenItIsOneOfTheSections) {
     EXPECT_EQ(followedGas(selectedSection(table, solidWire, "Copper"), "CO2"), std::nullopt);
 }
 
+// A section, the chart's own gas, and the gases that its pages are printed
+// for, in order.
+struct GasOrderCase {
+    const char* name;
+    std::int16_t wireType;
+    const char* material;
+    const char* gas;
+    Lines gases;
+};
+
+void PrintTo(const GasOrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartGases : public testing::TestWithParam<GasOrderCase> {};
+
+TEST_P(ChartGases, TheChartsOwnGasFirstThenTheOthersInListOrder) {
+    const GasOrderCase& c = GetParam();
+    EXPECT_EQ(chartGases(selectedSection(parameterTable(), c.wireType, c.material), c.gas),
+              c.gases);
+}
+
+constexpr const char* co2 = "CO2";
+constexpr const char* ar75 = "AR 75% / CO2 25%";
+constexpr const char* ar98 = "AR 98% / CO2 2%";
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySection, ChartGases,
+    testing::Values(
+        GasOrderCase{"SteelFirstGas", solidWire, "Steel", co2, {co2, ar75, ar98}},
+        GasOrderCase{"SteelLastGas", solidWire, "Steel", ar98, {ar98, co2, ar75}},
+        GasOrderCase{"SteelMiddleGas", solidWire, "Steel", ar75, {ar75, co2, ar98}},
+        // The old wording of the argon mix is the mix, printed once.
+        GasOrderCase{
+            "SteelAlternativeText", solidWire, "Steel", "AR 2% / CO2 98%", {ar98, co2, ar75}},
+        // A gas that is none of the section's: the section's in list order.
+        GasOrderCase{"SteelGasUnchosen", solidWire, "Steel", "Please Specify", {co2, ar75, ar98}},
+        GasOrderCase{"StainlessArgonMix", solidWire, "Stainless", ar98, {ar98, "HE + AR + CO2"}},
+        // Rows that take any gas: one page.
+        GasOrderCase{"AluminumAnyGas", solidWire, "Aluminum", "ARGON", {""}},
+        GasOrderCase{"FluxSelfShielded", fluxCoredWire, "", "None", {"None", co2, ar75}},
+        GasOrderCase{"FluxGasShielded", fluxCoredWire, "", ar75, {ar75, "None", co2}},
+        GasOrderCase{"NoSection", solidWire, "Copper", co2, {}}),
+    [](const testing::TestParamInfo<GasOrderCase>& info) { return info.param.name; });
+
 // Makes a choice on the lookup and runs its ticks.
 void choose(MemoryDesk& desk, std::int16_t wireType, const char* material, const char* thickness,
             const char* gas, const char* electrode) {
@@ -256,8 +301,8 @@ TEST(PrintedPage, ChartIsAHeaderRowOfElectrodesOverARowAThickness) {
     const SettingsChart chart =
         settingsChart(selectedSection(parameterTable(), solidWire, "Aluminum"), "");
     const PrintedPage page = chartPage(chart, "Quorvane 9.8.7", "2026-03-04");
-    EXPECT_EQ(page.heading, Lines({"Quorvane 9.8.7, settings chart",
-                                   "Solid wire on aluminum, any gas", "2026-03-04"}));
+    EXPECT_EQ(page.heading, Lines({"Solid wire on aluminum, any gas",
+                                   "Quorvane 9.8.7, settings chart", "2026-03-04"}));
     ASSERT_EQ(page.table.size(), 8U);
     EXPECT_EQ(page.table[0], Lines({"Thickness", ".035", ".052", ".063"}));
     EXPECT_EQ(page.table[1],
@@ -268,6 +313,37 @@ TEST(PrintedPage, ChartIsAHeaderRowOfElectrodesOverARowAThickness) {
     for (const std::string& note : page.notes) {
         EXPECT_EQ(note.find("window"), std::string::npos) << note;
     }
+}
+
+// A page a gas, each the chart of its gas under its section and gas, and
+// numbered where there are several.
+TEST(PrintedPage, ChartPagesAreTheChartOfEveryGasOfTheSection) {
+    const SelectedSection flux = selectedSection(parameterTable(), fluxCoredWire, "");
+    const std::vector<PrintedPage> pages = chartPages(flux, co2, "Quorvane 9.8.7", "2026-03-04");
+    ASSERT_EQ(pages.size(), 3U);
+    const Lines gases{co2, "None", ar75};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const PrintedPage alone =
+            chartPage(settingsChart(flux, gases[i]), "Quorvane 9.8.7", "2026-03-04");
+        EXPECT_EQ(pages[i].heading.front(), std::string("Flux-cored wire, gas ") + gases[i]);
+        EXPECT_EQ(pages[i].heading.back(), "Page " + std::to_string(i + 1) + " of 3");
+        EXPECT_EQ(pages[i].heading.size(), alone.heading.size() + 1);
+        EXPECT_EQ(pages[i].table, alone.table);
+        EXPECT_EQ(pages[i].notes, alone.notes);
+    }
+    // Each page carries its own gas's polarity: the self-shielded wire's
+    // differs from the gas-shielded wire's.
+    EXPECT_NE(pages[0].notes, pages[1].notes);
+    EXPECT_NE(pages[0].table, pages[1].table);
+
+    // One gas, or rows that take any: one page, unnumbered.
+    const std::vector<PrintedPage> aluminum = chartPages(
+        selectedSection(parameterTable(), solidWire, "Aluminum"), "", "Quorvane", "2026-03-04");
+    ASSERT_EQ(aluminum.size(), 1U);
+    EXPECT_EQ(aluminum.front().heading,
+              Lines({"Solid wire on aluminum, any gas", "Quorvane, settings chart", "2026-03-04"}));
+    EXPECT_TRUE(
+        chartPages(selectedSection(parameterTable(), solidWire, "Copper"), co2, "Q", "D").empty());
 }
 
 }  // namespace

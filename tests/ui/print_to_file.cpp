@@ -38,6 +38,7 @@ public:
     explicit FileDesk(QString file) : m_file(std::move(file)) {}
 
     void askToPrint(QPrinter& printer, QWidget* /*parent*/,
+                    const quorvane::ui::PrintOffer& /*offer*/,
                     std::function<void(bool)> chosen) override {
         printer.setOutputFileName(m_file);
         chosen(true);

@@ -1,13 +1,19 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -35,6 +41,7 @@ using quorvane::ui::test::ScopedPrintDesk;
 using quorvane::ui::test::TestPrintDesk;
 
 Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(QPrinter::PrintRange)
 
 namespace {
 
@@ -63,6 +70,43 @@ quorvane::PrintedPage steelChartPage() {
         quorvane::selectedSection(quorvane::parameterTable(), 1, "Steel"), "CO2");
     return quorvane::chartPage(steel, "Quorvane", "2031-05-06");
 }
+
+// The desktop's own dialog, over a documents folder and a date of the test.
+class DesktopDialogDesk final : public quorvane::ui::PrintDesk {
+public:
+    explicit DesktopDialogDesk(QString documents) : m_documents(std::move(documents)) {}
+
+    void askToPrint(QPrinter& printer, QWidget* parent, const quorvane::ui::PrintOffer& offer,
+                    std::function<void(bool)> chosen) override {
+        m_desktop.askToPrint(printer, parent, offer, std::move(chosen));
+    }
+    void showFailure(QWidget* /*parent*/, const QString& message) override { failures << message; }
+    [[nodiscard]] QDate today() const override { return {2031, 5, 6}; }
+    [[nodiscard]] QString documentsFolder() const override { return m_documents; }
+
+    QStringList failures;
+
+private:
+    quorvane::ui::DesktopPrintDesk m_desktop;
+    QString m_documents;
+};
+
+// Puts a DesktopDialogDesk in for its life, and the desk it replaced back.
+class DeskInPlace {
+public:
+    DeskInPlace(DesktopDialogDesk*& desk, const QString& documents) {
+        desk = new DesktopDialogDesk(documents);
+        m_replaced = quorvane::ui::replacePrintDesk(std::unique_ptr<quorvane::ui::PrintDesk>(desk));
+    }
+    ~DeskInPlace() { quorvane::ui::replacePrintDesk(std::move(m_replaced)); }
+    DeskInPlace(const DeskInPlace&) = delete;
+    DeskInPlace& operator=(const DeskInPlace&) = delete;
+    DeskInPlace(DeskInPlace&&) = delete;
+    DeskInPlace& operator=(DeskInPlace&&) = delete;
+
+private:
+    std::unique_ptr<quorvane::ui::PrintDesk> m_replaced;
+};
 
 }  // namespace
 
@@ -284,7 +328,8 @@ private slots:
         if (limit == 0) {
             QCOMPARE(failures, QString());
             QCOMPARE(entriesOf(dir.path()), QStringList({"page.pdf"}));
-            QCOMPARE(quorvane::ui::test::readPdf(file).pages, 1);
+            // The steel chart prints a page for each of its three gases.
+            QCOMPARE(quorvane::ui::test::readPdf(file).pages, what == u"chart" ? 3 : 1);
             return;
         }
         QCOMPARE(failures, QStringLiteral("failure: The file %1 could not be written: %2\n")
@@ -327,11 +372,17 @@ private slots:
         QCOMPARE(desk->offeredFile,
                  QStringLiteral("/nonexistent/Documents/Steel 1-8 AR 98 CO2 2 .035.pdf"));
         QCOMPARE(desk->offeredDocName, QStringLiteral("Steel 1-8 AR 98 CO2 2 .035.pdf"));
+        QCOMPARE(desk->offeredPages, 1);
+        // The printer has no file of its own: the dialog keeps the desktop's
+        // printer rather than preselecting "Print to File".
+        QCOMPARE(desk->printerFile, QString());
 
         auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
         chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
         QCOMPARE(desk->offeredFile,
                  QStringLiteral("/nonexistent/Documents/Chart Steel AR 98 CO2 2.pdf"));
+        QCOMPARE(desk->offeredPages, 3);
+        QCOMPARE(desk->printerFile, QString());
         QCOMPARE(desk->asked, 2);
     }
 
@@ -346,21 +397,24 @@ private slots:
         QCOMPARE(desk->failures, QStringList({"The printer did not accept the job."}));
     }
 
-    // The chart's page: its heading, a header row of electrodes and one row
-    // a thickness, each cell's lines in order, in landscape.
+    // The chart's first page, the chart on screen: its heading, a header row
+    // of electrodes and one row a thickness, each cell's lines in order, in
+    // landscape.
     void chartPrintsItsHeadingAndRows_data() {
         QTest::addColumn<Choice>("choice");
         QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<int>("pages");
         QTest::newRow("steel, four electrodes")
-            << Choice{1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"} << QPageLayout::Landscape;
+            << Choice{1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"} << QPageLayout::Landscape << 3;
         QTest::newRow("aluminum, three")
-            << Choice{1, "Aluminum", "1/8", "ARGON", ".035"} << QPageLayout::Landscape;
+            << Choice{1, "Aluminum", "1/8", "ARGON", ".035"} << QPageLayout::Landscape << 1;
         QTest::newRow("flux-cored, three")
-            << Choice{2, "", "1/8", "None", ".045"} << QPageLayout::Landscape;
+            << Choice{2, "", "1/8", "None", ".045"} << QPageLayout::Landscape << 3;
     }
     void chartPrintsItsHeadingAndRows() {
         QFETCH(Choice, choice);
         QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(int, pages);
         const QTemporaryDir dir;
         ScopedPrintDesk desk;
         desk->answer = TestPrintDesk::Answer::PrintToFile;
@@ -373,12 +427,17 @@ private slots:
         QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
         const PdfContent pdf = quorvane::ui::test::readPdf(desk->file);
         const QString all = describe(pdf);
-        QCOMPARE(pdf.pages, 1);
+        QCOMPARE(pdf.pages, pages);
+        QCOMPARE(pdf.sheets.size(), pages);
         QCOMPARE(desk->offeredOrientation, orientation);
-        const auto has = [&pdf](const QStringList& texts) {
-            return quorvane::ui::test::hasLineWith(pdf.lines, texts);
+        const QStringList& sheet = pdf.sheets.front();
+        const auto has = [&sheet](const QStringList& texts) {
+            return quorvane::ui::test::hasLineWith(sheet, texts);
         };
         const quorvane::SettingsChart& content = chart->chart();
+        // The section and gas head the page.
+        QVERIFY2(sheet.join('\n').trimmed().startsWith(QString::fromStdString(content.heading())),
+                 qPrintable(all));
         QVERIFY2(has({"settings chart"}), qPrintable(all));
         QVERIFY2(has({QString::fromStdString(content.heading())}), qPrintable(all));
         QVERIFY2(has({"2031-05-06"}), qPrintable(all));
@@ -399,12 +458,12 @@ private slots:
                     second << QString::fromStdString(lines[1]);
                 }
             }
-            const auto at = std::find_if(pdf.lines.begin(), pdf.lines.end(), [&](const QString& l) {
+            const auto at = std::find_if(sheet.begin(), sheet.end(), [&](const QString& l) {
                 return quorvane::ui::test::hasLineWith({l}, first);
             });
-            QVERIFY2(at != pdf.lines.end(), qPrintable(first.join(" | ") + "\n" + all));
+            QVERIFY2(at != sheet.end(), qPrintable(first.join(" | ") + "\n" + all));
             if (!second.isEmpty()) {
-                QVERIFY2(std::next(at) != pdf.lines.end() &&
+                QVERIFY2(std::next(at) != sheet.end() &&
                              quorvane::ui::test::hasLineWith({*std::next(at)}, second),
                          qPrintable(second.join(" | ") + "\n" + all));
             }
@@ -412,6 +471,231 @@ private slots:
         QVERIFY2(has({"Each cell: volts / wire feed speed"}), qPrintable(all));
         QVERIFY2(!all.contains(QStringLiteral("main window")), qPrintable(all));
         QVERIFY2(has({"Polarity: "}), qPrintable(all));
+    }
+
+    // The chart's Print offers a page for every gas of the section, the
+    // chart's own first and the others in list order, each headed by its
+    // section and gas, numbered, with its own polarity; the dialog's page
+    // range, "Current Page" and "Reverse" choose which are printed.
+    void chartPrintsAPageForEveryGas_data() {
+        QTest::addColumn<Choice>("choice");
+        QTest::addColumn<int>("ownGas");  // the item picked in the chart's gas box; -1: none
+        QTest::addColumn<QPrinter::PrintRange>("range");
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QStringList>("headings");  // as printed, in order
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("polarities");
+        const Choice steel{1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"};
+        const QString steelAr98 = QStringLiteral("Solid wire on steel, gas AR 98% / CO2 2%");
+        const QString steelCo2 = QStringLiteral("Solid wire on steel, gas CO2");
+        const QString steelAr75 = QStringLiteral("Solid wire on steel, gas AR 75% / CO2 25%");
+        const QString positive = QStringLiteral("DCEP (electrode positive)");
+        const QString selfShielded = QStringLiteral(
+            "DCEN (electrode negative) for most self-shielded wire; check the wire's label");
+        const QString gasShielded = QStringLiteral(
+            "DCEP (electrode positive) for most gas-shielded wire; check the wire's label");
+        const QStringList threeOf{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"};
+        QTest::newRow("steel, every page") << steel << -1 << QPrinter::AllPages << "" << false
+                                           << QStringList{steelAr98, steelCo2, steelAr75} << threeOf
+                                           << QStringList{positive, positive, positive};
+        QTest::newRow("steel, page 2 alone")
+            << steel << -1 << QPrinter::PageRange << "2" << false << QStringList{steelCo2}
+            << QStringList{"Page 2 of 3"} << QStringList{positive};
+        QTest::newRow("steel, pages 2 to 3, last first")
+            << steel << -1 << QPrinter::PageRange << "2-3" << true
+            << QStringList{steelAr75, steelCo2} << QStringList{"Page 3 of 3", "Page 2 of 3"}
+            << QStringList{positive, positive};
+        QTest::newRow("steel, pages 1 and 3")
+            << steel << -1 << QPrinter::PageRange << "1,3" << false
+            << QStringList{steelAr98, steelAr75} << QStringList{"Page 1 of 3", "Page 3 of 3"}
+            << QStringList{positive, positive};
+        QTest::newRow("steel, the current page: the chart on screen")
+            << steel << -1 << QPrinter::CurrentPage << "" << false << QStringList{steelAr98}
+            << QStringList{"Page 1 of 3"} << QStringList{positive};
+        QTest::newRow("stainless, the gas picked in the chart")
+            << Choice{1, "Stainless", "1/8", "Please Specify", ".035"} << 1 << QPrinter::AllPages
+            << "" << false
+            << QStringList{"Solid wire on stainless, gas AR 98% / CO2 2%",
+                           "Solid wire on stainless, gas HE + AR + CO2"}
+            << QStringList{"Page 1 of 2", "Page 2 of 2"} << QStringList{positive, positive};
+        QTest::newRow("aluminum, one page for any gas")
+            << Choice{1, "Aluminum", "1/8", "ARGON", ".035"} << -1 << QPrinter::AllPages << ""
+            << false << QStringList{"Solid wire on aluminum, any gas"} << QStringList{""}
+            << QStringList{positive};
+        QTest::newRow("flux-cored, gas-shielded first")
+            << Choice{2, "", "1/8", "CO2", ".045"} << -1 << QPrinter::AllPages << "" << false
+            << QStringList{"Flux-cored wire, gas CO2", "Flux-cored wire, gas None",
+                           "Flux-cored wire, gas AR 75% / CO2 25%"}
+            << threeOf << QStringList{gasShielded, selfShielded, gasShielded};
+    }
+    void chartPrintsAPageForEveryGas() {
+        QFETCH(Choice, choice);
+        QFETCH(int, ownGas);
+        QFETCH(QPrinter::PrintRange, range);
+        QFETCH(QString, ranges);
+        QFETCH(bool, reversed);
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, polarities);
+        const QTemporaryDir dir;
+        ScopedPrintDesk desk;
+        desk->answer = TestPrintDesk::Answer::PrintToFile;
+        desk->file = dir.filePath(QStringLiteral("chart.pdf"));
+        desk->range = range;
+        desk->ranges = QPageRanges::fromString(ranges);
+        desk->order = reversed ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst;
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, choice);
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
+        if (ownGas >= 0) {
+            auto* gas = chart->findChild<QComboBox*>(QStringLiteral("chartGas"));
+            QVERIFY(gas->isVisibleTo(chart));
+            gas->setCurrentIndex(ownGas);
+            emit gas->activated(ownGas);
+        }
+        chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
+        QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
+        // The dialog is offered every gas's page, whatever it chose of them.
+        const int gases = numbers.front().isEmpty() ? 1 : numbers.front().section(' ', -1).toInt();
+        QCOMPARE(desk->offeredPages, gases);
+        const PdfContent pdf = quorvane::ui::test::readPdf(desk->file);
+        const QString all = describe(pdf);
+        QCOMPARE(pdf.pages, headings.size());
+        QCOMPARE(pdf.sheets.size(), headings.size());
+        for (qsizetype i = 0; i < headings.size(); ++i) {
+            const QStringList& sheet = pdf.sheets[i];
+            const QString text = sheet.join('\n');
+            QVERIFY2(text.trimmed().startsWith(headings[i] + '\n'), qPrintable(all));
+            if (numbers[i].isEmpty()) {
+                QVERIFY2(!text.contains(QStringLiteral("Page ")), qPrintable(all));
+            } else {
+                QVERIFY2(quorvane::ui::test::hasLineWith(sheet, {numbers[i]}), qPrintable(all));
+            }
+            // The polarity of the page's own gas, whole, on its line.
+            QVERIFY2(text.simplified().contains("Polarity: " + polarities[i] + ' '),
+                     qPrintable(all));
+        }
+    }
+
+    // A page range that holds none of the document's pages prints nothing
+    // and says so.
+    void aRangeOfNoPageOfTheDocumentPrintsNothing() {
+        const QTemporaryDir dir;
+        ScopedPrintDesk desk;
+        desk->answer = TestPrintDesk::Answer::PrintToFile;
+        desk->file = dir.filePath(QStringLiteral("chart.pdf"));
+        desk->range = QPrinter::PageRange;
+        desk->ranges = QPageRanges::fromString(QStringLiteral("4-5"));
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".035"});
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
+        chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
+        QCOMPARE(
+            desk->failures,
+            QStringList{"None of the pages chosen is in the document, which has pages 1 to 3."});
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // Which pages a dialog's answer prints, counted from 0, in order.
+    void pagesToPrint_data() {
+        QTest::addColumn<QPrinter::PrintRange>("range");
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<bool>("serverPicks");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("all") << QPrinter::AllPages << "" << false << false << QList<int>{0, 1, 2};
+        QTest::newRow("all, last first")
+            << QPrinter::AllPages << "" << true << false << QList<int>{2, 1, 0};
+        QTest::newRow("from 2 to 3")
+            << QPrinter::PageRange << "2-3" << false << false << QList<int>{1, 2};
+        QTest::newRow("past the last page")
+            << QPrinter::PageRange << "3-7" << false << false << QList<int>{2};
+        QTest::newRow("none of the pages")
+            << QPrinter::PageRange << "4-7" << false << false << QList<int>{};
+        QTest::newRow("current page")
+            << QPrinter::CurrentPage << "" << false << false << QList<int>{0};
+        // The print server picks the pages of "Pages: 2" itself: it is sent
+        // all of them, or it would pick from those already picked.
+        QTest::newRow("picked by the print server")
+            << QPrinter::PageRange << "2" << false << true << QList<int>{0, 1, 2};
+    }
+    void pagesToPrint() {
+        QFETCH(QPrinter::PrintRange, range);
+        QFETCH(QString, ranges);
+        QFETCH(bool, reversed);
+        QFETCH(bool, serverPicks);
+        QFETCH(QList<int>, printed);
+        const quorvane::ui::PageChoice choice{
+            range, QPageRanges::fromString(ranges),
+            reversed ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst, serverPicks};
+        QList<int> pages;
+        for (const std::size_t page : quorvane::ui::pagesToPrint(choice, 3)) {
+            pages << static_cast<int>(page);
+        }
+        QCOMPARE(pages, printed);
+    }
+
+    // The desktop's own print dialog: the offered file in its file field and
+    // not on the printer, so that the desktop's printer stays chosen where
+    // there is one; the chart's pages as its page range; and what it is set
+    // to print is printed, here a page of the range into the file it holds.
+    void theDesktopDialogOffersTheFileAndThePages() {
+        const QTemporaryDir documents;
+        DesktopDialogDesk* desk = nullptr;
+        const DeskInPlace inPlace(desk, documents.path());
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "AR 98% / CO2 2%", ".035"});
+
+        // The settings page: one page, no range to choose.
+        quorvane::ui::test::action(*form, "mnuprint")->trigger();
+        auto* settings = form->findChild<QPrintDialog*>(QStringLiteral("printDialog"));
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QCOMPARE(settings->findChild<QLineEdit*>(QStringLiteral("filename"))->text(),
+                 documents.filePath(QStringLiteral("Steel 1-8 AR 98 CO2 2 .035.pdf")));
+        QCOMPARE(settings->printer()->outputFileName(), QString());
+        QVERIFY(!settings->testOption(QAbstractPrintDialog::PrintPageRange));
+        settings->reject();
+        QCoreApplication::processEvents();
+        QVERIFY(QDir(documents.path()).isEmpty());
+
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart->findChild<QPushButton*>(QStringLiteral("chartPrint"))->click();
+        auto* dialog = chart->findChild<QPrintDialog*>(QStringLiteral("printDialog"));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QString file = documents.filePath(QStringLiteral("Chart Steel AR 98 CO2 2.pdf"));
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->text(), file);
+        QCOMPARE(dialog->printer()->outputFileName(), QString());
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+        QCOMPARE(dialog->minPage(), 1);
+        QCOMPARE(dialog->maxPage(), 3);
+        QCOMPARE(dialog->fromPage(), 1);
+        QCOMPARE(dialog->toPage(), 3);
+
+        // No printer here but the file: pages 2 to 2 into it, as the welder
+        // sets them in the dialog.
+        QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("printers"))->currentText(),
+                 QStringLiteral("Print to File (PDF)"));
+        dialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+        dialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
+        dialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(2);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
+        const PdfContent pdf = quorvane::ui::test::readPdf(file);
+        QCOMPARE(pdf.pages, 1);
+        QVERIFY2(pdf.lines.join('\n').trimmed().startsWith("Solid wire on steel, gas CO2\n"),
+                 qPrintable(describe(pdf)));
+        QVERIFY2(quorvane::ui::test::hasLineWith(pdf.lines, {"Page 2 of 3"}),
+                 qPrintable(describe(pdf)));
+        QCOMPARE(entriesOf(documents.path()), QStringList{"Chart Steel AR 98 CO2 2.pdf"});
     }
 
     // The chart, wider than high, goes across the sheet of either size.

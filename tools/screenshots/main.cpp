@@ -6,7 +6,9 @@
 // Writes main-window.png, deposition-rate-window.png, about-window.png,
 // settings-chart-window.png, printed-settings.png, the printed page of the
 // main window's settings as the page painter draws it on an A4 sheet at 96
-// dots per inch, and main-window-no-settings.png, the main window with a
+// dots per inch, printed-chart.png, the first printed page of the Settings
+// Chart (its own gas, across the sheet) likewise, and
+// main-window-no-settings.png, the main window with a
 // choice that has no settings and its message line saying why, and
 // main-window-200.png, the main window's client area at 200 %.
 // The pictures depend only on the program and the installed fonts, so
@@ -23,9 +25,11 @@
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "core/polarity.h"
 #include "core/printed_page.h"
+#include "core/section_choice.h"
 #include "core/window_port.h"
 #include "tables/sections.h"
 #include "ui/about/about_window.h"
@@ -88,25 +92,43 @@ bool save(QWidget& window, const QDir& directory, const QString& name) {
     return save(window.grab().toImage(), directory, name);
 }
 
-// The printed page of the window's settings: an A4 sheet at 96 dots per inch
-// with half-inch margins, dated on a fixed day so that the picture stays the
-// same.
-QImage printedSettings(const Form1& form) {
+// A printed page on an A4 sheet at 96 dots per inch with half-inch margins,
+// upright or across as it is printed.
+QImage printed(const quorvane::PrintedPage& content, quorvane::ui::PageTurn turn) {
     constexpr int dotsPerMetre = 3780;
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                             QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    if (turn == quorvane::ui::PageTurn::WhereBetter) {
+        layout.setOrientation(quorvane::ui::betterOrientation(content, layout));
+    }
     QImage page(layout.fullRectPixels(96).size(), QImage::Format_RGB32);
     page.setDotsPerMeterX(dotsPerMetre);
     page.setDotsPerMeterY(dotsPerMetre);
     page.fill(Qt::white);
     QPainter painter(&page);
-    quorvane::ui::paintPage(
-        painter, layout.paintRectPixels(96),
-        quorvane::settingsPage(form.port(), form.lookup().state().WireType,
-                               quorvane::ui::programLine(), "2026-01-15", {},
-                               quorvane::polarityText(form.port(), form.lookup().table(),
-                                                      form.lookup().state().WireType)));
+    quorvane::ui::paintPage(painter, layout.paintRectPixels(96), content);
     return page;
+}
+
+// The pages are dated on a fixed day, so that the pictures stay the same.
+constexpr const char* pictureDate = "2026-01-15";
+
+// The printed page of the window's settings.
+QImage printedSettings(const Form1& form) {
+    return printed(quorvane::settingsPage(form.port(), form.lookup().state().WireType,
+                                          quorvane::ui::programLine(), pictureDate, {},
+                                          quorvane::polarityText(form.port(), form.lookup().table(),
+                                                                 form.lookup().state().WireType)),
+                   quorvane::ui::PageTurn::Upright);
+}
+
+// The first of the chart's printed pages, its own gas's.
+QImage printedChart(const Form1& form, const quorvane::ui::SettingsChartWindow& chart) {
+    const std::vector<quorvane::PrintedPage> pages = quorvane::chartPages(
+        quorvane::selectedSection(form.lookup().table(), form.lookup().state().WireType,
+                                  form.port().choiceBox(Box::Material).text()),
+        chart.chart().gas, quorvane::ui::programLine(), pictureDate);
+    return printed(pages.front(), quorvane::ui::PageTurn::WhereBetter);
 }
 
 }  // namespace
@@ -155,10 +177,12 @@ int main(int argc, char* argv[]) {
     about->close();
     settle();
 
-    QWidget* chart = quorvane::ui::SettingsChartWindow::open(form.choice());
+    quorvane::ui::SettingsChartWindow* chart =
+        quorvane::ui::SettingsChartWindow::open(form.choice());
     settle();
     ok = save(*chart, directory, QStringLiteral("settings-chart-window.png")) && ok;
     ok = save(printedSettings(form), directory, QStringLiteral("printed-settings.png")) && ok;
+    ok = save(printedChart(form, *chart), directory, QStringLiteral("printed-chart.png")) && ok;
     chart->close();
     settle();
 

@@ -397,8 +397,9 @@ void SettingsChartWindow::print() {
     if (!m_section) {
         return;
     }
-    printPage(this, chartPage(m_chart, programLine(), todayText()), PageTurn::WhereBetter,
-              chartFileName(m_chart, m_section.section->material));
+    // Every gas of the section, a page each, the gas on screen first.
+    printPages(this, chartPages(m_section, m_chart.gas, programLine(), todayText()),
+               PageTurn::WhereBetter, chartFileName(m_chart, m_section.section->material));
 }
 
 }  // namespace quorvane::ui

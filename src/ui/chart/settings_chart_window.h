@@ -51,7 +51,8 @@ public:
     [[nodiscard]] const SettingsChart& chart() const { return m_chart; }
     // Picks the cell, as a double-click or Return on it does.
     void pick(int row, int column);
-    // The Print button.
+    // The Print button: the chart of every gas of the section, a page each,
+    // the chart's own gas first.
     void print();
 
 private:

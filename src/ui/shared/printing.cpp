@@ -5,11 +5,13 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -73,8 +75,8 @@ QString writeFailure(const QString& name, const QByteArray& bytes) {
     return {};
 }
 
-// The page as a PDF file, made whole in memory before any of it is written.
-QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
+// The pages as a PDF file, made whole in memory before any of it is written.
+QString pdfFailure(QPrinter& printer, const std::vector<const PrintedPage*>& pages) {
     const QString name = printer.outputFileName();
     QByteArray pdf;
     {
@@ -84,14 +86,21 @@ QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
         writer.setPageLayout(printer.pageLayout());
         writer.setResolution(printer.resolution());
         writer.setCreator(QString::fromStdString(programLine()));
-        writer.setTitle(QString::fromStdString(page.heading.empty() ? "" : page.heading.front()));
+        const std::vector<std::string>& heading = pages.front()->heading;
+        writer.setTitle(QString::fromStdString(heading.empty() ? "" : heading.front()));
         QPainter painter;
         if (!painter.begin(&writer)) {
             return fileFailure(
                 name, QCoreApplication::translate("Printing", "the page could not be started"));
         }
         const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
-        paintPage(painter, QRectF(QPointF(0, 0), area.size()), page);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !writer.newPage()) {
+                return fileFailure(
+                    name, QCoreApplication::translate("Printing", "the page could not be started"));
+            }
+            paintPage(painter, QRectF(QPointF(0, 0), area.size()), *pages[i]);
+        }
         if (!painter.end()) {
             return fileFailure(
                 name, QCoreApplication::translate("Printing", "the page could not be finished"));
@@ -100,15 +109,44 @@ QString pdfFailure(QPrinter& printer, const PrintedPage& page) {
     return writeFailure(name, pdf);
 }
 
+// The key under which the CUPS print engine keeps the job's options, a list
+// of names each followed by its value (Qt's PPK_CupsOptions).
+constexpr auto cupsOptionsKey = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+bool serverPicksPages(QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printEngine() == nullptr) {
+        return false;
+    }
+    const QStringList options = printer.printEngine()->property(cupsOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options[i] == u"page-ranges") {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-void DesktopPrintDesk::askToPrint(QPrinter& printer, QWidget* parent,
+void DesktopPrintDesk::askToPrint(QPrinter& printer, QWidget* parent, const PrintOffer& offer,
                                   std::function<void(bool)> chosen) {
     auto* dialog = new QPrintDialog(&printer, parent);
     dialog->setObjectName(QStringLiteral("printDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // One page, always: no page range to choose.
-    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // A page range to choose only where there are pages to choose from.
+    const bool several = offer.pages > 1;
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, several);
+    dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, several);
+    if (several) {
+        dialog->setMinMax(1, offer.pages);
+        dialog->setFromTo(1, offer.pages);
+    }
+    // The file for "Print to File" goes into the dialog's own file field (the
+    // QLineEdit that Qt's dialog names "filename"), which keeps the printer
+    // the desktop chose; a dialog without one suggests its own.
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        field->setText(offer.file);
+    }
     QObject::connect(dialog, &QDialog::finished, dialog,
                      [chosen = std::move(chosen)](int result) mutable {
                          // Called once: the dialog is released after it.
@@ -159,14 +197,17 @@ std::string todayText() {
     return printDesk().today().toString(Qt::ISODate).toStdString();
 }
 
-void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn, std::string_view fileName) {
+void printPages(QWidget* parent, std::vector<PrintedPage> pages, PageTurn turn,
+                std::string_view fileName) {
+    if (pages.empty()) {
+        return;
+    }
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     // The name with its ".pdf", so that a dialog that makes a file name of
     // the document's takes nothing else of it for an extension.
     const QString name =
         QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
     printer->setDocName(name);
-    printer->setOutputFileName(QDir(printDesk().documentsFolder()).filePath(name));
     // Half an inch all round at least, so that a page printed from the PDF
     // file keeps its edges too; a printer that needs more keeps its own.
     constexpr qreal leastMarginMillimetres = 12.7;
@@ -177,23 +218,74 @@ void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn, std::str
                                       std::max(margins.bottom(), leastMarginMillimetres)),
                             QPageLayout::Millimeter);
     printer->setPageOrientation(turn == PageTurn::WhereBetter
-                                    ? betterOrientation(page, printer->pageLayout())
+                                    ? betterOrientation(pages.front(), printer->pageLayout())
                                     : QPageLayout::Portrait);
+    const PrintOffer offer{QDir(printDesk().documentsFolder()).filePath(name),
+                           static_cast<int>(pages.size())};
     QPointer<QWidget> owner(parent);
-    printDesk().askToPrint(*printer, parent, [printer, page, owner](bool chosen) {
-        if (!chosen) {
-            return;
-        }
-        const QString failure = printOn(*printer, page);
-        if (!failure.isEmpty()) {
-            printDesk().showFailure(owner, failure);
-        }
-    });
+    printDesk().askToPrint(*printer, parent, offer,
+                           [printer, pages = std::move(pages), owner](bool chosen) {
+                               if (!chosen) {
+                                   return;
+                               }
+                               const QString failure = printOn(*printer, pages);
+                               if (!failure.isEmpty()) {
+                                   printDesk().showFailure(owner, failure);
+                               }
+                           });
 }
 
-QString printOn(QPrinter& printer, const PrintedPage& page) {
+void printPage(QWidget* parent, const PrintedPage& page, PageTurn turn, std::string_view fileName) {
+    printPages(parent, {page}, turn, fileName);
+}
+
+std::vector<std::size_t> pagesToPrint(const PageChoice& choice, std::size_t count) {
+    std::vector<std::size_t> chosen;
+    for (std::size_t page = 0; page < count; ++page) {
+        const bool wanted = [&] {
+            if (choice.serverPicks) {
+                return true;
+            }
+            switch (choice.range) {
+                case QPrinter::CurrentPage:
+                    return page == 0;
+                case QPrinter::PageRange:
+                    return choice.ranges.isEmpty() ||
+                           choice.ranges.contains(static_cast<int>(page) + 1);
+                case QPrinter::AllPages:
+                case QPrinter::Selection:
+                    return true;
+            }
+            return true;
+        }();
+        if (wanted) {
+            chosen.push_back(page);
+        }
+    }
+    if (choice.order == QPrinter::LastPageFirst) {
+        std::reverse(chosen.begin(), chosen.end());
+    }
+    return chosen;
+}
+
+PageChoice pageChoice(QPrinter& printer) {
+    return {printer.printRange(), printer.pageRanges(), printer.pageOrder(),
+            serverPicksPages(printer)};
+}
+
+QString printOn(QPrinter& printer, const std::vector<PrintedPage>& pages) {
+    std::vector<const PrintedPage*> chosen;
+    for (const std::size_t page : pagesToPrint(pageChoice(printer), pages.size())) {
+        chosen.push_back(&pages[page]);
+    }
+    if (chosen.empty()) {
+        return QCoreApplication::translate(
+                   "Printing",
+                   "None of the pages chosen is in the document, which has pages 1 to %1.")
+            .arg(pages.size());
+    }
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        return pdfFailure(printer, page);
+        return pdfFailure(printer, chosen);
     }
     QString refused =
         printer.printerName().isEmpty()
@@ -205,7 +297,13 @@ QString printOn(QPrinter& printer, const PrintedPage& page) {
         return refused;
     }
     const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    paintPage(painter, area, page);
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            return refused;
+        }
+        paintPage(painter, area, *chosen[i]);
+    }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         return refused;
     }

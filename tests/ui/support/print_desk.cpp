@@ -25,12 +25,17 @@ QString run(const QString& program, const QStringList& arguments) {
 
 }  // namespace
 
-void TestPrintDesk::askToPrint(QPrinter& printer, QWidget* /*parent*/,
+void TestPrintDesk::askToPrint(QPrinter& printer, QWidget* /*parent*/, const PrintOffer& offer,
                                std::function<void(bool)> chosen) {
     ++asked;
     offeredOrientation = printer.pageLayout().orientation();
-    offeredFile = printer.outputFileName();
+    offeredFile = offer.file;
+    offeredPages = offer.pages;
+    printerFile = printer.outputFileName();
     offeredDocName = printer.docName();
+    printer.setPrintRange(range);
+    printer.setPageRanges(ranges);
+    printer.setPageOrder(order);
     switch (answer) {
         case Answer::Cancel:
             chosen(false);
@@ -72,9 +77,17 @@ PdfContent readPdf(const QString& path) {
     const QRegularExpression size(QStringLiteral("^Page size:\\s+(.*)$"),
                                   QRegularExpression::MultilineOption);
     content.pageSize = size.match(info).captured(1).trimmed();
-    content.lines =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-            .split(QLatin1Char('\n'));
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    content.lines = text.split(QLatin1Char('\n'));
+    // pdftotext ends each page with a form feed.
+    QStringList sheets = text.split(QLatin1Char('\f'));
+    if (!sheets.isEmpty() && sheets.back().trimmed().isEmpty()) {
+        sheets.removeLast();
+    }
+    for (const QString& sheet : sheets) {
+        content.sheets.push_back(sheet.split(QLatin1Char('\n')));
+    }
     return content;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,6 +26,10 @@ public:
     Answer answer = Answer::Cancel;
     QString file;
     QPageSize pageSize{QPageSize::A4};
+    // The pages chosen, as the dialog's print range and "Reverse" set them.
+    QPrinter::PrintRange range = QPrinter::AllPages;
+    QPageRanges ranges;
+    QPrinter::PageOrder order = QPrinter::FirstPageFirst;
     QString printerName = QStringLiteral("no-such-printer");
     QDate date{2031, 5, 6};
 
@@ -31,13 +37,19 @@ public:
     int asked = 0;
     QPageLayout::Orientation offeredOrientation = QPageLayout::Portrait;
     QStringList failures;
-    // The file that the dialog would have suggested.
+    // The file that the dialog would have suggested, and the pages it would
+    // have offered.
     QString offeredFile;
     QString offeredDocName;
+    int offeredPages = 0;
+    // The printer's own output file as the dialog would have found it:
+    // empty, or the dialog preselects "Print to File".
+    QString printerFile;
     // Never the user's own documents folder.
     QString documents = QStringLiteral("/nonexistent/Documents");
 
-    void askToPrint(QPrinter& printer, QWidget* parent, std::function<void(bool)> chosen) override;
+    void askToPrint(QPrinter& printer, QWidget* parent, const PrintOffer& offer,
+                    std::function<void(bool)> chosen) override;
     void showFailure(QWidget* parent, const QString& message) override;
     [[nodiscard]] QDate today() const override { return date; }
     [[nodiscard]] QString documentsFolder() const override { return documents; }
@@ -67,6 +79,8 @@ struct PdfContent {
     int pages = 0;
     QString pageSize;  // pdfinfo's "Page size" line, "595.28 x 841.89 pts (A4)"
     QStringList lines;
+    // The lines of each page, in the file's order.
+    QList<QStringList> sheets;
 };
 [[nodiscard]] PdfContent readPdf(const QString& path);
 

@@ -16,15 +16,18 @@
 #include <QSpontaneKeyEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtMath>
 #include <memory>
 
+#include "core/section_choice.h"
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "support/windows.h"
 #include "ui/about/about_window.h"
+#include "ui/chart/settings_chart_window.h"
 #include "ui/deposition/deposition_rate_window.h"
 #include "ui/main/form1.h"
 #include "ui/shared/fonts.h"
@@ -39,6 +42,7 @@ using quorvane::ui::keptInside;
 using quorvane::ui::outerSizeOf;
 using quorvane::ui::placementFor;
 using quorvane::ui::placeWindow;
+using quorvane::ui::SettingsChartWindow;
 using quorvane::ui::test::TestForm1;
 
 namespace {
@@ -495,6 +499,79 @@ private slots:
         QVERIFY(area.contains(form->frameGeometry()));
         // The line sits at the window's foot, wherever the window is cut.
         QCOMPARE(line->geometry().bottom(), form->height() - 1);
+    }
+
+    // The Settings Chart after each change of table (every section, each of
+    // its gases) at a zoom step: with its frame inside the available area,
+    // its top-left corner where it was unless its new size would leave the
+    // screen, and its table whole wherever the screen has the room: a scroll
+    // bar only across a direction in which the window has taken all of it.
+    // At 100 % on a 1920 x 1080 screen every table shows whole. (Up to 200 %:
+    // above it, the chart's controls at their least sizes need more than a
+    // small screen has.)
+    void chartSizedToEachTable_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int step : quorvane::ui::zoomSteps) {
+            if (step <= 200) {
+                QTest::addRow("%d%%", step) << step;
+            }
+        }
+    }
+    void chartSizedToEachTable() {
+        QFETCH(int, zoom);
+        const auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::setZoomPercent(zoom);
+        quorvane::ui::test::makeChoice(*form, {1, "Aluminum", "1/8", "ARGON", ".035"});
+        QPointer<SettingsChartWindow> chart = SettingsChartWindow::open(form->choice());
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
+        QVERIFY(table);
+        const QRect available = availableArea();
+        const bool roomForAll = zoom == 100 && available.width() >= 1920 &&
+                                available.height() >= 1080 && chart->devicePixelRatioF() == 1.0;
+        int largest = 0;
+        for (const int wireType : {1, 2}) {
+            for (const char* material : {"Steel", "Stainless", "Aluminum"}) {
+                const quorvane::SelectedSection section = quorvane::selectedSection(
+                    form->choice().table(), static_cast<std::int16_t>(wireType), material);
+                QVERIFY(section);
+                QStringList gases;
+                for (const std::string_view gas : section.gases) {
+                    gases << QString::fromUtf8(gas.data(), static_cast<qsizetype>(gas.size()));
+                }
+                if (!section.keyHasGas || gases.isEmpty()) {
+                    gases = QStringList{QStringLiteral("Please Specify")};
+                }
+                for (const QString& gas : std::as_const(gases)) {
+                    const QPoint corner = chart->pos();
+                    quorvane::ui::test::makeChoice(
+                        *form, {wireType, material, "Please Specify", gas, "Please Specify"});
+                    const QString which = QStringLiteral("%1 %2 %3, %4 x %5 cells: ")
+                                              .arg(wireType)
+                                              .arg(QLatin1String(material), gas)
+                                              .arg(table->rowCount())
+                                              .arg(table->columnCount());
+                    const QRect frame(chart->frameGeometry().topLeft(), outerSizeOf(*chart));
+                    QVERIFY2(available.contains(frame), qPrintable(which + QStringLiteral("off")));
+                    QCOMPARE(chart->pos(), keptInside(QRect(corner, frame.size()), available));
+                    QVERIFY2(!table->horizontalScrollBar()->isVisible() ||
+                                 chart->width() == chart->maximumWidth(),
+                             qPrintable(which + QStringLiteral("scrolls across with room")));
+                    QVERIFY2(!table->verticalScrollBar()->isVisible() ||
+                                 chart->height() == chart->maximumHeight(),
+                             qPrintable(which + QStringLiteral("scrolls down with room")));
+                    if (roomForAll) {
+                        QVERIFY2(!table->horizontalScrollBar()->isVisible() &&
+                                     !table->verticalScrollBar()->isVisible(),
+                                 qPrintable(which + QStringLiteral("not whole")));
+                    }
+                    largest = std::max(largest, table->rowCount() * table->columnCount());
+                }
+            }
+        }
+        // The largest table was among them.
+        QVERIFY(largest >= 40);
     }
 
     // The layout is in logical pixels, whatever the scale: the material box

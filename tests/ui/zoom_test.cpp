@@ -79,12 +79,15 @@ int focusFrameWidth(const QWidget& widget) {
 
 // The marks and popups of the main window that grow with the zoom, as drawn
 // and laid out: the material box's arrow (the room the style gives it and
-// the width of the glyph drawn in it), the row height and font of its list,
+// the width of the glyph drawn in it, and what lies between it and the text
+// field), the row height and font of its list,
 // and the row height and font of the Options menu and of the box's context
 // menu.
 struct PopupMarks {
     int arrowRoom = 0;
     int arrowGlyph = 0;
+    // From the text field's end to the arrow's room.
+    int fieldGap = 0;
     int listRow = 0;
     qreal listFont = 0;
     int menuRow = 0;
@@ -119,6 +122,7 @@ PopupMarks popupMarksOf(const Form1& form) {
     const QRect arrow =
         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     marks.arrowRoom = arrow.width();
+    marks.fieldGap = arrow.left() - box->lineEdit()->geometry().right() - 1;
     const QImage picture = box->grab().toImage().scaled(box->size());
     marks.arrowGlyph = glyphWidth(picture, arrow.intersected(box->rect()));
     box->showPopup();
@@ -306,6 +310,9 @@ private slots:
         QVERIFY2(
             near(zoomed.arrowGlyph, actual.arrowGlyph),
             qPrintable(QStringLiteral("%1 from %2").arg(zoomed.arrowGlyph).arg(actual.arrowGlyph)));
+        QVERIFY2(
+            zoomed.fieldGap <= actual.fieldGap * factor + 2,
+            qPrintable(QStringLiteral("%1 from %2").arg(zoomed.fieldGap).arg(actual.fieldGap)));
         QCOMPARE(zoomed.listFont, combo(form, 1)->font().pointSizeF());
         QVERIFY(zoomed.listRow >= actual.listRow * factor - 2);
         QCOMPARE(zoomed.menuFont, actual.menuFont * factor);
@@ -318,6 +325,7 @@ private slots:
         const PopupMarks back = popupMarksOf(form);
         QCOMPARE(back.arrowRoom, actual.arrowRoom);
         QCOMPARE(back.arrowGlyph, actual.arrowGlyph);
+        QCOMPARE(back.fieldGap, actual.fieldGap);
         QCOMPARE(back.listRow, actual.listRow);
         QCOMPARE(back.menuFont, actual.menuFont);
         QCOMPARE(back.menuRow, actual.menuRow);

@@ -200,18 +200,22 @@ public:
         if (!zoomed) {
             return QProxyStyle::subControlRect(control, option, part, widget);
         }
-        const QRect rect = QProxyStyle::subControlRect(control, zoomed.get(), part, widget);
         if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
-            return rect;
+            return QProxyStyle::subControlRect(control, zoomed.get(), part, widget);
         }
-        // The arrow's room at the box's far end, as wide as the zoom makes
-        // Fusion's, and the text field shorter by as much.
-        const QRect arrow = visualRect(
-            option->direction, option->rect,
-            QProxyStyle::subControlRect(control, zoomed.get(), SC_ComboBoxArrow, widget));
+        // The arrow's room at the box's far end, Fusion's at the screen's
+        // own dots per inch widened by the zoom, and the text field shorter
+        // by as much.
+        QStyleOptionComboBox plain(*qstyleoption_cast<const QStyleOptionComboBox*>(option));
+        plain.fontMetrics =
+            widget != nullptr ? widget->fontMetrics() : QFontMetrics(QApplication::font());
+        const QRect arrow =
+            visualRect(option->direction, option->rect,
+                       QProxyStyle::subControlRect(control, &plain, SC_ComboBoxArrow, widget));
         const int grown = std::min(qRound(arrow.width() * zoomFactor()), option->rect.width() / 2) -
                           arrow.width();
-        QRect logical = visualRect(option->direction, option->rect, rect);
+        QRect logical = visualRect(option->direction, option->rect,
+                                   QProxyStyle::subControlRect(control, &plain, part, widget));
         if (part == SC_ComboBoxArrow) {
             logical.setLeft(logical.left() - grown);
         } else {

@@ -13,7 +13,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
-#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -196,7 +196,7 @@ public:
     // option's font metrics report.
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
-        const auto zoomed = zoomedMarks(control, option, widget);
+        const ZoomedMarks zoomed(control, option, widget);
         if (!zoomed) {
             return QProxyStyle::subControlRect(control, option, part, widget);
         }
@@ -254,7 +254,7 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
-        const auto zoomed = zoomedMarks(control, option, widget);
+        const ZoomedMarks zoomed(control, option, widget);
         if (zoomed) {
             option = zoomed.get();
         }
@@ -270,27 +270,39 @@ public:
 private:
     // A copy of a box's or a scroll bar's option whose font metrics report
     // the zoom's dots per inch (see zoomedMarkMetrics); none at 100 % and
-    // for other controls.
-    [[nodiscard]] static std::unique_ptr<QStyleOptionComplex> zoomedMarks(
-        ComplexControl control, const QStyleOptionComplex* option, const QWidget* widget) {
-        if (zoomPercent() == zoomSteps.front() || option == nullptr) {
-            return nullptr;
-        }
-        std::unique_ptr<QStyleOptionComplex> zoomed;
-        if (control == CC_ComboBox) {
-            if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-                zoomed = std::make_unique<QStyleOptionComboBox>(*box);
+    // for other controls. (The options have no virtual destructor: each kind
+    // is kept as itself.)
+    class ZoomedMarks {
+    public:
+        ZoomedMarks(ComplexControl control, const QStyleOptionComplex* option,
+                    const QWidget* widget) {
+            if (zoomPercent() == zoomSteps.front() || option == nullptr) {
+                return;
             }
-        } else if (control == CC_ScrollBar) {
-            if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-                zoomed = std::make_unique<QStyleOptionSlider>(*bar);
+            if (control == CC_ComboBox) {
+                if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                    m_box = *box;
+                    m_box->fontMetrics = zoomedMarkMetrics(widget);
+                }
+            } else if (control == CC_ScrollBar) {
+                if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+                    m_bar = *bar;
+                    m_bar->fontMetrics = zoomedMarkMetrics(widget);
+                }
             }
         }
-        if (zoomed) {
-            zoomed->fontMetrics = zoomedMarkMetrics(widget);
+        [[nodiscard]] explicit operator bool() const { return m_box || m_bar; }
+        [[nodiscard]] const QStyleOptionComplex* get() const {
+            if (m_box) {
+                return &*m_box;
+            }
+            return m_bar ? &*m_bar : nullptr;
         }
-        return zoomed;
-    }
+
+    private:
+        std::optional<QStyleOptionComboBox> m_box;
+        std::optional<QStyleOptionSlider> m_bar;
+    };
 
     // A palette of the same colours as `palette` that stays the same while
     // they do: one kept from an earlier call, or `palette` itself, kept from

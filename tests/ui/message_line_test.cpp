@@ -19,8 +19,10 @@
 #include "support/window_test.h"
 #include "ui/main/form1.h"
 #include "ui/main/message_line.h"
+#include "ui/shared/style.h"
 #include "ui/shared/tick_source.h"
 #include "ui/shared/twips.h"
+#include "ui/shared/zoom.h"
 
 using quorvane::ui::Form1;
 using quorvane::ui::MessageLine;
@@ -187,6 +189,57 @@ private slots:
         QCOMPARE(line->reason(), QString());
         QTRY_COMPARE(line->height(), oneLine);
         QCOMPARE(form->height(), windowHeight);
+        QCOMPARE(scrollAreaOf(*form)->viewport()->size(), clientSize(*form));
+    }
+
+    // A zoom step there and back leaves the window to follow the line as in
+    // a window never zoomed: after 200 % and Actual Size, in a window opened
+    // at 100 % or at 200 %, the window is as high as one never zoomed with the
+    // same reason, one line or two, and grows and shrinks with it.
+    void theWindowFollowsTheLineAfterAZoomStep_data() {
+        QTest::addColumn<bool>("openedZoomed");
+        QTest::newRow("opened at 100 %") << false;
+        QTest::newRow("opened at 200 %") << true;
+    }
+    void theWindowFollowsTheLineAfterAZoomStep() {
+        QFETCH(bool, openedZoomed);
+        QApplication::setStyle(quorvane::ui::makeProgramStyle());
+        int oneLine = 0;
+        int twoLines = 0;
+        {
+            const auto form = shownForm();
+            QVERIFY(form);
+            oneLine = form->height();
+            choose(*form, QStringLiteral("Aluminum"), QStringLiteral("1/4"),
+                   QStringLiteral("ARGON"), QStringLiteral(".035"));
+            QCOMPARE(lineOf(*form)->reason(), longReason);
+            twoLines = form->height();
+        }
+        QVERIFY(twoLines > oneLine);
+        if (openedZoomed) {
+            quorvane::ui::setZoomPercent(200);
+        }
+        const auto form = shownForm();
+        QVERIFY(form);
+        quorvane::ui::setZoomPercent(200);
+        quorvane::ui::zoomToActualSize();
+        QCOMPARE(form->height(), oneLine);
+        choose(*form, QStringLiteral("Aluminum"), QStringLiteral("1/4"), QStringLiteral("ARGON"),
+               QStringLiteral(".035"));
+        QCOMPARE(lineOf(*form)->reason(), longReason);
+        QCOMPARE(form->height(), twoLines);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(form->height(), twoLines);
+        QCOMPARE(scrollAreaOf(*form)->viewport()->size(), clientSize(*form));
+        // Zoomed with the two lines shown, and back.
+        quorvane::ui::setZoomPercent(200);
+        quorvane::ui::zoomToActualSize();
+        QCOMPARE(form->height(), twoLines);
+        typeInto(*combo(*form, 4), QStringLiteral(".052"));
+        QCOMPARE(lineOf(*form)->reason(), QString());
+        QCOMPARE(form->height(), oneLine);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(form->height(), oneLine);
         QCOMPARE(scrollAreaOf(*form)->viewport()->size(), clientSize(*form));
     }
 

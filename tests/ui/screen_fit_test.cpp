@@ -4,28 +4,35 @@
 // QT_SCALE_FACTOR 1, 1.5 and 2; QUORVANE_TEST_SCREEN names the screen's size
 // in device pixels, as "WIDTHxHEIGHT".
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtMath>
 #include <memory>
 
+#include "core/section_choice.h"
 #include "support/form1_probe.h"
 #include "support/window_test.h"
 #include "support/windows.h"
 #include "ui/about/about_window.h"
+#include "ui/chart/settings_chart_window.h"
 #include "ui/deposition/deposition_rate_window.h"
 #include "ui/main/form1.h"
 #include "ui/shared/fonts.h"
 #include "ui/shared/placement.h"
+#include "ui/shared/twips.h"
 #include "ui/shared/zoom.h"
 
 using quorvane::ui::AboutWindow;
@@ -35,6 +42,7 @@ using quorvane::ui::keptInside;
 using quorvane::ui::outerSizeOf;
 using quorvane::ui::placementFor;
 using quorvane::ui::placeWindow;
+using quorvane::ui::SettingsChartWindow;
 using quorvane::ui::test::TestForm1;
 
 namespace {
@@ -139,6 +147,66 @@ QStringList tabStops(Kind kind) {
             "Label4",   "Label5", "Label6", "Label7"};
 }
 
+// The texts of a window that do not fit their controls in the font they are
+// drawn in, one a line: a label's text (wrapped where it wraps) outside its
+// box or outside the content it sits on, a button's caption wider
+// or higher than the button, a box's text wider than its text field.
+QStringList clippedTexts(const QWidget& window) {
+    QStringList clipped;
+    const auto where = [](const QWidget& widget, const QRect& needed, const QRect& box) {
+        return QStringLiteral("%1 needs %2x%3 at %4,%5 in %6x%7")
+            .arg(nameOf(&widget))
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(needed.x())
+            .arg(needed.y())
+            .arg(box.width())
+            .arg(box.height());
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() ||
+            label->parentWidget() == nullptr) {
+            continue;
+        }
+        const QRect box = label->contentsRect();
+        const int flags =
+            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(box, flags, label->text());
+        if (!box.contains(needed)) {
+            clipped << where(*label, needed, box);
+        }
+        if (label->parentWidget()->objectName() == u"client" &&
+            !label->parentWidget()->rect().contains(
+                needed.translated(label->mapToParent(QPoint(0, 0))))) {
+            clipped << nameOf(label) + QStringLiteral(" runs off its content");
+        }
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty()) {
+            continue;
+        }
+        QString caption = button->text();
+        caption.remove(u'&');
+        const QRect needed = button->fontMetrics().boundingRect(caption);
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        if (needed.width() + 2 * margin > button->width() ||
+            button->fontMetrics().height() > button->height()) {
+            clipped << where(*button, needed, button->rect());
+        }
+    }
+    for (const QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(&window) || box->lineEdit() == nullptr) {
+            continue;
+        }
+        const QLineEdit* field = box->lineEdit();
+        const QRect needed = field->fontMetrics().boundingRect(box->currentText());
+        if (needed.width() > field->width() || field->fontMetrics().height() > field->height()) {
+            clipped << where(*box, needed, field->rect());
+        }
+    }
+    return clipped;
+}
+
 }  // namespace
 
 class ScreenFitTest : public quorvane::ui::test::WindowTest {
@@ -151,15 +219,23 @@ private slots:
         const QStringList size = qEnvironmentVariable("QUORVANE_TEST_SCREEN").split(u'x');
         QVERIFY2(size.size() == 2, "QUORVANE_TEST_SCREEN names the screen, as WIDTHxHEIGHT");
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                                ? qgetenv("QT_SCALE_FACTOR").toDouble()
-                                : 1.0;
+        // A font of more than 96 dpi scales the screen by as much, unless
+        // the scaling is off; the run says what it expects.
+        const QByteArray expected = qEnvironmentVariableIsSet("QUORVANE_TEST_DEVICE_PIXEL_RATIO")
+                                        ? qgetenv("QUORVANE_TEST_DEVICE_PIXEL_RATIO")
+                                        : qgetenv("QT_SCALE_FACTOR");
+        const qreal scale = expected.isEmpty() ? 1.0 : expected.toDouble();
         QCOMPARE(screen->devicePixelRatio(), scale);
         const QSize device = (QSizeF(screen->geometry().size()) * scale).toSize();
         QVERIFY2(qAbs(device.width() - size[0].toInt()) <= 1 &&
                      qAbs(device.height() - size[1].toInt()) <= 1,
                  qPrintable(QStringLiteral("%1 x %2").arg(device.width()).arg(device.height())));
         QVERIFY(availableArea().isValid());
+        if (qEnvironmentVariableIsSet("QT_FONT_DPI")) {
+            // The font's dots per inch on the screen's own pixels.
+            QCOMPARE(screen->logicalDotsPerInch() * screen->devicePixelRatio(),
+                     qgetenv("QT_FONT_DPI").toDouble());
+        }
     }
 
     // At every zoom step the shown window, frame included, stays inside the
@@ -189,12 +265,11 @@ private slots:
         QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
         const QRect available = availableArea();
         const QRect frame(window->frameGeometry().topLeft(), outerSizeOf(*window));
-        QVERIFY2(available.contains(frame) || !fits(frame.size(), available),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(frame.x())
-                                .arg(frame.y())
-                                .arg(frame.width())
-                                .arg(frame.height())));
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
         QCOMPARE(keptInside(frame, available), frame.topLeft());
         QVERIFY(fits(window->size(), available));
         const QSize content = area->widget()->size();
@@ -207,11 +282,23 @@ private slots:
         if (area->verticalScrollBar()->isVisible()) {
             QVERIFY(content.height() > area->viewport()->height());
         }
-        if (window->width() < window->maximumWidth() &&
-            window->height() < window->maximumHeight()) {
-            QVERIFY(!area->horizontalScrollBar()->isVisible());
-            QVERIFY(!area->verticalScrollBar()->isVisible());
-        }
+        // A scroll bar only across a direction in which the window has
+        // taken all the room the screen has.
+        const QString scrolled = QStringLiteral("window %1x%2 of at most %3x%4, content %5x%6")
+                                     .arg(window->width())
+                                     .arg(window->height())
+                                     .arg(window->maximumWidth())
+                                     .arg(window->maximumHeight())
+                                     .arg(content.width())
+                                     .arg(content.height());
+        QVERIFY2(
+            !area->horizontalScrollBar()->isVisible() || window->width() == window->maximumWidth(),
+            qPrintable(scrolled));
+        QVERIFY2(
+            !area->verticalScrollBar()->isVisible() || window->height() == window->maximumHeight(),
+            qPrintable(scrolled));
+        const QStringList clipped = clippedTexts(*window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
     }
 
     // Before it is first shown: where the window fits, the placement rule
@@ -233,7 +320,8 @@ private slots:
             QCOMPARE(window->pos(), keptInside(QRect(rule, outer), area));
             QVERIFY(area.contains(window->pos()));
         }
-        QCOMPARE(window->maximumSize(), area.size());
+        // The window with its frame fits the area.
+        QCOMPARE(window->maximumSize(), area.size() - (outer - window->size()));
     }
 
     // Once shown and framed: across and down, the whole frame inside the
@@ -269,16 +357,17 @@ private slots:
     }
 
     // However large a window is asked to be, it is never larger than the
-    // available area, so it holds no backing store beyond the screen's.
+    // available area, frame included, so it holds no backing store beyond
+    // the screen's and its frame stays on the screen.
     void neverLargerThanTheScreen_data() { addKinds(); }
     void neverLargerThanTheScreen() {
         QFETCH(Kind, kind);
         QPointer<QWidget> window = openWindow(kind);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect area = availableArea();
-        QCOMPARE(window->maximumSize(), area.size());
         window->resize(32000, 32000);
-        QCOMPARE(window->size(), area.size());
+        QCOMPARE(outerSizeOf(*window), area.size());
+        QVERIFY(area.contains(window->frameGeometry()));
         const QImage picture = window->grab().toImage();
         QVERIFY(picture.width() <= qCeil(area.width() * window->devicePixelRatioF()));
         QVERIFY(picture.height() <= qCeil(area.height() * window->devicePixelRatioF()));
@@ -404,23 +493,103 @@ private slots:
         QScrollArea* scroll = scrollAreaOf(*form);
         const bool cut = scroll->viewport()->width() < scroll->widget()->width() ||
                          scroll->viewport()->height() < scroll->widget()->height();
-        if (form->devicePixelRatioF() == 1.0) {
+        if (form->devicePixelRatioF() == 1.0 && form->logicalDpiY() == 96) {
             QVERIFY(!cut);
-            QVERIFY(area.contains(form->frameGeometry()));
         }
+        QVERIFY(area.contains(form->frameGeometry()));
         // The line sits at the window's foot, wherever the window is cut.
         QCOMPARE(line->geometry().bottom(), form->height() - 1);
     }
 
+    // The Settings Chart after each change of table (every section, each of
+    // its gases) at a zoom step: with its frame inside the available area,
+    // its top-left corner where it was unless its new size would leave the
+    // screen, and its table whole wherever the screen has the room: a scroll
+    // bar only across a direction in which the window has taken all of it.
+    // At 100 % on a 1920 x 1080 screen every table shows whole. (Up to 200 %:
+    // above it, the chart's controls at their least sizes need more than a
+    // small screen has.)
+    void chartSizedToEachTable_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int step : quorvane::ui::zoomSteps) {
+            if (step <= 200) {
+                QTest::addRow("%d%%", step) << step;
+            }
+        }
+    }
+    void chartSizedToEachTable() {
+        QFETCH(int, zoom);
+        const auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::setZoomPercent(zoom);
+        quorvane::ui::test::makeChoice(*form, {1, "Aluminum", "1/8", "ARGON", ".035"});
+        QPointer<SettingsChartWindow> chart = SettingsChartWindow::open(form->choice());
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
+        QVERIFY(table);
+        const QRect available = availableArea();
+        const bool roomForAll = zoom == 100 && available.width() >= 1920 &&
+                                available.height() >= 1080 && chart->devicePixelRatioF() == 1.0;
+        int largest = 0;
+        for (const int wireType : {1, 2}) {
+            for (const char* material : {"Steel", "Stainless", "Aluminum"}) {
+                const quorvane::SelectedSection section = quorvane::selectedSection(
+                    form->choice().table(), static_cast<std::int16_t>(wireType), material);
+                QVERIFY(section);
+                QStringList gases;
+                for (const std::string_view gas : section.gases) {
+                    gases << QString::fromUtf8(gas.data(), static_cast<qsizetype>(gas.size()));
+                }
+                if (!section.keyHasGas || gases.isEmpty()) {
+                    gases = QStringList{QStringLiteral("Please Specify")};
+                }
+                for (const QString& gas : std::as_const(gases)) {
+                    const QPoint corner = chart->pos();
+                    quorvane::ui::test::makeChoice(
+                        *form, {wireType, material, "Please Specify", gas, "Please Specify"});
+                    const QString which = QStringLiteral("%1 %2 %3, %4 x %5 cells: ")
+                                              .arg(wireType)
+                                              .arg(QLatin1String(material), gas)
+                                              .arg(table->rowCount())
+                                              .arg(table->columnCount());
+                    const QRect frame(chart->frameGeometry().topLeft(), outerSizeOf(*chart));
+                    QVERIFY2(available.contains(frame), qPrintable(which + QStringLiteral("off")));
+                    QCOMPARE(chart->pos(), keptInside(QRect(corner, frame.size()), available));
+                    QVERIFY2(!table->horizontalScrollBar()->isVisible() ||
+                                 chart->width() == chart->maximumWidth(),
+                             qPrintable(which + QStringLiteral("scrolls across with room")));
+                    QVERIFY2(!table->verticalScrollBar()->isVisible() ||
+                                 chart->height() == chart->maximumHeight(),
+                             qPrintable(which + QStringLiteral("scrolls down with room")));
+                    if (roomForAll) {
+                        QVERIFY2(!table->horizontalScrollBar()->isVisible() &&
+                                     !table->verticalScrollBar()->isVisible(),
+                                 qPrintable(which + QStringLiteral("not whole")));
+                    }
+                    largest = std::max(largest, table->rowCount() * table->columnCount());
+                }
+            }
+        }
+        // The largest table was among them.
+        QVERIFY(largest >= 40);
+    }
+
     // The layout is in logical pixels, whatever the scale: the material box
-    // is where it is at 100 %, drawn with more device pixels.
+    // is where it is at 100 % (at 96 dpi, 16, 48, 137 x 21; at the font's
+    // dots per inch where scaling is off), drawn with more device pixels.
     void layoutKeepsItsLogicalSize() {
         QPointer<QWidget> window = openWindow(Kind::Main);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* material = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
-        QCOMPARE(material->geometry(), QRect(16, 48, 137, 21));
+        const QRect designed =
+            quorvane::ui::twipsToPixels(QRect(240, 720, 2055, 315), material->logicalDpiX());
+        if (material->logicalDpiX() == 96) {
+            QCOMPARE(designed, QRect(16, 48, 137, 21));
+        }
+        QCOMPARE(material->geometry(), designed);
         const QImage picture = material->grab().toImage();
-        QCOMPARE(picture.size(), (QSizeF(137, 21) * material->devicePixelRatioF()).toSize());
+        QCOMPARE(picture.size(),
+                 (QSizeF(designed.size()) * material->devicePixelRatioF()).toSize());
     }
 };
 

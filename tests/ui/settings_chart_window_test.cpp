@@ -271,7 +271,9 @@ private slots:
         form->inputHappened();
         // Back to the small table: the window shrinks with it.
         QVERIFY(chart->width() < large.width() || chart->height() < large.height());
-        QVERIFY(qAbs(chart->width() - small.width()) <= 2);
+        // (Laid out, it takes the table's own width, at most the width it
+        // opened at.)
+        QVERIFY(chart->width() <= small.width() + 2);
         QCOMPARE(chart->pos(), corner);
         QVERIFY(wholeTable());
     }
@@ -525,7 +527,9 @@ private slots:
         SettingsChartWindow* chart = SettingsChartWindow::open(form->choice());
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         const QRect area = chart->screen()->availableGeometry();
-        QCOMPARE(chart->maximumSize(), area.size());
+        // With its frame, no larger than the area.
+        QCOMPARE(chart->maximumSize(),
+                 area.size() - (chart->frameGeometry().size() - chart->size()));
         QVERIFY(area.contains(chart->frameGeometry()));
         QCOMPARE(tableOf(*chart)->palette().color(QPalette::Base), QColor(30, 30, 30));
         QCOMPARE(tableOf(*chart)->palette().color(QPalette::Text), QColor(230, 230, 230));

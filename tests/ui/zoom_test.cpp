@@ -3,10 +3,14 @@
 // with fonts and marks grown by the same factor, and back to the design at
 // Actual Size.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "support/form1_probe.h"
@@ -70,6 +75,70 @@ int focusFrameWidth(const QWidget& widget) {
         ++width;
     }
     return width;
+}
+
+// The marks and popups of the main window that grow with the zoom, as drawn
+// and laid out: the material box's arrow (the room the style gives it and
+// the width of the glyph drawn in it, and what lies between it and the text
+// field), the row height and font of its list,
+// and the row height and font of the Options menu and of the box's context
+// menu.
+struct PopupMarks {
+    int arrowRoom = 0;
+    int arrowGlyph = 0;
+    // From the text field's end to the arrow's room.
+    int fieldGap = 0;
+    int listRow = 0;
+    qreal listFont = 0;
+    int menuRow = 0;
+    qreal menuFont = 0;
+    int contextRow = 0;
+    qreal contextFont = 0;
+};
+
+// The width of the dark glyph drawn in `area` of a picture of the widget.
+int glyphWidth(const QImage& picture, const QRect& area) {
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right >= left ? right - left + 1 : 0;
+}
+
+PopupMarks popupMarksOf(const Form1& form) {
+    PopupMarks marks;
+    QComboBox* box = combo(form, 1);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    marks.arrowRoom = arrow.width();
+    marks.fieldGap = arrow.left() - box->lineEdit()->geometry().right() - 1;
+    const QImage picture = box->grab().toImage().scaled(box->size());
+    marks.arrowGlyph = glyphWidth(picture, arrow.intersected(box->rect()));
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    marks.listRow = list->visualRect(list->model()->index(0, 0)).height();
+    marks.listFont = list->font().pointSizeF();
+    box->hidePopup();
+    auto* options = form.findChild<QMenu*>(QStringLiteral("mnuoptions"));
+    options->ensurePolished();
+    marks.menuRow = options->actionGeometry(options->actions().constFirst()).height();
+    marks.menuFont = options->font().pointSizeF();
+    const std::unique_ptr<QMenu> context(box->lineEdit()->createStandardContextMenu());
+    context->ensurePolished();
+    marks.contextRow = context->actionGeometry(context->actions().constFirst()).height();
+    marks.contextFont = context->font().pointSizeF();
+    return marks;
 }
 
 }  // namespace
@@ -208,6 +277,59 @@ private slots:
         QCOMPARE(content->pos(), QPoint(0, 0));
         deposition->resize(deposition->size() + QSize(100, 60));
         QTRY_COMPARE(content->mapTo(deposition, QPoint(0, 0)), QPoint(50, 30));
+    }
+
+    // The box arrows, the boxes' lists and the menus (the menu bar's and a
+    // context menu, windows of their own) grow by the step as the rest does:
+    // the arrow's room and glyph, the list's and the menus' fonts and rows.
+    void popupsAndArrowsTakeTheZoom_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int step : zoomSteps) {
+            if (step != 100) {
+                QTest::addRow("%d%%", step) << step;
+            }
+        }
+    }
+    void popupsAndArrowsTakeTheZoom() {
+        QFETCH(int, zoom);
+        const qreal factor = zoom / 100.0;
+        QApplication::setStyle(quorvane::ui::makeProgramStyle());
+        TestForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const PopupMarks actual = popupMarksOf(form);
+        QVERIFY(actual.arrowGlyph > 0);
+        quorvane::ui::setZoomPercent(zoom);
+        const PopupMarks zoomed = popupMarksOf(form);
+        const auto near = [factor](int grown, int design) {
+            return qAbs(grown - design * factor) <= 1 + factor;
+        };
+        QVERIFY2(
+            near(zoomed.arrowRoom, actual.arrowRoom),
+            qPrintable(QStringLiteral("%1 from %2").arg(zoomed.arrowRoom).arg(actual.arrowRoom)));
+        QVERIFY2(
+            near(zoomed.arrowGlyph, actual.arrowGlyph),
+            qPrintable(QStringLiteral("%1 from %2").arg(zoomed.arrowGlyph).arg(actual.arrowGlyph)));
+        QVERIFY2(
+            zoomed.fieldGap <= actual.fieldGap * factor + 2,
+            qPrintable(QStringLiteral("%1 from %2").arg(zoomed.fieldGap).arg(actual.fieldGap)));
+        QCOMPARE(zoomed.listFont, combo(form, 1)->font().pointSizeF());
+        QVERIFY(zoomed.listRow >= actual.listRow * factor - 2);
+        QCOMPARE(zoomed.menuFont, actual.menuFont * factor);
+        QVERIFY2(zoomed.menuRow >= actual.menuRow * factor - 2,
+                 qPrintable(QStringLiteral("%1 from %2").arg(zoomed.menuRow).arg(actual.menuRow)));
+        QCOMPARE(zoomed.contextFont, actual.contextFont * factor);
+        QVERIFY(zoomed.contextRow >= actual.contextRow * factor - 2);
+        // And back.
+        quorvane::ui::zoomToActualSize();
+        const PopupMarks back = popupMarksOf(form);
+        QCOMPARE(back.arrowRoom, actual.arrowRoom);
+        QCOMPARE(back.arrowGlyph, actual.arrowGlyph);
+        QCOMPARE(back.fieldGap, actual.fieldGap);
+        QCOMPARE(back.listRow, actual.listRow);
+        QCOMPARE(back.menuFont, actual.menuFont);
+        QCOMPARE(back.menuRow, actual.menuRow);
+        QCOMPARE(back.contextRow, actual.contextRow);
     }
 
     // A window opened at a zoom opens at it.

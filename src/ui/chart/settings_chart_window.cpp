@@ -7,7 +7,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -126,9 +128,9 @@ void SettingsChartWindow::refontCells() {
 }
 
 void SettingsChartWindow::fitToTable() {
-    // The whole table where the screen has room: placing the window keeps it
-    // on the screen, and the table scrolls in what is left.
-    // (A table's own size hint stops at 36 by 24 lines of text.)
+    // The whole table where the screen has room, and the table scrolls in
+    // what is left. (A table's own size hint stops at 36 by 24 lines of
+    // text.)
     m_table->resizeColumnsToContents();
     m_table->resizeRowsToContents();
     const int frame = 2 * m_table->frameWidth();
@@ -137,8 +139,57 @@ void SettingsChartWindow::fitToTable() {
                       m_table->horizontalHeader()->sizeHint().height() +
                           m_table->verticalHeader()->length() + frame);
     layout()->activate();
-    resize(sizeHint() + (whole - m_table->sizeHint()).expandedTo(QSize(0, 0)));
-    layout()->activate();
+    if (!isVisible()) {
+        // Not laid out yet: by the layout's measure.
+        resize(sizeHint() + (whole - m_table->sizeHint()).expandedTo(QSize(0, 0)));
+        layout()->activate();
+        return;
+    }
+    // Shown: the window grows or shrinks by what its table lacks or has to
+    // spare, as far as its maximum size and the other controls' least sizes
+    // allow; a table cut one way takes the room of its scroll bar the other
+    // way. The labels that wrap take another height at another width, so the
+    // window is measured again until it holds still.
+    // Its top-left corner stays where it was, unless the new size would
+    // leave the screen.
+    const QPoint corner = pos();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    constexpr int mostPasses = 4;
+    for (int pass = 0; pass < mostPasses; ++pass) {
+        const QSize before = size();
+        resize(size() + (whole - m_table->size()));
+        layout()->activate();
+        if (size() == before) {
+            break;
+        }
+    }
+    QSize room = whole;
+    if (m_table->height() < whole.height()) {
+        room.rwidth() += bar;
+    }
+    if (m_table->width() < whole.width()) {
+        room.rheight() += bar;
+    }
+    if (room != whole) {
+        resize(size() + (room - m_table->size()).expandedTo(QSize(0, 0)));
+        layout()->activate();
+    }
+    if (const QScreen* screen = this->screen(); screen != nullptr) {
+        move(keptInside(QRect(corner, outerSizeOf(*this)), screen->availableGeometry()));
+    }
+    // A table that was cut keeps the scroll bars it showed, each making room
+    // for the other, even once it has the room in one direction or both: in
+    // each direction it now has the room for, it works its bar out again.
+    const bool cutDown = m_table->height() < whole.height();
+    const bool cutAcross = m_table->width() < whole.width();
+    if (!cutAcross && m_table->width() >= whole.width() + (cutDown ? bar : 0)) {
+        m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    if (!cutDown && m_table->height() >= whole.height() + (cutAcross ? bar : 0)) {
+        m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 void SettingsChartWindow::buildControls() {

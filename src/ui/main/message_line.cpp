@@ -1,5 +1,6 @@
 #include "ui/main/message_line.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -41,6 +42,17 @@ int MessageLine::heightIn(int width) const {
     // least its minimum.
     const int forWidth = hasHeightForWidth() ? heightForWidth(width) : -1;
     return forWidth > 0 ? std::max(forWidth, minimumSizeHint().height()) : sizeHint().height();
+}
+
+void MessageLine::changeEvent(QEvent* event) {
+    QStatusBar::changeEvent(event);
+    // The bar keeps the least height it worked out for its texts at the old
+    // font until its next layout request, which comes after the window has
+    // taken its size for the new one: at a zoom step the window would stay
+    // as high as the old font needed. Its texts have their new font by now.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        reformat();
+    }
 }
 
 void MessageLine::setReason(const QString& reason) {

@@ -47,6 +47,9 @@ public:
     // The line's height in a window `width` pixels wide.
     [[nodiscard]] int heightIn(int width) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* m_reason;
     QLabel* m_wireType;

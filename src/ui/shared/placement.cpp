@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -29,11 +30,38 @@ const QScreen* screenOf(const QWidget& window) {
     return window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
 }
 
-// Keeps a window's maximum size at the available size of its screen: a
+// The room that the window system's frame (title bar and borders) takes
+// around a window, as far as it is known (see outerSizeOf).
+QSize frameExtent(const QWidget& window) {
+    return (outerSizeOf(window) - window.size()).expandedTo(QSize(0, 0));
+}
+
+// A window whose content scrolls and lacks room grows by what it lacks, as
+// far as its maximum size allows.
+void growToContent(QWidget& window) {
+    const auto* area = window.findChild<QAbstractScrollArea*>(QString::fromLatin1(scrollAreaName));
+    const auto* scrolled = qobject_cast<const QScrollArea*>(area);
+    if (scrolled == nullptr || scrolled->widget() == nullptr) {
+        return;
+    }
+    const QSize lack =
+        (scrolled->widget()->size() - scrolled->maximumViewportSize()).expandedTo(QSize(0, 0));
+    if (lack.width() > 0 || lack.height() > 0) {
+        const QSize wanted = (window.size() + lack).boundedTo(window.maximumSize());
+        if (wanted != window.size()) {
+            window.resize(wanted);
+        }
+    }
+}
+
+// Keeps a window's maximum size at the available size of its screen less
+// its frame, so that the window, frame included, fits the available area: a
 // window as large as the window system allows would hold a backing store of
-// that size for nothing. Follows the window to another screen and the screen's
-// available area as it changes (a panel added, the resolution or the scale
-// changed).
+// that size for nothing, and one as large as the area would leave its frame
+// beyond it. Follows the window to another screen, the screen's available
+// area as it changes (a panel added, the resolution or the scale changed),
+// and the frame once the window system has framed the window; a window whose
+// room grew that way takes what its content lacked of it.
 class ScreenSizeLimit final : public QObject {
 public:
     explicit ScreenSizeLimit(QWidget& window) : QObject(&window), m_window(window) {
@@ -44,14 +72,35 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The native window exists from the first show on: from then on it
-        // reports the moves between screens.
-        if (watched == &m_window && event->type() == QEvent::Show && !m_windowWatched &&
-            m_window.windowHandle() != nullptr) {
-            m_windowWatched = true;
-            connect(m_window.windowHandle(), &QWindow::screenChanged, this,
-                    [this](QScreen* screen) { follow(screen); });
-            follow(screenOf(m_window));
+        if (watched != &m_window) {
+            return QObject::eventFilter(watched, event);
+        }
+        switch (event->type()) {
+            case QEvent::Show:
+                // The native window exists from the first show on: from then
+                // on it reports the moves between screens.
+                if (!m_windowWatched && m_window.windowHandle() != nullptr) {
+                    m_windowWatched = true;
+                    connect(m_window.windowHandle(), &QWindow::screenChanged, this,
+                            [this](QScreen* screen) { follow(screen); });
+                    follow(screenOf(m_window));
+                } else {
+                    limit();
+                }
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                // The window system tells the frame as it frames the window.
+                if (m_window.isVisible() && frameExtent(m_window) != m_frame) {
+                    limit();
+                }
+                // A window that grew past the area's edge comes back inside.
+                if (event->type() == QEvent::Resize && m_window.isVisible()) {
+                    keepOnScreen(m_window);
+                }
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -70,15 +119,26 @@ private:
     }
 
     void limit() {
-        if (m_screen != nullptr) {
-            m_window.setMaximumSize(m_screen->availableSize());
+        if (m_screen == nullptr || m_limiting) {
+            return;
         }
+        m_limiting = true;
+        m_frame = frameExtent(m_window);
+        const QSize before = m_window.maximumSize();
+        m_window.setMaximumSize((m_screen->availableSize() - m_frame).expandedTo(QSize(1, 1)));
+        if (m_window.isVisible() && m_window.maximumSize() != before) {
+            growToContent(m_window);
+            keepOnScreen(m_window);
+        }
+        m_limiting = false;
     }
 
     QWidget& m_window;
     QPointer<const QScreen> m_screen;
     QMetaObject::Connection m_areaChanged;
+    QSize m_frame;
     bool m_windowWatched = false;
+    bool m_limiting = false;
 };
 
 // A window whose content scrolls (see makeScrollArea) and that its screen

@@ -26,8 +26,9 @@ namespace quorvane::ui {
 
 // Places a top-level window that has not yet been shown on the available
 // area of its screen: by placementFor its outer size (see outerSizeOf), then
-// kept inside the area. Its maximum size becomes the area's size, and follows
-// the available area of whichever screen it is on from then on. A window
+// kept inside the area. Its maximum size becomes the area's size less its
+// frame, so that the window with its frame fits the area, and follows the
+// available area of whichever screen it is on, and the frame, from then on. A window
 // whose content scrolls and that the area cuts in one direction is given the
 // room of the scroll bar across the other, where the area has it.
 void placeWindow(QWidget& window);

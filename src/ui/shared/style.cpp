@@ -1,15 +1,19 @@
 #include "ui/shared/style.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +50,48 @@ QColor focusColour(const QPalette& palette, const QColor& background) {
 QColor edgeColour(const QPalette& palette, int darkening) {
     const QColor window = palette.color(QPalette::Window);
     return contrastingColour(window.darker(darkening), window, markContrast());
+}
+
+// A surface of no pixels whose only property is its dots per inch: a font's
+// metrics measured on it report those dots per inch, by which Fusion sizes
+// the marks it draws at a fixed size otherwise (a box's arrow and the room
+// for it, the arrows of scroll bars and menus).
+class DpiSurface final : public QPaintDevice {
+public:
+    explicit DpiSurface(int dpi) : m_dpi(dpi) {}
+    [[nodiscard]] QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    [[nodiscard]] int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return m_dpi;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 0;
+        }
+    }
+
+private:
+    int m_dpi;
+};
+
+// The metrics of the widget's font, as they report the dots per inch of the
+// zoom: the screen's logical dots per inch times the zoom. Only for marks,
+// never to measure text by.
+QFontMetrics zoomedMarkMetrics(const QWidget* widget) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal logical = widget != nullptr   ? widget->logicalDpiY()
+                          : screen != nullptr ? screen->logicalDotsPerInchY()
+                                              : 96.0;
+    const DpiSurface surface(qRound(logical * zoomFactor()));
+    return {widget != nullptr ? widget->font() : QApplication::font(), &surface};
 }
 
 // Fusion with every mark that identifies a control plain to see: see
@@ -119,6 +165,9 @@ public:
                 QStyleOption arrow;
                 arrow.QStyleOption::operator=(*option);
                 arrow.palette = lastingPalette(option->palette);
+                if (zoomPercent() != zoomSteps.front()) {
+                    arrow.fontMetrics = zoomedMarkMetrics(widget);
+                }
                 QProxyStyle::drawPrimitive(element, &arrow, painter, widget);
                 return;
             }
@@ -142,8 +191,73 @@ public:
         }
     }
 
+    // A box's arrow and the room for it, and a scroll bar's arrows, grow
+    // with the zoom: Fusion sizes them by the dots per inch that the
+    // option's font metrics report.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const ZoomedMarks zoomed(control, option, widget);
+        if (!zoomed) {
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
+            return QProxyStyle::subControlRect(control, zoomed.get(), part, widget);
+        }
+        // The arrow's room at the box's far end, Fusion's at the screen's
+        // own dots per inch widened by the zoom, and the text field shorter
+        // by as much.
+        QStyleOptionComboBox plain(*qstyleoption_cast<const QStyleOptionComboBox*>(option));
+        plain.fontMetrics =
+            widget != nullptr ? widget->fontMetrics() : QFontMetrics(QApplication::font());
+        const QRect arrow =
+            visualRect(option->direction, option->rect,
+                       QProxyStyle::subControlRect(control, &plain, SC_ComboBoxArrow, widget));
+        const int grown = std::min(qRound(arrow.width() * zoomFactor()), option->rect.width() / 2) -
+                          arrow.width();
+        QRect logical = visualRect(option->direction, option->rect,
+                                   QProxyStyle::subControlRect(control, &plain, part, widget));
+        if (part == SC_ComboBoxArrow) {
+            logical.setLeft(logical.left() - grown);
+        } else {
+            logical.setRight(logical.right() - grown);
+        }
+        return visualRect(option->direction, option->rect, logical);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        if ((type == CT_MenuItem || type == CT_MenuBarItem) && zoomPercent() != zoomSteps.front()) {
+            // A menu's rows and the menu bar's titles: the room that Fusion
+            // keeps around the text (and a separator's height) grows with
+            // the zoom, as the text does with its font.
+            const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
+            const QSize room = (base - size).expandedTo(QSize(0, 0));
+            return size.expandedTo(QSize(0, 0)) +
+                   QSize(qRound(room.width() * zoomFactor()), qRound(room.height() * zoomFactor()));
+        }
+        if (type == CT_ComboBox && zoomPercent() != zoomSteps.front() && option != nullptr) {
+            if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                QStyleOptionComboBox zoomed(*box);
+                zoomed.fontMetrics = zoomedMarkMetrics(widget);
+                // The room of the arrow grown with it.
+                const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
+                const int arrowAtActualSize =
+                    QProxyStyle::subControlRect(CC_ComboBox, box, SC_ComboBoxArrow, widget).width();
+                const int arrowZoomed =
+                    QProxyStyle::subControlRect(CC_ComboBox, &zoomed, SC_ComboBoxArrow, widget)
+                        .width();
+                return base + QSize(std::max(0, arrowZoomed - arrowAtActualSize), 0);
+            }
+        }
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
+        const ZoomedMarks zoomed(control, option, widget);
+        if (zoomed) {
+            option = zoomed.get();
+        }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox) {
             if (markContrast() > visibleContrast) {
@@ -154,6 +268,42 @@ public:
     }
 
 private:
+    // A copy of a box's or a scroll bar's option whose font metrics report
+    // the zoom's dots per inch (see zoomedMarkMetrics); none at 100 % and
+    // for other controls. (The options have no virtual destructor: each kind
+    // is kept as itself.)
+    class ZoomedMarks {
+    public:
+        ZoomedMarks(ComplexControl control, const QStyleOptionComplex* option,
+                    const QWidget* widget) {
+            if (zoomPercent() == zoomSteps.front() || option == nullptr) {
+                return;
+            }
+            if (control == CC_ComboBox) {
+                if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                    m_box = *box;
+                    m_box->fontMetrics = zoomedMarkMetrics(widget);
+                }
+            } else if (control == CC_ScrollBar) {
+                if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+                    m_bar = *bar;
+                    m_bar->fontMetrics = zoomedMarkMetrics(widget);
+                }
+            }
+        }
+        [[nodiscard]] explicit operator bool() const { return m_box || m_bar; }
+        [[nodiscard]] const QStyleOptionComplex* get() const {
+            if (m_box) {
+                return &*m_box;
+            }
+            return m_bar ? &*m_bar : nullptr;
+        }
+
+    private:
+        std::optional<QStyleOptionComboBox> m_box;
+        std::optional<QStyleOptionSlider> m_bar;
+    };
+
     // A palette of the same colours as `palette` that stays the same while
     // they do: one kept from an earlier call, or `palette` itself, kept from
     // now on. Only a few are kept; the oldest goes first.

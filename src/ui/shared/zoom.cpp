@@ -2,9 +2,12 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QKeySequence>
 #include <QLayout>
+#include <QMenu>
+#include <QPixmapCache>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
@@ -22,6 +25,7 @@ constexpr const char* twipsProperty = "quorvaneTwips";
 constexpr const char* fontProperty = "quorvaneFont";
 constexpr const char* contentProperty = "quorvaneContentTwips";
 constexpr const char* windowFontProperty = "quorvaneZoomedWindowFont";
+constexpr const char* menuZoomedProperty = "quorvaneZoomedMenu";
 
 int currentPercent = zoomSteps.front();
 
@@ -60,8 +64,52 @@ void applyWindowFont(QWidget& window) {
     }
 }
 
+// A menu (of the menu bar, or a context menu) is a window of its own, which
+// takes the application's font rather than that of the window it belongs
+// to: it takes the zoom on the application's.
+void zoomMenuFont(QMenu& menu) {
+    if (zoomPercent() == zoomSteps.front()) {
+        if (menu.property(menuZoomedProperty).toBool()) {
+            menu.setFont(QFont());
+            menu.setProperty(menuZoomedProperty, QVariant());
+        }
+        return;
+    }
+    menu.setFont(zoomed(QApplication::font(&menu)));
+    menu.setProperty(menuZoomedProperty, true);
+}
+
+// Gives each menu made while the zoom is above 100 % the zoom as it is first
+// laid out (a context menu is made each time it opens).
+class MenuZoom final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish) {
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                zoomMenuFont(*menu);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void followMenus() {
+    static const bool installed = [] {
+        qApp->installEventFilter(new MenuZoom(qApp));
+        return true;
+    }();
+    (void)installed;
+}
+
 // Lays one window out again at the zoom.
 void relayOut(QWidget& window) {
+    if (auto* menu = qobject_cast<QMenu*>(&window)) {
+        zoomMenuFont(*menu);
+        return;
+    }
     if (window.property(windowFontProperty).toBool()) {
         applyWindowFont(window);
     }
@@ -133,6 +181,9 @@ int setZoomPercent(int percent) {
         return step;
     }
     currentPercent = step;
+    followMenus();
+    // What the style drew at the old step is drawn again at the new one.
+    QPixmapCache::clear();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         relayOut(*window);
     }

@@ -41,10 +41,10 @@ struct TsFile {
 // joins them.
 QStringList readTranslation(QXmlStreamReader& reader, QString& type) {
     type = reader.attributes().value(QStringLiteral("type")).toString();
-    const bool variants = reader.attributes().value(QStringLiteral("variants")) == QLatin1String("yes");
+    const bool variants =
+        reader.attributes().value(QStringLiteral("variants")) == QLatin1String("yes");
     if (!variants) {
-        return reader.readElementText(QXmlStreamReader::IncludeChildElements)
-            .split(QChar(u'\x9c'));
+        return reader.readElementText(QXmlStreamReader::IncludeChildElements).split(QChar(u'\x9c'));
     }
     QStringList texts;
     while (reader.readNextStartElement()) {
@@ -131,7 +131,8 @@ QStringList problems(const TsFile& reference, const TsFile& ts, const QString& l
         return {ts.error};
     }
     if (ts.language != language) {
-        found << QStringLiteral("the file says language=\"%1\", not \"%2\"").arg(ts.language, language);
+        found << QStringLiteral("the file says language=\"%1\", not \"%2\"")
+                     .arg(ts.language, language);
     }
     QSet<QString> expected;
     for (const Message& message : reference.messages) {
@@ -160,11 +161,10 @@ QStringList problems(const TsFile& reference, const TsFile& ts, const QString& l
                                               .arg(variant, placeholders(variant).join(' '),
                                                    placeholders(message.source).join(' '));
             } else if (accessKeys(variant) != accessKeys(message.source)) {
-                found << where(message) +
-                             QStringLiteral(": \"%1\" marks %2 access keys, not %3")
-                                 .arg(variant)
-                                 .arg(accessKeys(variant))
-                                 .arg(accessKeys(message.source));
+                found << where(message) + QStringLiteral(": \"%1\" marks %2 access keys, not %3")
+                                              .arg(variant)
+                                              .arg(accessKeys(variant))
+                                              .arg(accessKeys(message.source));
             }
         }
     }

@@ -101,7 +101,8 @@ bool installTranslation(Language language, const TranslationFolders& folders) {
         return true;
     }
     QString problem;
-    QTranslator* const own = loadTranslator(folders.program, QStringLiteral("quorvane_") + name, problem);
+    QTranslator* const own =
+        loadTranslator(folders.program, QStringLiteral("quorvane_") + name, problem);
     if (own == nullptr || !QCoreApplication::installTranslator(own)) {
         delete own;
         complain(QStringLiteral("the %1 translation cannot be used (%2): the texts stay in English")

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -29,9 +31,7 @@ void checkContrast(const QWidget& widget, QStringList& problems) {
     }
 }
 
-}  // namespace
-
-QStringList textProblems(const QWidget& window) {
+QStringList problemsOf(const QWidget& window, bool withContrast) {
     QStringList problems;
     std::vector<std::pair<const QLabel*, QRect>> texts;
 
@@ -39,11 +39,21 @@ QStringList textProblems(const QWidget& window) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty()) {
             continue;
         }
-        checkContrast(*label, problems);
+        if (withContrast) {
+            checkContrast(*label, problems);
+        }
         const QRect box = label->contentsRect();
         const int flags =
             static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect text = QFontMetrics(label->font()).boundingRect(box, flags, label->text());
+        // Of a text with length variants, the first that fits is painted.
+        const QFontMetrics metrics(label->font());
+        QRect text;
+        for (const QString& variant : label->text().split(QChar(u'\x9c'))) {
+            text = metrics.boundingRect(box, flags, variant);
+            if (box.contains(text)) {
+                break;
+            }
+        }
         if (!box.contains(text)) {
             problems << QStringLiteral("%1: text needs %2 x %3 at (%4, %5) in a %6 x %7 box")
                             .arg(describe(*label))
@@ -70,20 +80,55 @@ QStringList textProblems(const QWidget& window) {
     }
 
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window)) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty()) {
             continue;
         }
-        checkContrast(*button, problems);
-        QString text = button->text();
-        text.remove(QLatin1Char('&'));
+        if (withContrast) {
+            checkContrast(*button, problems);
+        }
         const QFontMetrics metrics(button->font());
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        if (metrics.horizontalAdvance(text) + 2 * margin > button->width() ||
-            metrics.height() > button->height()) {
-            problems << QStringLiteral("%1: caption does not fit").arg(describe(*button));
+        // A push button paints its caption inside its contents; the other
+        // buttons beside their mark, within the style's margin.
+        QRect room = button->rect().adjusted(0, 0, 0, 0);
+        if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.features =
+                push->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        } else {
+            const int margin =
+                button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            room.adjust(margin, 0, -margin, 0);
+        }
+        bool fits = false;
+        for (QString variant : button->text().split(QChar(u'\x9c'))) {
+            variant.remove(QLatin1Char('&'));
+            fits = fits || (metrics.horizontalAdvance(variant) <= room.width() &&
+                            metrics.height() <= room.height());
+        }
+        if (!fits) {
+            QString caption = button->text();
+            problems << QStringLiteral("%1: caption \"%2\" needs %3 x %4 of %5 x %6")
+                            .arg(describe(*button), caption)
+                            .arg(metrics.horizontalAdvance(caption.remove(QLatin1Char('&'))))
+                            .arg(metrics.height())
+                            .arg(room.width())
+                            .arg(room.height());
         }
     }
     return problems;
+}
+
+}  // namespace
+
+QStringList textProblems(const QWidget& window) {
+    return problemsOf(window, true);
+}
+
+QStringList textFitProblems(const QWidget& window) {
+    return problemsOf(window, false);
 }
 
 }  // namespace quorvane::ui::test

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de">
 <context>
     <name>Announcement</name>
     <message>
@@ -587,7 +587,7 @@
     <name>quorvane::ui::DepositionRateWindow</name>
     <message>
         <source>The deposition rate describes how much usable weld metal will be deposited in one hour of actual Arc-On time. Because the MIG process is very efficient, only a very small amount is lost as spatter. The deposition rate for any wire is calculated by the equation:</source>
-        <translation>Die Abschmelzleistung gibt an, wie viel nutzbares Schweißgut in einer Stunde reiner Lichtbogenzeit abgeschmolzen wird. Da das MIG/MAG-Verfahren sehr effizient ist, geht nur wenig als Spritzer verloren. Die Abschmelzleistung jedes Drahtes ergibt sich aus der Formel:</translation>
+        <translation>Die Abschmelzleistung gibt an, wie viel nutzbares Schweißgut in einer Stunde reiner Lichtbogenzeit abgeschmolzen wird. Da das MIG/MAG-Verfahren sehr effizient ist, geht nur wenig als Spritzer verloren. Für jeden Draht gilt die Formel:</translation>
     </message>
     <message>
         <source>Wire Feed Speed (IPM) *60 min./hr.</source>
@@ -595,7 +595,10 @@
     </message>
     <message>
         <source>Deposition Rate (lbs/hr)=</source>
-        <translation variants="yes"><lengthvariant>Abschmelzleistung (lbs/hr) =</lengthvariant><lengthvariant>Abschmelzl. (lbs/hr) =</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Abschmelzleistung (lbs/hr) =</lengthvariant>
+            <lengthvariant>Abschmelzl. (lbs/hr) =</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Inches of wire per pound</source>
@@ -670,43 +673,77 @@
     </message>
     <message>
         <source>Gas Type</source>
-        <translation variants="yes"><lengthvariant>Schutzgas</lengthvariant><lengthvariant>Gas</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Schutzgas</lengthvariant>
+            <lengthvariant>Gas</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Electrode size</source>
-        <translation variants="yes"><lengthvariant>Drahtdurchmesser</lengthvariant><lengthvariant>Draht-Ø</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Drahtdurchmesser</lengthvariant>
+            <lengthvariant>Draht-Ø</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Volts (S. C.)</source>
-        <translation variants="yes"><lengthvariant>Spannung (KLB)</lengthvariant><lengthvariant>Volt (KLB)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Spannung (KLB)</lengthvariant>
+            <lengthvariant>Volt (KLB)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Amps (S. C.)</source>
-        <translation variants="yes"><lengthvariant>Strom (KLB)</lengthvariant><lengthvariant>Strom KLB</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Strom (KLB)</lengthvariant>
+            <lengthvariant>Strom KLB</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M S. C.)</source>
-        <translation variants="yes"><lengthvariant>Drahtvorschub (I /M KLB)</lengthvariant><lengthvariant>Drahtv. (I /M KLB)</lengthvariant><lengthvariant>DV (I /M KLB)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Drahtvorschub (I /M KLB)</lengthvariant>
+            <lengthvariant>Drahtv. (I /M KLB)</lengthvariant>
+            <lengthvariant>DV (I /M KLB)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Travel Speed</source>
-        <translation variants="yes"><lengthvariant>Schweißgeschwindigkeit</lengthvariant><lengthvariant>Schweißgeschw.</lengthvariant><lengthvariant>Schw.-Geschw.</lengthvariant><lengthvariant>Geschw.</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Schweißgeschwindigkeit</lengthvariant>
+            <lengthvariant>Schweißgeschw.</lengthvariant>
+            <lengthvariant>Schw.-Geschw.</lengthvariant>
+            <lengthvariant>Geschw.</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Volts (Spray)</source>
-        <translation variants="yes"><lengthvariant>Spannung (SLB)</lengthvariant><lengthvariant>Volt (SLB)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Spannung (SLB)</lengthvariant>
+            <lengthvariant>Volt (SLB)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Amps (Spray)</source>
-        <translation variants="yes"><lengthvariant>Strom (SLB)</lengthvariant><lengthvariant>Strom SLB</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Strom (SLB)</lengthvariant>
+            <lengthvariant>Strom SLB</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M Spray)</source>
-        <translation variants="yes"><lengthvariant>Drahtvorschub (I /M SLB)</lengthvariant><lengthvariant>Drahtv. (I /M SLB)</lengthvariant><lengthvariant>DV (I /M SLB)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Drahtvorschub (I /M SLB)</lengthvariant>
+            <lengthvariant>Drahtv. (I /M SLB)</lengthvariant>
+            <lengthvariant>DV (I /M SLB)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Deposition Rate -</source>
-        <translation variants="yes"><lengthvariant>Abschmelzleistung -</lengthvariant><lengthvariant>Abschmelzl. -</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Abschmelzleistung -</lengthvariant>
+            <lengthvariant>Abschmelzl. -</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Note:</source>

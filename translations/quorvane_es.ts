@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es">
 <context>
     <name>Announcement</name>
     <message>
@@ -591,15 +591,24 @@
     </message>
     <message>
         <source>Wire Feed Speed (IPM) *60 min./hr.</source>
-        <translation variants="yes"><lengthvariant>Velocidad de alimentación (in/min) *60 min/h</lengthvariant><lengthvariant>Vel. del alambre (in/min) *60 min/h</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Velocidad de alimentación (in/min) *60 min/h</lengthvariant>
+            <lengthvariant>Vel. del alambre (in/min) *60 min/h</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Deposition Rate (lbs/hr)=</source>
-        <translation variants="yes"><lengthvariant>Tasa de deposición (lbs/hr)=</lengthvariant><lengthvariant>Deposición (lbs/hr)=</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Tasa de deposición (lbs/hr)=</lengthvariant>
+            <lengthvariant>Deposición (lbs/hr)=</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Inches of wire per pound</source>
-        <translation variants="yes"><lengthvariant>Pulgadas de alambre por libra</lengthvariant><lengthvariant>Pulgadas por libra</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Pulgadas de alambre por libra</lengthvariant>
+            <lengthvariant>Pulgadas por libra</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Deposition Rate</source>
@@ -670,27 +679,46 @@
     </message>
     <message>
         <source>Gas Type</source>
-        <translation variants="yes"><lengthvariant>Tipo de gas</lengthvariant><lengthvariant>Gas</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Tipo de gas</lengthvariant>
+            <lengthvariant>Gas</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Electrode size</source>
-        <translation variants="yes"><lengthvariant>Diámetro del alambre</lengthvariant><lengthvariant>Diámetro</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Diámetro del alambre</lengthvariant>
+            <lengthvariant>Diámetro</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Volts (S. C.)</source>
-        <translation variants="yes"><lengthvariant>Voltios (cortocircuito)</lengthvariant><lengthvariant>Voltios (corto)</lengthvariant><lengthvariant>Volt. (corto)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Voltios (cortocircuito)</lengthvariant>
+            <lengthvariant>Voltios (corto)</lengthvariant>
+            <lengthvariant>Volt. (corto)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Amps (S. C.)</source>
-        <translation variants="yes"><lengthvariant>Amperios (cortocircuito)</lengthvariant><lengthvariant>Amp. (corto)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Amperios (cortocircuito)</lengthvariant>
+            <lengthvariant>Amp. (corto)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M S. C.)</source>
-        <translation variants="yes"><lengthvariant>Velocidad del alambre (I /M corto)</lengthvariant><lengthvariant>Alambre (I /M corto)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Velocidad del alambre (I /M corto)</lengthvariant>
+            <lengthvariant>Alambre (I /M corto)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Travel Speed</source>
-        <translation variants="yes"><lengthvariant>Velocidad de avance</lengthvariant><lengthvariant>Vel. de avance</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Velocidad de avance</lengthvariant>
+            <lengthvariant>Vel. de avance</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Volts (Spray)</source>
@@ -698,15 +726,24 @@
     </message>
     <message>
         <source>Amps (Spray)</source>
-        <translation variants="yes"><lengthvariant>Amperios (spray)</lengthvariant><lengthvariant>Amp. (spray)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Amperios (spray)</lengthvariant>
+            <lengthvariant>Amp. (spray)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M Spray)</source>
-        <translation variants="yes"><lengthvariant>Velocidad del alambre (I /M spray)</lengthvariant><lengthvariant>Alambre (I /M spray)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Velocidad del alambre (I /M spray)</lengthvariant>
+            <lengthvariant>Alambre (I /M spray)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Deposition Rate -</source>
-        <translation variants="yes"><lengthvariant>Tasa de deposición -</lengthvariant><lengthvariant>Deposición -</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Tasa de deposición -</lengthvariant>
+            <lengthvariant>Deposición -</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Note:</source>

@@ -599,7 +599,10 @@
     </message>
     <message>
         <source>Inches of wire per pound</source>
-        <translation variants="yes"><lengthvariant>Polegadas de arame por libra</lengthvariant><lengthvariant>Pol. de arame por libra</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Polegadas de arame por libra</lengthvariant>
+            <lengthvariant>Pol. de arame por libra</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Deposition Rate</source>
@@ -662,19 +665,32 @@
     </message>
     <message>
         <source>Material Type</source>
-        <translation variants="yes"><lengthvariant>Tipo de material</lengthvariant><lengthvariant>Material</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Tipo de material</lengthvariant>
+            <lengthvariant>Material</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Material Thickness</source>
-        <translation variants="yes"><lengthvariant>Espessura do material</lengthvariant><lengthvariant>Espessura</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Espessura do material</lengthvariant>
+            <lengthvariant>Espessura</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Gas Type</source>
-        <translation variants="yes"><lengthvariant>Tipo de gás</lengthvariant><lengthvariant>Gás</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Tipo de gás</lengthvariant>
+            <lengthvariant>Gás</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Electrode size</source>
-        <translation variants="yes"><lengthvariant>Diâmetro do arame</lengthvariant><lengthvariant>Diâm. do arame</lengthvariant><lengthvariant>Diâmetro</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Diâmetro do arame</lengthvariant>
+            <lengthvariant>Diâm. do arame</lengthvariant>
+            <lengthvariant>Diâmetro</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Volts (S. C.)</source>
@@ -682,15 +698,24 @@
     </message>
     <message>
         <source>Amps (S. C.)</source>
-        <translation variants="yes"><lengthvariant>Corrente (curto)</lengthvariant><lengthvariant>Corr. (curto)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Corrente (curto)</lengthvariant>
+            <lengthvariant>Corr. (curto)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M S. C.)</source>
-        <translation variants="yes"><lengthvariant>Vel. do arame (I /M curto)</lengthvariant><lengthvariant>Arame (I /M curto)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Vel. do arame (I /M curto)</lengthvariant>
+            <lengthvariant>Arame (I /M curto)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Travel Speed</source>
-        <translation variants="yes"><lengthvariant>Velocidade de soldagem</lengthvariant><lengthvariant>Vel. soldagem</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Velocidade de soldagem</lengthvariant>
+            <lengthvariant>Vel. soldagem</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Volts (Spray)</source>
@@ -698,15 +723,25 @@
     </message>
     <message>
         <source>Amps (Spray)</source>
-        <translation variants="yes"><lengthvariant>Corrente (spray)</lengthvariant><lengthvariant>Corr. (spray)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Corrente (spray)</lengthvariant>
+            <lengthvariant>Corr. (spray)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M Spray)</source>
-        <translation variants="yes"><lengthvariant>Vel. do arame (I /M spray)</lengthvariant><lengthvariant>Arame (I /M spray)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Vel. do arame (I /M spray)</lengthvariant>
+            <lengthvariant>Arame (I /M spray)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Deposition Rate -</source>
-        <translation variants="yes"><lengthvariant>Taxa de deposição -</lengthvariant><lengthvariant>Tx. de deposição -</lengthvariant><lengthvariant>Deposição -</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Taxa de deposição -</lengthvariant>
+            <lengthvariant>Tx. de deposição -</lengthvariant>
+            <lengthvariant>Deposição -</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Note:</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>Announcement</name>
     <message>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Travel speed {speed} {unit}.</source>
-        <translation>Vitesse de soudage : {speed} {unit}.</translation>
+        <translation>Vitesse de soudage&#xa0;: {speed} {unit}.</translation>
     </message>
     <message>
         <source>{said} {next}</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>{transfer}: not recommended.</source>
-        <translation>{transfer} : non recommandé.</translation>
+        <translation>{transfer}&#xa0;: non recommandé.</translation>
     </message>
     <message>
         <source>{transfer}: {volts}, {amps}, wire feed {wireFeed}.</source>
-        <translation>{transfer} : {volts}, {amps}, vitesse de fil {wireFeed}.</translation>
+        <translation>{transfer}&#xa0;: {volts}, {amps}, vitesse de fil {wireFeed}.</translation>
     </message>
     <message>
         <source>volts not recommended</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>{results} Deposition rate: {rates}.</source>
-        <translation>{results} Taux de dépôt : {rates}.</translation>
+        <translation>{results} Taux de dépôt&#xa0;: {rates}.</translation>
     </message>
     <message>
         <source>{rates}, {rate}</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>{boxes} cleared</source>
-        <translation>À préciser de nouveau : {boxes}</translation>
+        <translation>À préciser de nouveau&#xa0;: {boxes}</translation>
     </message>
     <message>
         <source>{said}. {next}</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>&quot;{text}&quot;</source>
-        <translation>« {text} »</translation>
+        <translation>«&#xa0;{text}&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -275,15 +275,15 @@
     <name>Polarity</name>
     <message>
         <source>Polarity: {polarity}</source>
-        <translation>Polarité : {polarity}</translation>
+        <translation>Polarité&#xa0;: {polarity}</translation>
     </message>
     <message>
         <source>{polarity}. Or: {other}</source>
-        <translation>{polarity}. Ou : {other}</translation>
+        <translation>{polarity}. Ou&#xa0;: {other}</translation>
     </message>
     <message>
         <source>Polarity: {polarity}.</source>
-        <translation>Polarité : {polarity}.</translation>
+        <translation>Polarité&#xa0;: {polarity}.</translation>
     </message>
     <message>
         <source>DCEP (electrode positive)</source>
@@ -291,11 +291,11 @@
     </message>
     <message>
         <source>DCEN (electrode negative) for most self-shielded wire; check the wire&apos;s label</source>
-        <translation>courant continu, électrode au négatif (DC-) pour la plupart des fils autoprotégés ; vérifiez l&apos;étiquette du fil</translation>
+        <translation>courant continu, électrode au négatif (DC-) pour la plupart des fils autoprotégés&#xa0;; vérifiez l&apos;étiquette du fil</translation>
     </message>
     <message>
         <source>DCEP (electrode positive) for most gas-shielded wire; check the wire&apos;s label</source>
-        <translation>courant continu, électrode au positif (DC+) pour la plupart des fils sous gaz de protection ; vérifiez l&apos;étiquette du fil</translation>
+        <translation>courant continu, électrode au positif (DC+) pour la plupart des fils sous gaz de protection&#xa0;; vérifiez l&apos;étiquette du fil</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Note: these settings are a starting point. Try them on scrap of the same metal and adjust them to the machine and the work.</source>
-        <translation>Remarque : ces réglages sont un point de départ. Essayez-les sur une chute du même métal et ajustez-les selon le poste et la pièce.</translation>
+        <translation>Remarque&#xa0;: ces réglages sont un point de départ. Essayez-les sur une chute du même métal et ajustez-les selon le poste et la pièce.</translation>
     </message>
     <message>
         <source>The choice on screen has no recommendation.</source>
@@ -353,7 +353,7 @@
     <name>Printing</name>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the page could not be started</source>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>{box}: {text} is not in the list.</source>
-        <translation>{box} : {text} n&apos;est pas dans la liste.</translation>
+        <translation>{box}&#xa0;: {text} n&apos;est pas dans la liste.</translation>
     </message>
     <message>
         <source>{box}: {text} is not in the list. Did you mean {suggestions}?</source>
-        <translation>{box} : {text} n&apos;est pas dans la liste. Vouliez-vous dire {suggestions} ?</translation>
+        <translation>{box}&#xa0;: {text} n&apos;est pas dans la liste. Vouliez-vous dire {suggestions}&#xa0;?</translation>
     </message>
     <message>
         <source>Choose the material type.</source>
@@ -432,19 +432,19 @@
     </message>
     <message>
         <source>{sentence} This thickness and gas have settings for {others}.</source>
-        <translation>{sentence} Réglages disponibles pour cette épaisseur et ce gaz : {others}.</translation>
+        <translation>{sentence} Réglages disponibles pour cette épaisseur et ce gaz&#xa0;: {others}.</translation>
     </message>
     <message>
         <source>{sentence} This thickness has settings for {others}.</source>
-        <translation>{sentence} Réglages disponibles pour cette épaisseur : {others}.</translation>
+        <translation>{sentence} Réglages disponibles pour cette épaisseur&#xa0;: {others}.</translation>
     </message>
     <message>
         <source>{sentence} This wire and gas have settings for {others}.</source>
-        <translation>{sentence} Réglages disponibles pour ce fil et ce gaz : {others}.</translation>
+        <translation>{sentence} Réglages disponibles pour ce fil et ce gaz&#xa0;: {others}.</translation>
     </message>
     <message>
         <source>{sentence} This wire has settings for {others}.</source>
-        <translation>{sentence} Réglages disponibles pour ce fil : {others}.</translation>
+        <translation>{sentence} Réglages disponibles pour ce fil&#xa0;: {others}.</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@
     <name>Settings chart</name>
     <message>
         <source>Each line: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps and travel speed are in the main window.</source>
-        <translation>Chaque ligne : tension / vitesse de fil (in/min), en court-circuit (C-C) et en pulvérisation axiale (Pulv.). L&apos;intensité et la vitesse de soudage figurent dans la fenêtre principale.</translation>
+        <translation>Chaque ligne&#xa0;: tension / vitesse de fil (in/min), en court-circuit (C-C) et en pulvérisation axiale (Pulv.). L&apos;intensité et la vitesse de soudage figurent dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>{section}, any gas</source>
@@ -549,11 +549,11 @@
     </message>
     <message>
         <source>{said}; {next}</source>
-        <translation>{said} ; {next}</translation>
+        <translation>{said}&#xa0;; {next}</translation>
     </message>
     <message>
         <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
-        <translation>Chaque case : tension / vitesse de fil (in/min), en court-circuit (C-C) et en pulvérisation axiale (Pulv.). L&apos;intensité, la vitesse de soudage et les taux de dépôt figurent sur la fiche de réglages que Quorvane imprime pour un choix (Fichier, Imprimer).</translation>
+        <translation>Chaque case&#xa0;: tension / vitesse de fil (in/min), en court-circuit (C-C) et en pulvérisation axiale (Pulv.). L&apos;intensité, la vitesse de soudage et les taux de dépôt figurent sur la fiche de réglages que Quorvane imprime pour un choix (Fichier, Imprimer).</translation>
     </message>
 </context>
 <context>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Windows with &quot;n/a&quot; are not a recommended condition, but this does not mean it can not be used.</source>
-        <translation>Les cases « n/a » signalent un réglage non recommandé, ce qui ne veut pas dire qu&apos;il est inutilisable.</translation>
+        <translation>Les cases «&#xa0;n/a&#xa0;» signalent un réglage non recommandé, ce qui ne veut pas dire qu&apos;il est inutilisable.</translation>
     </message>
     <message>
         <source>All calculation are based on 5/8&quot; (15mm) stick out.</source>
@@ -587,7 +587,7 @@
     <name>quorvane::ui::DepositionRateWindow</name>
     <message>
         <source>The deposition rate describes how much usable weld metal will be deposited in one hour of actual Arc-On time. Because the MIG process is very efficient, only a very small amount is lost as spatter. The deposition rate for any wire is calculated by the equation:</source>
-        <translation>Le taux de dépôt indique la quantité de métal fondu utile déposée en une heure de temps d&apos;arc réel. Le procédé MIG ayant un très bon rendement, seule une très faible part est perdue en projections. Le taux de dépôt de tout fil se calcule par l&apos;équation :</translation>
+        <translation>Le taux de dépôt indique la quantité de métal fondu utile déposée en une heure de temps d&apos;arc réel. Le procédé MIG ayant un très bon rendement, seule une très faible part est perdue en projections. Le taux de dépôt de tout fil se calcule par l&apos;équation&#xa0;:</translation>
     </message>
     <message>
         <source>Wire Feed Speed (IPM) *60 min./hr.</source>
@@ -662,15 +662,24 @@
     </message>
     <message>
         <source>Material Type</source>
-        <translation variants="yes"><lengthvariant>Type de matériau</lengthvariant><lengthvariant>Matériau</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Type de matériau</lengthvariant>
+            <lengthvariant>Matériau</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Material Thickness</source>
-        <translation variants="yes"><lengthvariant>Épaisseur du matériau</lengthvariant><lengthvariant>Épaisseur</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Épaisseur du matériau</lengthvariant>
+            <lengthvariant>Épaisseur</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Gas Type</source>
-        <translation variants="yes"><lengthvariant>Type de gaz</lengthvariant><lengthvariant>Gaz</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Type de gaz</lengthvariant>
+            <lengthvariant>Gaz</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Electrode size</source>
@@ -678,31 +687,52 @@
     </message>
     <message>
         <source>Volts (S. C.)</source>
-        <translation variants="yes"><lengthvariant>Tension (court-circuit)</lengthvariant><lengthvariant>Tension (C-C)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Tension (court-circuit)</lengthvariant>
+            <lengthvariant>Tension (C-C)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Amps (S. C.)</source>
-        <translation variants="yes"><lengthvariant>Intensité (court-circuit)</lengthvariant><lengthvariant>Courant (C-C)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Intensité (court-circuit)</lengthvariant>
+            <lengthvariant>Courant (C-C)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M S. C.)</source>
-        <translation variants="yes"><lengthvariant>Vitesse de dévidage du fil (I /M, court-circuit)</lengthvariant><lengthvariant>Vitesse fil (I /M C-C)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Vitesse de dévidage du fil (I /M, court-circuit)</lengthvariant>
+            <lengthvariant>Vitesse fil (I /M C-C)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Travel Speed</source>
-        <translation variants="yes"><lengthvariant>Vitesse de soudage</lengthvariant><lengthvariant>Vit. soudage</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Vitesse de soudage</lengthvariant>
+            <lengthvariant>Vit. soudage</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Volts (Spray)</source>
-        <translation variants="yes"><lengthvariant>Tension (pulvérisation axiale)</lengthvariant><lengthvariant>Tension (pulv.)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Tension (pulvérisation axiale)</lengthvariant>
+            <lengthvariant>Tension (pulv.)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Amps (Spray)</source>
-        <translation variants="yes"><lengthvariant>Intensité (pulvérisation axiale)</lengthvariant><lengthvariant>Courant (pulv.)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Intensité (pulvérisation axiale)</lengthvariant>
+            <lengthvariant>Courant (pulv.)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>W. F. S. (I /M Spray)</source>
-        <translation variants="yes"><lengthvariant>Vitesse de dévidage du fil (I /M, pulvérisation axiale)</lengthvariant><lengthvariant>Vitesse fil (I /M pulv.)</lengthvariant></translation>
+        <translation variants="yes">
+            <lengthvariant>Vitesse de dévidage du fil (I /M, pulvérisation axiale)</lengthvariant>
+            <lengthvariant>Vitesse fil (I /M pulv.)</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Deposition Rate -</source>
@@ -710,7 +740,7 @@
     </message>
     <message>
         <source>Note:</source>
-        <translation>Remarque :</translation>
+        <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
         <source>All settings are appoximate. See the about form under the Help pull-down menu.</source>
@@ -801,7 +831,7 @@
     </message>
     <message>
         <source>&amp;Gas:</source>
-        <translation>&amp;Gaz :</translation>
+        <translation>&amp;Gaz&#xa0;:</translation>
     </message>
     <message>
         <source>Gas of the chart</source>
@@ -817,7 +847,7 @@
     </message>
     <message>
         <source>The material &quot;%1&quot; selects no section: there is no chart for it.</source>
-        <translation>Le matériau « %1 » ne correspond à aucune section : il n&apos;a pas de tableau.</translation>
+        <translation>Le matériau «&#xa0;%1&#xa0;» ne correspond à aucune section&#xa0;: il n&apos;a pas de tableau.</translation>
     </message>
     <message>
         <source>These settings take any gas.</source>
@@ -825,7 +855,7 @@
     </message>
     <message>
         <source>The gas of the main window is none of this section&apos;s: the chart shows the gas chosen here.</source>
-        <translation>Le gaz de la fenêtre principale n&apos;est pas l&apos;un de ceux de cette section : le tableau montre le gaz choisi ici.</translation>
+        <translation>Le gaz de la fenêtre principale n&apos;est pas l&apos;un de ceux de cette section&#xa0;: le tableau montre le gaz choisi ici.</translation>
     </message>
     <message>
         <source>The gas of the main window.</source>
@@ -845,11 +875,11 @@
     </message>
     <message>
         <source>Settings chart, %1: thickness by electrode</source>
-        <translation>Tableau des réglages, %1 : épaisseur par diamètre du fil</translation>
+        <translation>Tableau des réglages, %1&#xa0;: épaisseur par diamètre du fil</translation>
     </message>
     <message>
         <source>Every thickness by every electrode; Return on a cell puts it in the main window.</source>
-        <translation>Chaque épaisseur pour chaque diamètre du fil ; Entrée sur une case la reporte dans la fenêtre principale.</translation>
+        <translation>Chaque épaisseur pour chaque diamètre du fil&#xa0;; Entrée sur une case la reporte dans la fenêtre principale.</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,12 @@
 // translation that is missing or damaged on disk leaves: English, said once
 // on standard error, never a failure to start.
 
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-#include <unistd.h>
 
 #include "core/phrase.h"
 #include "core/phrases.h"
@@ -76,8 +76,9 @@ private slots:
         quorvane::ui::TranslationFolders folders = quorvane::ui::defaultTranslationFolders();
         folders.program = dir.path();
         bool installed = true;
-        const QString said =
-            standardError([&] { installed = quorvane::ui::installTranslation(quorvane::ui::Language::Desktop, folders); });
+        const QString said = standardError([&] {
+            installed = quorvane::ui::installTranslation(quorvane::ui::Language::Desktop, folders);
+        });
         QVERIFY(!installed);
         QCOMPARE(said.count(QLatin1Char('\n')), 1);
         QVERIFY2(said.contains(QStringLiteral("quorvane_de.qm cannot be read")), qPrintable(said));
@@ -94,8 +95,9 @@ private slots:
         quorvane::ui::TranslationFolders folders = quorvane::ui::defaultTranslationFolders();
         folders.qt = dir.path();
         bool installed = false;
-        const QString said =
-            standardError([&] { installed = quorvane::ui::installTranslation(quorvane::ui::Language::Desktop, folders); });
+        const QString said = standardError([&] {
+            installed = quorvane::ui::installTranslation(quorvane::ui::Language::Desktop, folders);
+        });
         QVERIFY(installed);
         QCOMPARE(said.count(QLatin1Char('\n')), 1);
         QVERIFY2(said.contains(QStringLiteral("qtbase_de.qm is missing")), qPrintable(said));

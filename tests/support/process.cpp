@@ -82,7 +82,7 @@ std::vector<std::string> environmentFor(const ProcessSetup& setup) {
         variables.push_back("XDG_CONFIG_HOME=" + configFolder());
     }
     if (!localeNamed) {
-        variables.push_back("LANG=C.UTF-8");
+        variables.emplace_back("LANG=C.UTF-8");
     }
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);

@@ -272,13 +272,117 @@ QStringList windowTexts(QWidget& window) {
     return texts;
 }
 
+// Each item of each box that does not fit the box's text field.
+void boxProblems(QWidget& window, QStringList& problems) {
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(&window)) {
+            continue;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QLineEdit* field = box->lineEdit();
+        const int width = field != nullptr ? field->width()
+                                           : box->style()
+                                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                  QStyle::SC_ComboBoxEditField, box)
+                                                 .width();
+        const QFontMetrics metrics(field != nullptr ? field->font() : box->font());
+        for (int i = 0; i < box->count(); ++i) {
+            const int needed = metrics.horizontalAdvance(box->itemText(i));
+            if (needed > width) {
+                problems << QStringLiteral("%1: item \"%2\" needs %3 of %4")
+                                .arg(box->objectName(), box->itemText(i))
+                                .arg(needed)
+                                .arg(width);
+            }
+        }
+    }
+}
+
+// The room a cell of a table paints its text in, and the text's size in it.
+QPair<QRect, QRect> cellText(const QTableView& view, const QModelIndex& index) {
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view.font());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // The sheet paints each text into an area of its own, on one line.
+    if (const auto* sheet = qobject_cast<const quorvane::ui::InchesPerPoundView*>(&view)) {
+        return {sheet->textArea(index),
+                QRect(0, 0, metrics.horizontalAdvance(text), metrics.height())};
+    }
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const QRect inner = view.visualRect(index).adjusted(margin, 0, -margin, 0);
+    const int flags = Qt::AlignCenter | (view.wordWrap() ? Qt::TextWordWrap : 0);
+    return {inner, metrics.boundingRect(inner, flags, text)};
+}
+
+// Each cell of a table whose text does not fit. The figures and sizes with
+// their units are the same in every language: the sheet's layout, not a
+// translation, fits them.
+void cellProblems(const QTableView& view, const QStringList& kept, QStringList& problems) {
+    const QAbstractItemModel& model = *view.model();
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const QModelIndex index = model.index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (view.columnSpan(r, c) == 0 || view.visualRect(index).isEmpty() ||
+                plainWords(text, kept, {}).isEmpty()) {
+                continue;
+            }
+            const auto [room, needed] = cellText(view, index);
+            if (needed.width() > room.width() || needed.height() > room.height()) {
+                problems << QStringLiteral("%1: cell \"%2\" needs %3 x %4 of %5 x %6")
+                                .arg(view.objectName(), text)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height());
+            }
+        }
+    }
+}
+
+// Each section of a table's header whose text does not fit.
+void headerProblems(const QHeaderView& header, QStringList& problems) {
+    const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const QFontMetrics metrics(header.font());
+    for (int i = 0; i < header.count(); ++i) {
+        const QString text = header.model()->headerData(i, header.orientation()).toString();
+        const int room =
+            header.orientation() == Qt::Horizontal ? header.sectionSize(i) : header.width();
+        const int needed = metrics.boundingRect(QRect(0, 0, room, 1000), 0, text).width();
+        if (needed + margin > room) {
+            problems << QStringLiteral("%1: header \"%2\" needs %3 of %4")
+                            .arg(header.parentWidget()->objectName(), text)
+                            .arg(needed + margin)
+                            .arg(room);
+        }
+    }
+}
+
+void tableProblems(QWidget& window, const QStringList& kept, QStringList& problems) {
+    for (QTableView* view : window.findChildren<QTableView*>()) {
+        if (!view->isVisibleTo(&window) || view->model() == nullptr) {
+            continue;
+        }
+        cellProblems(*view, kept, problems);
+        for (const QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
+            if (header->isVisibleTo(&window)) {
+                headerProblems(*header, problems);
+            }
+        }
+    }
+}
+
 // What of a window's texts does not fit its control: its labels and
-// buttons (test::textProblems, which takes the first length variant that
-// fits, as Qt paints it), each item of each box in the box's text field, and
-// each cell and header of its tables. One line each.
+// buttons (test::textFitProblems, which takes the first length variant that
+// fits, as Qt paints it), each item of each box in the box's text field,
+// each cell and header of its tables, and its menu bar's titles. One line
+// each.
 QStringList fitProblems(QWidget& window, const QStringList& kept) {
     QStringList problems;
-    // A window whose content scrolls is checked in its content.
+    // A window whose content scrolls is checked in its content, and its
+    // message line on its own.
     QWidget* content = &window;
     if (auto* area = window.findChild<QScrollArea*>();
         area != nullptr && area->widget() != nullptr) {
@@ -288,91 +392,8 @@ QStringList fitProblems(QWidget& window, const QStringList& kept) {
         }
     }
     problems << quorvane::ui::test::textFitProblems(*content);
-    for (QComboBox* box : window.findChildren<QComboBox*>()) {
-        if (!box->isVisibleTo(&window)) {
-            continue;
-        }
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = box->isEditable();
-        const int width = box->lineEdit() != nullptr
-                              ? box->lineEdit()->width()
-                              : box->style()
-                                    ->subControlRect(QStyle::CC_ComboBox, &option,
-                                                     QStyle::SC_ComboBoxEditField, box)
-                                    .width();
-        const QFontMetrics metrics(box->lineEdit() != nullptr ? box->lineEdit()->font()
-                                                              : box->font());
-        for (int i = 0; i < box->count(); ++i) {
-            if (metrics.horizontalAdvance(box->itemText(i)) > width) {
-                problems << QStringLiteral("%1: item \"%2\" needs %3 of %4")
-                                .arg(box->objectName(), box->itemText(i))
-                                .arg(metrics.horizontalAdvance(box->itemText(i)))
-                                .arg(width);
-            }
-        }
-    }
-    for (QTableView* view : window.findChildren<QTableView*>()) {
-        const QAbstractItemModel* model = view->model();
-        if (!view->isVisibleTo(&window) || model == nullptr) {
-            continue;
-        }
-        const int margin =
-            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        for (int r = 0; r < model->rowCount(); ++r) {
-            for (int c = 0; c < model->columnCount(); ++c) {
-                const QModelIndex index = model->index(r, c);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                const QRect cell = view->visualRect(index);
-                // Figures and sizes with their units are the same in every
-                // language: the sheet's layout, not a translation, fits them.
-                if (text.isEmpty() || cell.isEmpty() || plainWords(text, kept, {}).isEmpty()) {
-                    continue;
-                }
-                const QVariant font = index.data(Qt::FontRole);
-                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
-                // The sheet paints each text into an area of its own.
-                auto* const sheet = qobject_cast<quorvane::ui::InchesPerPoundView*>(view);
-                if (view->columnSpan(r, c) == 0) {
-                    continue;
-                }
-                const QRect inner = sheet != nullptr ? sheet->textArea(index)
-                                                     : cell.adjusted(margin, 0, -margin, 0);
-                const int flags = Qt::AlignCenter | (view->wordWrap() ? Qt::TextWordWrap : 0);
-                const QRect needed = sheet != nullptr ? QRect(0, 0, metrics.horizontalAdvance(text),
-                                                              metrics.height())
-                                                      : metrics.boundingRect(inner, flags, text);
-                if (needed.width() > inner.width() || needed.height() > inner.height()) {
-                    problems << QStringLiteral("%1: cell \"%2\" needs %3 x %4 of %5 x %6")
-                                    .arg(view->objectName(), text)
-                                    .arg(needed.width())
-                                    .arg(needed.height())
-                                    .arg(inner.width())
-                                    .arg(inner.height());
-                }
-            }
-        }
-        for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
-            if (!header->isVisibleTo(&window)) {
-                continue;
-            }
-            const int headerMargin =
-                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-            const QFontMetrics metrics(header->font());
-            for (int i = 0; i < header->count(); ++i) {
-                const QString text = model->headerData(i, header->orientation()).toString();
-                const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(i)
-                                                                         : header->width();
-                const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), 0, text);
-                if (needed.width() + headerMargin > room) {
-                    problems << QStringLiteral("%1: header \"%2\" needs %3 of %4")
-                                    .arg(view->objectName(), text)
-                                    .arg(needed.width() + headerMargin)
-                                    .arg(room);
-                }
-            }
-        }
-    }
+    boxProblems(window, problems);
+    tableProblems(window, kept, problems);
     if (auto* bar = window.findChild<QMenuBar*>()) {
         const QFontMetrics metrics(bar->font());
         for (QAction* title : bar->actions()) {

@@ -72,7 +72,7 @@ QString shippedLanguageFor(const QStringList& uiLanguages) {
         }
         QString sameLanguage;
         for (const std::string_view shipped : shippedLanguages) {
-            const QString name = QString::fromLatin1(shipped.data(), qsizetype(shipped.size()));
+            QString name = QString::fromLatin1(shipped.data(), qsizetype(shipped.size()));
             if (name.compare(entry, Qt::CaseInsensitive) == 0) {
                 return name;
             }

@@ -31,10 +31,25 @@ void checkContrast(const QWidget& widget, QStringList& problems) {
     }
 }
 
-QStringList problemsOf(const QWidget& window, bool withContrast) {
-    QStringList problems;
-    std::vector<std::pair<const QLabel*, QRect>> texts;
+// The rectangle a label's text takes in its box: of a text with length
+// variants, the first that fits is painted, else the last.
+QRect paintedText(const QLabel& label) {
+    const QRect box = label.contentsRect();
+    const int flags =
+        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QFontMetrics metrics(label.font());
+    QRect text;
+    for (const QString& variant : label.text().split(QChar(u'\x9c'))) {
+        text = metrics.boundingRect(box, flags, variant);
+        if (box.contains(text)) {
+            break;
+        }
+    }
+    return text;
+}
 
+void labelProblems(const QWidget& window, bool withContrast, QStringList& problems) {
+    std::vector<std::pair<const QLabel*, QRect>> texts;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty()) {
             continue;
@@ -43,17 +58,7 @@ QStringList problemsOf(const QWidget& window, bool withContrast) {
             checkContrast(*label, problems);
         }
         const QRect box = label->contentsRect();
-        const int flags =
-            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        // Of a text with length variants, the first that fits is painted.
-        const QFontMetrics metrics(label->font());
-        QRect text;
-        for (const QString& variant : label->text().split(QChar(u'\x9c'))) {
-            text = metrics.boundingRect(box, flags, variant);
-            if (box.contains(text)) {
-                break;
-            }
-        }
+        const QRect text = paintedText(*label);
         if (!box.contains(text)) {
             problems << QStringLiteral("%1: text needs %2 x %3 at (%4, %5) in a %6 x %7 box")
                             .arg(describe(*label))
@@ -78,7 +83,24 @@ QStringList problemsOf(const QWidget& window, bool withContrast) {
             }
         }
     }
+}
 
+// Where a button paints its caption: a push button inside its contents,
+// the other buttons beside their mark, within the style's margin.
+QRect captionRoom(const QAbstractButton& button) {
+    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        option.features =
+            push->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+    }
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    return button.rect().adjusted(margin, 0, -margin, 0);
+}
+
+void buttonProblems(const QWidget& window, bool withContrast, QStringList& problems) {
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(&window) || button->text().isEmpty()) {
             continue;
@@ -87,21 +109,8 @@ QStringList problemsOf(const QWidget& window, bool withContrast) {
             checkContrast(*button, problems);
         }
         const QFontMetrics metrics(button->font());
-        // A push button paints its caption inside its contents; the other
-        // buttons beside their mark, within the style's margin.
-        QRect room = button->rect().adjusted(0, 0, 0, 0);
-        if (const auto* push = qobject_cast<const QPushButton*>(button)) {
-            QStyleOptionButton option;
-            option.initFrom(push);
-            option.text = push->text();
-            option.features =
-                push->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
-            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        } else {
-            const int margin =
-                button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            room.adjust(margin, 0, -margin, 0);
-        }
+        const QRect room = captionRoom(*button);
+        // Of a caption with length variants, any that fits.
         bool fits = false;
         for (QString variant : button->text().split(QChar(u'\x9c'))) {
             variant.remove(QLatin1Char('&'));
@@ -118,6 +127,12 @@ QStringList problemsOf(const QWidget& window, bool withContrast) {
                             .arg(room.height());
         }
     }
+}
+
+QStringList problemsOf(const QWidget& window, bool withContrast) {
+    QStringList problems;
+    labelProblems(window, withContrast, problems);
+    buttonProblems(window, withContrast, problems);
     return problems;
 }
 

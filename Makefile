@@ -72,9 +72,10 @@ package-check-reproducible: package
 	tests/packaging/check-reproducible.sh . $(BUILD) $(JOBS)
 
 # The pictures of the windows and of the printed settings page in docs/,
-# rendered offscreen.
+# rendered offscreen, and the main window in German.
 screenshots: build
 	$(BUILD)/quorvane-screenshots docs
+	$(BUILD)/quorvane-screenshots --language de docs
 
 # Figures, not tests: the lookup on its own, the main window's ticks, the
 # memory of the secondary windows, then the whole program.

@@ -152,10 +152,15 @@ metainfo)
                         "$(printf '%s' "$bugtracker" | xml_escape)"
                 fi
                 if [ -n "$homepage" ]; then
-                    # A caption of 50 characters at most, as catalogues show it.
+                    # A caption of 50 characters at most, as catalogues show it,
+                    # in English and in each language the program speaks.
                     printf '  <screenshots>\n'
                     printf '    <screenshot type="default">\n'
                     printf '      <caption>Solid wire on 1/8 steel plate, .035 wire</caption>\n'
+                    printf '      <caption xml:lang="de">Massivdraht .035 auf Stahlblech 1/8</caption>\n'
+                    printf '      <caption xml:lang="fr">Fil plein sur tôle d'\''acier de 1/8, fil .035</caption>\n'
+                    printf '      <caption xml:lang="es">Alambre sólido .035 en acero de 1/8</caption>\n'
+                    printf '      <caption xml:lang="pt_BR">Arame sólido .035 em chapa de aço carbono de 1/8</caption>\n'
                     printf '      <image>%s/docs/main-window.png</image>\n' "$url"
                     printf '    </screenshot>\n'
                     printf '  </screenshots>\n'

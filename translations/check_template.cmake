@@ -1,11 +1,15 @@
-# Runs lupdate over a copy of the stored template with the program's sources
-# and options, and fails where the copy changes: a text was added, changed or
-# removed in the code without `cmake --build build --target update_translations`.
+# Runs lupdate over copies of the stored files (the template and each
+# language's) with the program's sources and options, and fails where a copy
+# changes: a text was added, changed or removed in the code without
+# `cmake --build build --target update_translations`.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-file(COPY "${TEMPLATE}" DESTINATION "${WORK_DIR}")
-get_filename_component(name "${TEMPLATE}" NAME)
-set(copy "${WORK_DIR}/${name}")
+set(copies)
+foreach(stored IN LISTS STORED)
+    file(COPY "${stored}" DESTINATION "${WORK_DIR}")
+    get_filename_component(name "${stored}" NAME)
+    list(APPEND copies "${WORK_DIR}/${name}")
+endforeach()
 
 execute_process(
     COMMAND "${CMAKE_COMMAND}" "-DIN_FILE=${PROJECT_IN}" "-DOUT_FILE=${WORK_DIR}/project.json"
@@ -15,15 +19,23 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "could not write the lupdate project from ${PROJECT_IN}")
 endif()
 execute_process(
-    COMMAND "${LUPDATE}" -project "${WORK_DIR}/project.json" ${OPTIONS} -ts "${copy}"
+    COMMAND "${LUPDATE}" -project "${WORK_DIR}/project.json" ${OPTIONS} -ts ${copies}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "lupdate failed on the copy of ${TEMPLATE}")
+    message(FATAL_ERROR "lupdate failed on the copies of the stored files")
 endif()
 
-execute_process(COMMAND diff -u "${TEMPLATE}" "${copy}" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${TEMPLATE} is not up to date with the code (the diff above): "
-        "run `cmake --build build --target update_translations` and commit it")
+set(stale)
+foreach(stored IN LISTS STORED)
+    get_filename_component(name "${stored}" NAME)
+    execute_process(COMMAND diff -u "${stored}" "${WORK_DIR}/${name}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        list(APPEND stale "${name}")
+    else()
+        message(STATUS "${name}: up to date with the code")
+    endif()
+endforeach()
+if(stale)
+    message(FATAL_ERROR "not up to date with the code (the diff above): ${stale}: "
+        "run `cmake --build build --target update_translations` and commit")
 endif()
-message(STATUS "${name}: up to date with the code")

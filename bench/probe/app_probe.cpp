@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
             }
         }
         Display display;
-        const std::vector<std::string> environment = childEnvironment(display);
+        const std::vector<std::string> environment = childEnvironment(display, options.language);
         std::printf(
             "app-probe: Xvfb on %s\n  %s\n  against %s\n"
             "  %d full runs of %.0f s and %d short starts each\n",

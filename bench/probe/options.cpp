@@ -11,15 +11,16 @@ namespace quorvane::probe {
 namespace {
 
 [[noreturn]] void usage(int status) {
-    std::fprintf(
-        status == 0 ? stdout : stderr,
-        "usage: app-probe [--runs N] [--starts N] [--settle SECONDS] [--idle SECONDS]\n"
-        "                 [--quorvane PROGRAM] [--bare PROGRAM] [--unfocused] [--verbose]\n"
-        "Starts Quorvane and a bare Qt window of the same controls in turns on a\n"
-        "private Xvfb server and prints start-up time, memory, idle CPU time and\n"
-        "idle context switches, median of --runs full runs each (default 7);\n"
-        "the start-up time is the median of --starts starts each (default 61),\n"
-        "the full runs and as many short starts as make up the number.\n");
+    std::fprintf(status == 0 ? stdout : stderr,
+                 "usage: app-probe [--runs N] [--starts N] [--settle SECONDS] [--idle SECONDS]\n"
+                 "                 [--quorvane PROGRAM] [--bare PROGRAM] [--language LOCALE]\n"
+                 "                 [--unfocused] [--verbose]\n"
+                 "Starts Quorvane and a bare Qt window of the same controls in turns on a\n"
+                 "private Xvfb server and prints start-up time, memory, idle CPU time and\n"
+                 "idle context switches, median of --runs full runs each (default 7);\n"
+                 "the start-up time is the median of --starts starts each (default 61),\n"
+                 "the full runs and as many short starts as make up the number.\n"
+                 "Both start in --language (LANG=LOCALE.UTF-8, such as de_DE), else in C.\n");
     std::exit(status);
 }
 
@@ -69,6 +70,8 @@ Options parseOptions(int argc, char* argv[]) {
             options.quorvane = value();
         } else if (arg == "--bare") {
             options.bare = value();
+        } else if (arg == "--language") {
+            options.language = value();
         } else if (arg == "--unfocused") {
             options.focus = false;
         } else if (arg == "--verbose") {

@@ -15,6 +15,9 @@ struct Options {
     double idleSeconds = 10.0;
     double mapTimeoutSeconds = 30.0;
     bool focus = true;
+    // The locale both programs start in (LANG=LANGUAGE.UTF-8, "de_DE"):
+    // empty for C, the English texts.
+    std::string language;
     bool verbose = false;
 };
 

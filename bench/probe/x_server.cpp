@@ -226,17 +226,21 @@ std::uint32_t Display::windowPid(xcb_window_t window) {
     return pid;
 }
 
-std::vector<std::string> childEnvironment(const Display& display) {
+std::vector<std::string> childEnvironment(const Display& display, const std::string& language) {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view entry = *variable;
         if (entry.starts_with("DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=") ||
             entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("XAUTHORITY=") ||
-            entry.starts_with("XDG_CONFIG_HOME=")) {
+            entry.starts_with("XDG_CONFIG_HOME=") || entry.starts_with("LANGUAGE=") ||
+            entry.starts_with("LC_ALL=") || entry.starts_with("LC_MESSAGES=") ||
+            entry.starts_with("LC_NUMERIC=") || entry.starts_with("LANG=")) {
             continue;
         }
         environment.emplace_back(entry);
     }
+    // The language and number format asked for, whatever the machine's.
+    environment.push_back("LANG=" + (language.empty() ? std::string("C") : language) + ".UTF-8");
     environment.push_back("DISPLAY=" + display.name());
     environment.emplace_back("QT_QPA_PLATFORM=xcb");
     // A configuration folder that does not exist: the measured program starts

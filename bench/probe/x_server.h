@@ -92,8 +92,9 @@ private:
     xcb_atom_t m_pidAtom = XCB_ATOM_NONE;
 };
 
-// The environment of both programs: the probe's own, with the private display
-// and the X11 platform plugin.
-[[nodiscard]] std::vector<std::string> childEnvironment(const Display& display);
+// The environment of both programs: the probe's own, with the private display,
+// the X11 platform plugin and the locale `language` ("de_DE"; empty for C).
+[[nodiscard]] std::vector<std::string> childEnvironment(const Display& display,
+                                                        const std::string& language);
 
 }  // namespace quorvane::probe

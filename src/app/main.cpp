@@ -41,6 +41,8 @@ int main(int argc, char* argv[]) {
     // The language of every text, the widgets' and the core's, before the
     // first window.
     quorvane::ui::installTranslation(quorvane::ui::requestedLanguage());
+    // The figures the program works out, in the desktop's number format.
+    quorvane::ui::useDesktopDecimalMark();
     quorvane::ui::endWithLastWindow();
     // The text size of the last run, kept at each step from now on.
     quorvane::ui::rememberZoom(quorvane::ui::SettingsStore(), app);

@@ -8,13 +8,43 @@
 # which software catalogues built on it use (a homepage, captions of 50
 # characters at most).
 #
-#   check-entries.sh desktop FILE
-#   check-entries.sh metainfo FILE
+# Each LANGUAGE named after the file must be carried: in a desktop entry a
+# GenericName, Comment and Keywords of its own, in a metainfo file a summary
+# and every paragraph of the description.
+#
+#   check-entries.sh desktop FILE [LANGUAGE...]
+#   check-entries.sh metainfo FILE [LANGUAGE...]
 set -eu
-[ $# -eq 2 ] || { echo "usage: check-entries.sh desktop|metainfo FILE" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: check-entries.sh desktop|metainfo FILE [LANGUAGE...]" >&2; exit 2; }
 kind=$1
 file=$2
+shift 2
 [ -f "$file" ] || { echo "no such file: $file"; exit 1; }
+
+missing=0
+for language in "$@"; do
+    case $kind in
+    desktop)
+        for key in GenericName Comment Keywords; do
+            if ! grep -q "^$key\[$language\]=." "$file"; then
+                echo "$file: no $key[$language]"
+                missing=1
+            fi
+        done
+        ;;
+    metainfo)
+        # The component's own description, not the releases'.
+        paragraphs=$(grep -c '^    <p>$' "$file" || true)
+        translated=$(grep -c "^    <p xml:lang=\"$language\">$" "$file" || true)
+        if ! grep -q "<summary xml:lang=\"$language\">" "$file" ||
+            [ "$translated" -ne "$paragraphs" ]; then
+            echo "$file: the summary or a paragraph of the description not in $language"
+            missing=1
+        fi
+        ;;
+    esac
+done
+[ $missing -eq 0 ] || exit 1
 
 case $kind in
 desktop)

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Renders the windows twice: the pictures must come out the same each time,
-# and the size of those in docs/.
+# Renders the windows twice, and the main window in German: the pictures
+# must come out the same each time, and the size of those in docs/.
 #
 #   check-screenshots.sh SCREENSHOT_TOOL DOCS_DIRECTORY
 set -eu
@@ -9,12 +9,14 @@ docs=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$tool" "$work/first" >/dev/null 2>&1
-"$tool" "$work/second" >/dev/null 2>&1
+for rendering in first second; do
+    "$tool" "$work/$rendering" >/dev/null 2>&1
+    "$tool" --language de "$work/$rendering" >/dev/null 2>&1
+done
 status=0
 for picture in main-window.png deposition-rate-window.png about-window.png \
     settings-chart-window.png printed-settings.png printed-chart.png \
-    main-window-no-settings.png; do
+    main-window-no-settings.png main-window-de.png; do
     if ! cmp -s "$work/first/$picture" "$work/second/$picture"; then
         echo "differs between two renderings: $picture"
         status=1

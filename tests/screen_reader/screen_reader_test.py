@@ -319,7 +319,12 @@ def orca_preferences(directory):
 def desktop_environment(display, work):
     """The environment of a stack: its display, and a home of its own."""
     env = dict(os.environ)
+    # English, whatever the machine's locale: the test listens for the
+    # program's English texts.
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"):
+        env.pop(name, None)
     env.update({
+        "LANG": "C.UTF-8",
         "DISPLAY": display,
         "XAUTHORITY": os.path.join(work, "Xauthority"),
         "HOME": os.path.join(work, "home"),

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -56,21 +59,38 @@ const std::string& configFolder() {
     return folder.path();
 }
 
+// The variables that choose the language and the number format: a started
+// program runs in English with "." unless the setup names its own, whatever
+// the machine's are.
+constexpr std::array<std::string_view, 5> localeVariables{"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                          "LC_NUMERIC", "LANG"};
+
 // The test's environment with the setup's changes; XDG_CONFIG_HOME is the
-// test's own folder unless the setup names one.
+// test's own folder unless the setup names one, and the language is English
+// (LANG=C.UTF-8) unless the setup names any of the locale's variables.
 std::vector<std::string> environmentFor(const ProcessSetup& setup) {
     std::vector<std::string> variables;
     bool configNamed = false;
+    bool localeNamed = false;
     for (const auto& [changedName, value] : setup.environment) {
         configNamed = configNamed || changedName == "XDG_CONFIG_HOME";
+        for (const std::string_view locale : localeVariables) {
+            localeNamed = localeNamed || changedName == locale;
+        }
     }
     if (!configNamed) {
         variables.push_back("XDG_CONFIG_HOME=" + configFolder());
+    }
+    if (!localeNamed) {
+        variables.emplace_back("LANG=C.UTF-8");
     }
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
         const std::string name = variable.substr(0, variable.find('='));
         bool changed = name == "XDG_CONFIG_HOME";
+        for (const std::string_view locale : localeVariables) {
+            changed = changed || name == locale;
+        }
         for (const auto& [changedName, value] : setup.environment) {
             changed = changed || changedName == name;
         }

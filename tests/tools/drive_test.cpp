@@ -179,6 +179,25 @@ TEST(Drive, CardPrintsTheSettingsCardAndAnEmptyLine) {
     EXPECT_EQ(bad.err, "quorvane-drive: line 1: \"card\" takes no argument\n");
 }
 
+// The driver is a machine interface: its figures are written with "." and
+// its texts in English whatever the locale it runs in.
+TEST(Drive, WritesTheSameInEveryLocale) {
+    const std::string script =
+        "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 98% / CO2 2%\nset 4 .035\nunit 3\ntick\n"
+        "show\ncard\n";
+    const DriverRun english = drive(script);
+    ASSERT_EQ(english.status, 0) << english.err;
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "pt_BR.UTF-8"}) {
+        const test::ProcessResult run = test::runProgram(
+            QUORVANE_DRIVE_PATH,
+            {.environment = {{"LANGUAGE", locale}, {"LC_ALL", locale}, {"LANG", locale}},
+             .input = script});
+        EXPECT_EQ(run.status, 0) << locale;
+        EXPECT_EQ(run.out, english.out) << locale;
+    }
+    EXPECT_NE(english.out.find("4.81-5.13"), std::string::npos) << english.out;
+}
+
 // Scripts written for the mix's former wording keep working: the card shows
 // the text as set, with the same settings.
 TEST(Drive, TheFormerWordingOfTheMixGivesTheSameSettings) {

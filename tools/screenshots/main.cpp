@@ -2,6 +2,7 @@
 // window with a result showing in both transfer modes.
 //
 //   quorvane-screenshots DIRECTORY
+//   quorvane-screenshots --language LL DIRECTORY
 //
 // Writes main-window.png, deposition-rate-window.png, about-window.png,
 // settings-chart-window.png, printed-settings.png, the printed page of the
@@ -10,7 +11,9 @@
 // Chart (its own gas, across the sheet) likewise, and
 // main-window-no-settings.png, the main window with a
 // choice that has no settings and its message line saying why, and
-// main-window-200.png, the main window's client area at 200 %.
+// main-window-200.png, the main window's client area at 200 %. With
+// --language, only main-window-LL.png: the main window with the same result
+// in that language ("de") and its locale's number format.
 // The pictures depend only on the program and the installed fonts, so
 // rendering them again gives the same files.
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/polarity.h"
@@ -42,6 +46,7 @@
 #include "ui/shared/printing.h"
 #include "ui/shared/style.h"
 #include "ui/shared/tick_source.h"
+#include "ui/shared/translation.h"
 #include "ui/shared/zoom.h"
 
 namespace {
@@ -137,15 +142,35 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The language of the pictures: English, the texts as written, unless
+    // one is named; then its locale, whatever the environment's, before the
+    // application reads it.
+    QByteArray language;
+    if (argc == 4 && std::string_view(argv[1]) == "--language") {
+        language = argv[2];
+        for (const char* variable : {"LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "LANG"}) {
+            qunsetenv(variable);
+        }
+        qputenv("LC_ALL", language + ".UTF-8");
+    }
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quorvane-screenshots DIRECTORY\n");
+    if (argc != 2 && language.isEmpty()) {
+        std::fprintf(stderr, "usage: quorvane-screenshots [--language LL] DIRECTORY\n");
         return 2;
     }
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    const char* folder = argv[argc - 1];
+    const QDir directory(QString::fromLocal8Bit(folder));
     if (!QDir().mkpath(directory.path())) {
-        std::fprintf(stderr, "quorvane-screenshots: cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "quorvane-screenshots: cannot make %s\n", folder);
         return 1;
+    }
+    if (!language.isEmpty()) {
+        if (!quorvane::ui::installTranslation(quorvane::ui::Language::Desktop) ||
+            quorvane::ui::installedLanguage() != QString::fromLatin1(language)) {
+            std::fprintf(stderr, "quorvane-screenshots: no translation %s\n", language.constData());
+            return 1;
+        }
+        quorvane::ui::useDesktopDecimalMark();
     }
     // The same look on every machine: the program's style with Fusion's own
     // palette.
@@ -167,6 +192,13 @@ int main(int argc, char* argv[]) {
     steps.ticks();
     settle();
 
+    if (!language.isEmpty()) {
+        const bool saved =
+            save(form, directory,
+                 QStringLiteral("main-window-%1.png").arg(QString::fromLatin1(language)));
+        form.close();
+        return saved ? 0 : 1;
+    }
     bool ok = save(form, directory, QStringLiteral("main-window.png"));
     QWidget* rate = quorvane::ui::DepositionRateWindow::open();
     QWidget* about = quorvane::ui::AboutWindow::open();

@@ -1,5 +1,7 @@
 #include "ui/deposition/inches_per_pound_view.h"
 
+#include <QFontMetrics>
+
 #include <QAccessible>
 #include <QAction>
 #include <QBrush>
@@ -216,10 +218,15 @@ QRect InchesPerPoundView::textArea(const QModelIndex& index) const {
     // edges (the right and bottom edges lie on the next cell's first pixels).
     QRect area = visualRect(index).adjusted(1, 1, 0, 0);
     const auto alignment = static_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole).toInt());
+    // The padding gives way where a text would not fit beside it: a font
+    // grown by the zoom is a pixel or two wider than the cell grew.
+    const int width = QFontMetrics(index.data(Qt::FontRole).value<QFont>())
+                          .horizontalAdvance(index.data(Qt::DisplayRole).toString());
+    const int padding = std::clamp(area.width() - width, 0, m_padding);
     if (alignment.testFlag(Qt::AlignLeft)) {
-        area.setLeft(area.left() + m_padding);
+        area.setLeft(area.left() + padding);
     } else if (alignment.testFlag(Qt::AlignRight)) {
-        area.setRight(area.right() - m_padding);
+        area.setRight(area.right() - padding);
     }
     return area;
 }

@@ -26,6 +26,7 @@
 #include "ui/shared/legibility.h"
 #include "ui/shared/metric_tooltip.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/translation.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/zoom.h"
 
@@ -207,6 +208,11 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    // A text with shorter forms is painted in the one that fits; it is
+    // read whole.
+    if (text != fullVariant(text)) {
+        label->setAccessibleName(fullVariant(text));
+    }
     return label;
 }
 
@@ -275,7 +281,7 @@ void MainPanel::build(QWidget& client, QWidget& window, const LookupState& state
         auto* caption = labelOf(client, design);
         auto* control = client.findChild<QWidget*>(QString::fromLatin1(design.labels));
         caption->setBuddy(control);
-        control->setAccessibleName(caption->text());
+        control->setAccessibleName(fullVariant(caption->text()));
     }
     // The unit captions are abbreviations: the buttons' names spell them out.
     for (std::size_t i = 0; i < unitRows.size(); ++i) {

@@ -12,6 +12,7 @@
 
 #include "ui/shared/fonts.h"
 #include "ui/shared/legibility.h"
+#include "ui/shared/translation.h"
 #include "ui/shared/twips.h"
 #include "ui/shared/window_keys.h"
 
@@ -72,7 +73,7 @@ void describeWindow(QWidget& window, const QLabel& firstText) {
 }
 
 void describeWindow(QWidget& window, const QString& description) {
-    window.setAccessibleDescription(description);
+    window.setAccessibleDescription(fullVariant(description));
 }
 
 QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QString& text) {
@@ -80,6 +81,11 @@ QLabel* addTextLabel(QWidget& content, const ControlDesign& design, const QStrin
     label->setObjectName(QString::fromLatin1(design.name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    // A text with shorter forms is painted in the one that fits; it is
+    // read whole.
+    if (text != fullVariant(text)) {
+        label->setAccessibleName(fullVariant(text));
+    }
     setZoomedFont(*label, layoutFont(design.points, design.bold, design.underline));
     label->setAlignment(design.alignment | Qt::AlignTop);
     label->setWordWrap(design.wordWrap);

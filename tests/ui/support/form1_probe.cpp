@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -106,7 +107,18 @@ bool pickItem(QComboBox& box, const QString& item) {
 void typeInto(QComboBox& box, const QString& text) {
     box.setFocus(Qt::TabFocusReason);
     box.lineEdit()->selectAll();
-    QTest::keyClicks(&box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(&box, c.toLatin1());
+            continue;
+        }
+        // A letter that no key of the test's keyboard names ("ç", "í") comes
+        // as the text of a key event, as an input method delivers it.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&box, &release);
+    }
 }
 
 void makeChoice(Form1& form, const Choice& choice) {

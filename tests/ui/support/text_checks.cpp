@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -29,21 +31,34 @@ void checkContrast(const QWidget& widget, QStringList& problems) {
     }
 }
 
-}  // namespace
+// The rectangle a label's text takes in its box: of a text with length
+// variants, the first that fits is painted, else the last.
+QRect paintedText(const QLabel& label) {
+    const QRect box = label.contentsRect();
+    const int flags =
+        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QFontMetrics metrics(label.font());
+    QRect text;
+    for (const QString& variant : label.text().split(QChar(u'\x9c'))) {
+        text = metrics.boundingRect(box, flags, variant);
+        if (box.contains(text)) {
+            break;
+        }
+    }
+    return text;
+}
 
-QStringList textProblems(const QWidget& window) {
-    QStringList problems;
+void labelProblems(const QWidget& window, bool withContrast, QStringList& problems) {
     std::vector<std::pair<const QLabel*, QRect>> texts;
-
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty()) {
             continue;
         }
-        checkContrast(*label, problems);
+        if (withContrast) {
+            checkContrast(*label, problems);
+        }
         const QRect box = label->contentsRect();
-        const int flags =
-            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect text = QFontMetrics(label->font()).boundingRect(box, flags, label->text());
+        const QRect text = paintedText(*label);
         if (!box.contains(text)) {
             problems << QStringLiteral("%1: text needs %2 x %3 at (%4, %5) in a %6 x %7 box")
                             .arg(describe(*label))
@@ -68,22 +83,67 @@ QStringList textProblems(const QWidget& window) {
             }
         }
     }
+}
 
+// Where a button paints its caption: a push button inside its contents,
+// the other buttons beside their mark, within the style's margin.
+QRect captionRoom(const QAbstractButton& button) {
+    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        option.features =
+            push->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+    }
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    return button.rect().adjusted(margin, 0, -margin, 0);
+}
+
+void buttonProblems(const QWidget& window, bool withContrast, QStringList& problems) {
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window)) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty()) {
             continue;
         }
-        checkContrast(*button, problems);
-        QString text = button->text();
-        text.remove(QLatin1Char('&'));
+        if (withContrast) {
+            checkContrast(*button, problems);
+        }
         const QFontMetrics metrics(button->font());
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        if (metrics.horizontalAdvance(text) + 2 * margin > button->width() ||
-            metrics.height() > button->height()) {
-            problems << QStringLiteral("%1: caption does not fit").arg(describe(*button));
+        const QRect room = captionRoom(*button);
+        // Of a caption with length variants, any that fits.
+        bool fits = false;
+        for (QString variant : button->text().split(QChar(u'\x9c'))) {
+            variant.remove(QLatin1Char('&'));
+            fits = fits || (metrics.horizontalAdvance(variant) <= room.width() &&
+                            metrics.height() <= room.height());
+        }
+        if (!fits) {
+            QString caption = button->text();
+            problems << QStringLiteral("%1: caption \"%2\" needs %3 x %4 of %5 x %6")
+                            .arg(describe(*button), caption)
+                            .arg(metrics.horizontalAdvance(caption.remove(QLatin1Char('&'))))
+                            .arg(metrics.height())
+                            .arg(room.width())
+                            .arg(room.height());
         }
     }
+}
+
+QStringList problemsOf(const QWidget& window, bool withContrast) {
+    QStringList problems;
+    labelProblems(window, withContrast, problems);
+    buttonProblems(window, withContrast, problems);
     return problems;
+}
+
+}  // namespace
+
+QStringList textProblems(const QWidget& window) {
+    return problemsOf(window, true);
+}
+
+QStringList textFitProblems(const QWidget& window) {
+    return problemsOf(window, false);
 }
 
 }  // namespace quorvane::ui::test

@@ -10,9 +10,13 @@ namespace quorvane::ui::test {
 // per finding (empty when all is well), for the labels and buttons of the
 // window under its current palette and fonts:
 // - a text whose contrast with its background is below minimumContrast;
-// - a text that does not fit its box in the font actually used, or runs out
-//   of the window;
+// - a text that does not fit its box in the font actually used (no length
+//   variant of it fits), or runs out of the window;
 // - two label texts that overlap.
 [[nodiscard]] QStringList textProblems(const QWidget& window);
+
+// The same without the contrast: the texts that do not fit, run out of the
+// window or overlap.
+[[nodiscard]] QStringList textFitProblems(const QWidget& window);
 
 }  // namespace quorvane::ui::test

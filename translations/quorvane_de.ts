@@ -348,6 +348,10 @@
         <source>Date checked</source>
         <translation>Geprüft am</translation>
     </message>
+    <message>
+        <source>Page {page} of {pages}</source>
+        <translation>Seite {page} von {pages}</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -374,6 +378,10 @@
     <message>
         <source>The printer %1 did not accept the job.</source>
         <translation>Der Drucker %1 hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the document, which has pages 1 to %1.</source>
+        <translation>Keine der gewählten Seiten ist im Dokument, das die Seiten 1 bis %1 hat.</translation>
     </message>
 </context>
 <context>

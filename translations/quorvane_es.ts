@@ -348,6 +348,10 @@
         <source>Date checked</source>
         <translation>Fecha de verificación</translation>
     </message>
+    <message>
+        <source>Page {page} of {pages}</source>
+        <translation>Página {page} de {pages}</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -374,6 +378,10 @@
     <message>
         <source>The printer %1 did not accept the job.</source>
         <translation>La impresora %1 no aceptó el trabajo.</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the document, which has pages 1 to %1.</source>
+        <translation>Ninguna de las páginas elegidas está en el documento, que tiene las páginas 1 a %1.</translation>
     </message>
 </context>
 <context>

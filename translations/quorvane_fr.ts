@@ -348,6 +348,10 @@
         <source>Date checked</source>
         <translation>Vérifié le</translation>
     </message>
+    <message>
+        <source>Page {page} of {pages}</source>
+        <translation>Page {page} sur {pages}</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -374,6 +378,10 @@
     <message>
         <source>The printer %1 did not accept the job.</source>
         <translation>L&apos;imprimante %1 a refusé le travail d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the document, which has pages 1 to %1.</source>
+        <translation>Aucune des pages choisies n’est dans le document, qui a les pages 1 à %1.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,15 @@ std::string withoutUnit(std::string_view text, std::string_view suffix) {
     return std::string(text);
 }
 
+// How many characters a UTF-8 text takes on a line of fixed-width type: one
+// for each character, however many bytes it has, so that a label with an
+// accented letter lines its figures up with the others.
+std::size_t columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
 // The metric equivalent of a shown text without its unit, or "n/a" where the
 // text has none (as where it reads "n/a").
 std::string metricValue(const std::optional<std::string>& metric, std::string_view unit) {
@@ -91,17 +100,17 @@ std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
     std::size_t labelWidth = 0;
     std::size_t shortCircuitWidth = 0;
     for (const SettingsLine& line : lines) {
-        labelWidth = std::max(labelWidth, line.label.size());
+        labelWidth = std::max(labelWidth, columns(line.label));
         if (line.spray) {
-            shortCircuitWidth = std::max(shortCircuitWidth, line.shortCircuit.size());
+            shortCircuitWidth = std::max(shortCircuitWidth, columns(line.shortCircuit));
         }
     }
     for (const SettingsLine& line : lines) {
         card.append(line.label);
-        card.append(labelWidth + gap - line.label.size(), ' ');
+        card.append(labelWidth + gap - columns(line.label), ' ');
         card.append(line.shortCircuit);
         if (line.spray) {
-            card.append(shortCircuitWidth + gap - line.shortCircuit.size(), ' ');
+            card.append(shortCircuitWidth + gap - columns(line.shortCircuit), ' ');
             card.append(*line.spray);
         }
         card.push_back('\n');

@@ -9,6 +9,7 @@
 
 #include "core/lookup.h"
 #include "core/memory_window.h"
+#include "core/phrase.h"
 #include "core/user_steps.h"
 #include "support/expected_cards.h"
 #include "tables/sections.h"
@@ -203,6 +204,60 @@ TEST(SettingsCard, EveryRowInEveryUnitGivesAnAlignedCard) {
             }
         }
     }
+}
+
+// A translation whose labels and column heading carry letters of more than
+// one byte: the card counts characters, so its columns still line up where
+// a welder reads them in fixed-width type.
+std::string accented(std::string_view context, std::string_view text) {
+    if (context != "Settings card") {
+        return std::string(text);
+    }
+    if (text == "Deposition (lbs/hr)") {
+        return "Deposición (lbs/hr)";
+    }
+    if (text == "Short circuit") {
+        return "Court-circuit à l\u2019arc";
+    }
+    if (text == "Volts") {
+        return "Tensión";
+    }
+    return std::string(text);
+}
+
+std::size_t characterColumn(const std::string& line, std::size_t byteOffset) {
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < byteOffset; ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0U) != 0x80U) {
+            ++column;
+        }
+    }
+    return column;
+}
+
+TEST(SettingsCard, ColumnsLineUpInCharactersUnderATranslation) {
+    useTranslation(&accented);
+    const Desk desk(solidWire, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
+    const std::string card = desk.card();
+    useTranslation(nullptr);
+    ASSERT_NE(card.find("Deposición (lbs/hr)"), std::string::npos) << card;
+    const std::vector<std::string> lines = linesOf(card);
+    // Lines 2 to 7: a label, the short-circuit figure, the spray figure.
+    std::vector<std::size_t> shortCircuit;
+    std::vector<std::size_t> spray;
+    for (std::size_t i = 2; i < 8; ++i) {
+        const auto cells = cellsOf(lines[i]);
+        ASSERT_EQ(cells.size(), 3U) << lines[i];
+        shortCircuit.push_back(characterColumn(lines[i], cells[1].first));
+        spray.push_back(characterColumn(lines[i], cells[2].first));
+    }
+    for (std::size_t i = 1; i < shortCircuit.size(); ++i) {
+        EXPECT_EQ(shortCircuit[i], shortCircuit[0]) << card;
+        EXPECT_EQ(spray[i], spray[0]) << card;
+    }
+    // The heading's spray column starts where the spray figures do.
+    const std::size_t sprayHeading = lines[1].rfind("Spray");
+    EXPECT_EQ(characterColumn(lines[1], sprayHeading), spray[0]) << card;
 }
 
 }  // namespace

@@ -87,18 +87,32 @@ TEST(Quorvane, EndsWithItsLastWindowWhateverKeysFollow) {
         test::StartedProgram program(QUORVANE_PATH, {.environment = environment});
         ASSERT_TRUE(program.started()) << c.what;
 
-        // xdotool waits for the main window to show, gives it the keyboard,
-        // and types the keys with no pause between them.
-        std::vector<std::string> arguments{
-            "search", "--sync", "--onlyvisible", "--name",  "^Quorvane$", "windowfocus",
-            "--sync", "%1",     "key",           "--delay", "0"};
+        // xdotool waits for the main window to show and gives it the keyboard.
+        test::StartedProgram focusing(QUORVANE_XDOTOOL_PATH,
+                                      {.arguments = {"search", "--sync", "--onlyvisible", "--name",
+                                                     "^Quorvane$", "windowfocus", "--sync", "%1"},
+                                       .environment = environment});
+        ASSERT_TRUE(focusing.started()) << c.what;
+        const std::optional<test::ProcessResult> focused =
+            focusing.endBy(steady_clock::now() + stepDeadline);
+        ASSERT_TRUE(focused.has_value()) << c.what << ": xdotool found no window to type to";
+        ASSERT_EQ(focused->status, 0) << c.what << ": " << focused->err;
+
+        // Then it types the keys with no pause between them, as the keyboard
+        // does: each goes to whatever has the keyboard as it comes, the main
+        // window until it has closed. (Typed in the command that searched,
+        // each key would be aimed at the window found: xdotool sends it there
+        // by id whenever that window has lost the keyboard, and fails on a
+        // window that Ctrl+W has already destroyed, as soon as the program
+        // closes it between two of xdotool's keys.)
+        std::vector<std::string> arguments{"key", "--delay", "0"};
         arguments.insert(arguments.end(), c.keys.begin(), c.keys.end());
         test::StartedProgram typing(QUORVANE_XDOTOOL_PATH,
                                     {.arguments = arguments, .environment = environment});
         ASSERT_TRUE(typing.started()) << c.what;
         const std::optional<test::ProcessResult> typed =
             typing.endBy(steady_clock::now() + stepDeadline);
-        ASSERT_TRUE(typed.has_value()) << c.what << ": xdotool found no window to type to";
+        ASSERT_TRUE(typed.has_value()) << c.what << ": xdotool did not finish typing";
         EXPECT_EQ(typed->status, 0) << c.what << ": " << typed->err;
 
         const std::optional<test::ProcessResult> ended =

@@ -1,6 +1,7 @@
 #include "ui/shared/settings_store.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QSettings>
 #include <QtGlobal>
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace quorvane::ui {
 namespace {
 
 constexpr auto zoomKey = "zoom";
+constexpr auto metricKey = "metricUnits";
 
 // One line on standard error about the store at `path`.
 void reportFailure(const QString& path, const char* what) {
@@ -66,6 +68,52 @@ bool SettingsStore::setZoom(int percent) const {
         return false;
     }
     return true;
+}
+
+std::optional<UnitView> SettingsStore::unitView() const {
+    const QSettings settings(m_path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        reportFailure(m_path, "cannot read");
+        return std::nullopt;
+    }
+    const QVariant stored = settings.value(QString::fromLatin1(metricKey));
+    if (!stored.isValid()) {
+        return std::nullopt;
+    }
+    const QString text = stored.toString();
+    if (text == QLatin1String("true")) {
+        return UnitView::Metric;
+    }
+    if (text == QLatin1String("false")) {
+        return UnitView::Inch;
+    }
+    reportFailure(m_path, "no usable metric units in");
+    return std::nullopt;
+}
+
+bool SettingsStore::setUnitView(UnitView view) const {
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(metricKey), view == UnitView::Metric);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        reportFailure(m_path, "cannot write");
+        return false;
+    }
+    return true;
+}
+
+UnitView localeUnitView(const QLocale& locale) {
+    if (locale.name() == QLatin1String("C")) {
+        return UnitView::Inch;
+    }
+    switch (locale.measurementSystem()) {
+        case QLocale::MetricSystem:
+        case QLocale::ImperialUKSystem:
+            return UnitView::Metric;
+        case QLocale::ImperialUSSystem:
+            break;
+    }
+    return UnitView::Inch;
 }
 
 void rememberZoom(const SettingsStore& store, QObject& context) {

@@ -273,13 +273,18 @@ private slots:
             {1, "Aluminum", "1/4", "ARGON", ".035"},
             {2, "Please Specify", "3/8", "CO2", ".094"},
         }};
-        for (const Choice& choice : choices) {
-            quorvane::ui::test::makeChoice(*form, choice);
-            for (const char* unit : {"Option2", "Option3"}) {
-                form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();
-                checkTexts(QStringLiteral("main window, ") + choice.material + QLatin1Char(' ') +
-                               QString::fromLatin1(unit),
-                           windowTexts(*form));
+        for (const auto view : {quorvane::UnitView::Inch, quorvane::UnitView::Metric}) {
+            form->setUnitView(view);
+            const QString inView = view == quorvane::UnitView::Metric ? QStringLiteral(", metric")
+                                                                      : QString();
+            for (const Choice& choice : choices) {
+                quorvane::ui::test::makeChoice(*form, choice);
+                for (const char* unit : {"Option2", "Option3"}) {
+                    form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();
+                    checkTexts(QStringLiteral("main window, ") + choice.material +
+                                   QLatin1Char(' ') + QString::fromLatin1(unit) + inView,
+                               windowTexts(*form));
+                }
             }
         }
     }
@@ -308,14 +313,17 @@ private slots:
             {2, "Please Specify", "3/8", "None", ".094"},
             {1, "304", "1/8", "CO2", ".035"},  // a typed material that selects nothing
         }};
+        for (const auto view : {quorvane::UnitView::Inch, quorvane::UnitView::Metric})
         for (const Choice& choice : choices) {
+            form->setUnitView(view);
             quorvane::ui::test::makeChoice(*form, choice);
             auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
             QVERIFY(QTest::qWaitForWindowExposed(chart));
             checkTexts(QStringLiteral("Settings Chart, ") + choice.material, windowTexts(*chart));
             if (auto* print = chart->findChild<QPushButton*>(QStringLiteral("chartPrint"));
                 print->isEnabled()) {
-                desk->file = dir.filePath(choice.material + QStringLiteral(".pdf"));
+                desk->file = dir.filePath(choice.material + QString::number(int(view)) +
+                                          QStringLiteral(".pdf"));
                 print->click();
                 QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
                 checkTexts(QStringLiteral("printed chart, ") + choice.material,
@@ -353,9 +361,13 @@ private slots:
             {1, "Stainless", "Please Specify", "Please Specify", "Please Specify"},
         }};
         int page = 0;
+        for (const auto view : {quorvane::UnitView::Inch, quorvane::UnitView::Metric})
         for (const Choice& choice : choices) {
+            form->setUnitView(view);
             const QString name = choice.material + QLatin1Char(' ') + choice.thickness +
-                                 QLatin1Char(' ') + choice.electrode;
+                                 QLatin1Char(' ') + choice.electrode +
+                                 (view == quorvane::UnitView::Metric ? QStringLiteral(", metric")
+                                                                     : QString());
             quorvane::ui::test::makeChoice(*form, choice);
             for (const char* unit : {"Option1", "Option2", "Option3"}) {
                 form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();

@@ -137,7 +137,8 @@ std::string typedSize(std::string_view typed) {
 
 std::string itemNamed(const ItemTexts& item) {
     const std::string shown = item.shown.empty() ? item.key : item.shown.front();
-    if (shown == item.key) {
+    // A gauge's item names its gauge already: "1.5 mm (16 ga)".
+    if (shown.find(item.key) != std::string::npos) {
         return shown;
     }
     return render(phrases::itemWithKey,

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 4> electrodes{".030", ".035", ".045", ".0
 // The metric plate sizes that a welder buys, in tenths of a millimetre, and the thickness whose
 // settings each takes: the nearest of the list, and every size from 12 mm up for "1/2 up". A size
 // that lies as near one thickness as the next (4 mm) takes none.
-constexpr std::array<PlateSize, 15> plateSizes{{{30, "1/8"}, {50, "3/16"}, {60, "1/4"}, {80, "5/16"}, {100, "3/8"}, {120, thicknesses.back()}, {150, thicknesses.back()}, {160, thicknesses.back()}, {200, thicknesses.back()}, {250, thicknesses.back()}, {300, thicknesses.back()}, {400, thicknesses.back()}, {500, thicknesses.back()}}};
+constexpr std::array<PlateSize, 13> plateSizes{{{30, "1/8"}, {50, "3/16"}, {60, "1/4"}, {80, "5/16"}, {100, "3/8"}, {120, thicknesses.back()}, {150, thicknesses.back()}, {160, thicknesses.back()}, {200, thicknesses.back()}, {250, thicknesses.back()}, {300, thicknesses.back()}, {400, thicknesses.back()}, {500, thicknesses.back()}}};
 
 // Solid wire on steel: one row for each of the 132 keys.
 // Columns: thickness, gas, electrode, volts S.C., amps S.C., W.F.S. S.C., volts spray, amps spray,

@@ -92,6 +92,12 @@ constexpr std::array<ControlDesign, 34> controls{{
 }};
 // clang-format on
 
+// In the metric view the boxes reach further left and right, to the note's
+// margin and nearly to the separator, so that a gas with its designation,
+// "AR 75% / CO2 25% (M21)", fits the text field.
+constexpr int metricBoxLeft = 120;
+constexpr int metricBoxWidth = 2340;
+
 // The rows of one kind, in the order of the table.
 template <ControlKind kind>
 constexpr auto rowsOf() {
@@ -359,6 +365,14 @@ void MainPanel::renderView() {
         if (text.isValid() && caption->text() != text.toString()) {
             caption->setText(text.toString());
         }
+    }
+    for (std::size_t i = 0; i < m_combos.size(); ++i) {
+        TwipsRect rect = boxRows.at(i)->rect;
+        if (metric) {
+            rect.left = metricBoxLeft;
+            rect.width = metricBoxWidth;
+        }
+        place(*m_combos.at(i), rect);
     }
     for (const auto& box : m_boxes) {
         box->renderAgain();

@@ -207,8 +207,8 @@ void Form1::setUnitView(UnitView view) {
     emit unitViewChanged(view);
 }
 
-void Form1::rememberUnitView(const SettingsStore& store) {
-    setUnitView(store.unitView().value_or(localeUnitView(QLocale::system())));
+void Form1::rememberUnitView(const SettingsStore& store, const QLocale& locale) {
+    setUnitView(store.unitView().value_or(localeUnitView(locale)));
     // A failure has been said on standard error; the view works on.
     connect(this, &Form1::unitViewChanged, this,
             [store](UnitView view) { static_cast<void>(store.setUnitView(view)); });

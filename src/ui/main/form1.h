@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -84,7 +85,7 @@ public:
     [[nodiscard]] UnitView shownUnitView() const { return m_view; }
     // Starts in the view the store keeps, or where it keeps none, the
     // locale's (localeUnitView), and keeps each change of it in the store.
-    void rememberUnitView(const SettingsStore& store);
+    void rememberUnitView(const SettingsStore& store, const QLocale& locale = QLocale::system());
     void speakSettings() const { m_voice->speakSettings(); }
     void printSettings() { m_voice->printSettings(); }
 

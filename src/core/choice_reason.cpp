@@ -70,11 +70,11 @@ std::string notInListSentence(const ChoiceReason& reason) {
     if (reason.suggestions.empty()) {
         return render(phrases::notInList, {{"box", caption}, {"text", text}});
     }
-    return render(
-        phrases::notInListDidYouMean,
-        {{"box", caption},
-         {"text", text},
-         {"suggestions", listOf(shownItems(reason, reason.box, reason.suggestions), true, phrases::listLastOr)}});
+    return render(phrases::notInListDidYouMean,
+                  {{"box", caption},
+                   {"text", text},
+                   {"suggestions", listOf(shownItems(reason, reason.box, reason.suggestions), true,
+                                          phrases::listLastOr)}});
 }
 
 std::string notChosenSentence(const ChoiceReason& reason) {
@@ -121,11 +121,11 @@ std::string noSettingsSentence(const ChoiceReason& reason) {
                                                      {"material", materialWord(reason.material)},
                                                      {"electrode", electrode}});
     }
-    const std::string others =
-        listOf(shownItems(reason,
-                          reason.others == OtherChoices::Thicknesses ? Box::Thickness : Box::Electrode,
-                          reason.alternatives),
-               false, phrases::listLastAnd);
+    const std::string others = listOf(
+        shownItems(reason,
+                   reason.others == OtherChoices::Thicknesses ? Box::Thickness : Box::Electrode,
+                   reason.alternatives),
+        false, phrases::listLastAnd);
     switch (reason.others) {
         case OtherChoices::Electrodes:
             return render(reason.gas ? phrases::thicknessAndGasHave : phrases::thicknessHas,

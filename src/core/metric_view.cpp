@@ -312,7 +312,8 @@ TypedKey keyOfTyped(std::string_view typed, std::span<const ItemTexts> items,
     if (plate != plateSizes.end()) {
         const auto item = std::ranges::find(items, plate->thickness, &ItemTexts::key);
         if (item != items.end()) {
-            return {item->key, render(phrases::plateSizeTakes, {{"typed", size}, {"item", itemNamed(*item)}}),
+            return {item->key,
+                    render(phrases::plateSizeTakes, {{"typed", size}, {"item", itemNamed(*item)}}),
                     false};
         }
     }
@@ -335,11 +336,13 @@ TypedKey keyOfTyped(std::string_view typed, std::span<const ItemTexts> items,
     }
     TypedKey key{std::string(typed), {}, true};
     if (below != nullptr && above != nullptr) {
-        key.note = render(phrases::plateSizeBetween,
-                          {{"typed", size}, {"below", itemNamed(*below)}, {"above", itemNamed(*above)}});
+        key.note =
+            render(phrases::plateSizeBetween,
+                   {{"typed", size}, {"below", itemNamed(*below)}, {"above", itemNamed(*above)}});
     } else if (below != nullptr || above != nullptr) {
-        key.note = render(phrases::plateSizeNearest,
-                          {{"typed", size}, {"item", itemNamed(below != nullptr ? *below : *above)}});
+        key.note =
+            render(phrases::plateSizeNearest,
+                   {{"typed", size}, {"item", itemNamed(below != nullptr ? *below : *above)}});
     } else {
         key.noThickness = false;
     }

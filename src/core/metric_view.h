@@ -81,8 +81,7 @@ struct ItemTexts {
 
 // The items of a box's list as `shownItem` renders them, with their aliases.
 [[nodiscard]] std::vector<ItemTexts> itemTexts(Box box, std::span<const std::string_view> keys,
-                                               const Section* section,
-                                               UnitView view = unitView());
+                                               const Section* section, UnitView view = unitView());
 
 // What a typed text stands for: the key the lookup is given, and what the
 // message line says of it (empty where the text is an item's own).
@@ -109,8 +108,7 @@ struct TypedKey {
 // The section whose lists the boxes hold or are being given: the one that the
 // wire type and the material text select, while a list rebuild runs and
 // after, or else the one whose lists are installed; nullptr before any.
-[[nodiscard]] const Section* renderingSection(const ParameterTable& table,
-                                              const LookupState& state,
+[[nodiscard]] const Section* renderingSection(const ParameterTable& table, const LookupState& state,
                                               std::string_view material);
 
 }  // namespace quorvane

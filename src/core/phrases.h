@@ -198,11 +198,11 @@ inline constexpr Phrase gasDesignation = QUORVANE_PHRASE("Metric", "{gas} ({desi
 inline constexpr Phrase itemWithKey = QUORVANE_PHRASE("Metric", "{shown} ({key})");
 // A plate size typed in the metric view, and the thickness whose settings it
 // takes, or the nearest thicknesses where it takes none.
-inline constexpr Phrase plateSizeTakes =
-    QUORVANE_PHRASE("Metric", "{typed}: settings for {item}");
+inline constexpr Phrase plateSizeTakes = QUORVANE_PHRASE("Metric", "{typed}: settings for {item}");
 inline constexpr Phrase plateSizeBetween = QUORVANE_PHRASE(
-    "Metric", "{typed}: no thickness in the list stands for this size. The nearest are {below} "
-              "and {above}.");
+    "Metric",
+    "{typed}: no thickness in the list stands for this size. The nearest are {below} "
+    "and {above}.");
 inline constexpr Phrase plateSizeNearest = QUORVANE_PHRASE(
     "Metric", "{typed}: no thickness in the list stands for this size. The nearest is {item}.");
 // What a screen reader hears of the metric view's figures.

@@ -45,8 +45,7 @@ SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType,
         if (b == Box::Material && wireType == fluxCoredWire) {
             continue;
         }
-        card = render(phrases::listNext,
-                      {{"list", card}, {"item", shownItem(b, box(b), section)}});
+        card = render(phrases::listNext, {{"list", card}, {"item", shownItem(b, box(b), section)}});
     }
 
     constexpr std::string_view metresPerMinute = " m/min";

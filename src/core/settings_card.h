@@ -34,8 +34,7 @@ namespace quorvane {
 // `section` (see shownItem), and the metric lines come before the lines in
 // inches and pounds.
 [[nodiscard]] std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
-                                       std::string_view reason = {},
-                                       std::string_view polarity = {},
+                                       std::string_view reason = {}, std::string_view polarity = {},
                                        const Section* section = nullptr);
 
 // One line of the card's table: its name and the texts of its two columns.

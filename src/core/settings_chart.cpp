@@ -36,13 +36,13 @@ ChartCell cellOf(const ParameterRow* row) {
     if (hasShortCircuit(row->kind)) {
         cell.lines.push_back(render(phrases::chartShortCircuitLine,
                                     {{"volts", row->voltsSC}, {"wireFeed", wireFeedSC}}));
-        spoken.push_back(
-            render(metric ? phrases::chartSpokenShortCircuitMetric : phrases::chartSpokenShortCircuit,
-                   {{"volts", spokenRange(row->voltsSC)}, {"wireFeed", spokenRange(wireFeedSC)}}));
+        spoken.push_back(render(
+            metric ? phrases::chartSpokenShortCircuitMetric : phrases::chartSpokenShortCircuit,
+            {{"volts", spokenRange(row->voltsSC)}, {"wireFeed", spokenRange(wireFeedSC)}}));
     }
     if (hasSpray(row->kind)) {
-        cell.lines.push_back(render(phrases::chartSprayLine,
-                                    {{"volts", row->voltsSP}, {"wireFeed", wireFeedSP}}));
+        cell.lines.push_back(
+            render(phrases::chartSprayLine, {{"volts", row->voltsSP}, {"wireFeed", wireFeedSP}}));
         spoken.push_back(
             render(metric ? phrases::chartSpokenSprayMetric : phrases::chartSpokenSpray,
                    {{"volts", spokenRange(row->voltsSP)}, {"wireFeed", spokenRange(wireFeedSP)}}));
@@ -61,7 +61,8 @@ std::string SettingsChart::heading() const {
     if (gas.empty()) {
         return render(phrases::chartAnyGas, {{"section", title}});
     }
-    return render(phrases::chartGas, {{"section", title}, {"gas", shownItem(Box::Gas, gas, section)}});
+    return render(phrases::chartGas,
+                  {{"section", title}, {"gas", shownItem(Box::Gas, gas, section)}});
 }
 
 std::string chartLegendText() {

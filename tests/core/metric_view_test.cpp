@@ -189,7 +189,8 @@ TEST(MetricView, PlateSizesFindTheirThickness) {
         const TypedKey key = keyOfTyped(t.typed, items, section.plateSizes);
         EXPECT_EQ(key.key, t.key) << t.section << ": " << t.typed;
         EXPECT_EQ(key.note, t.note) << t.section << ": " << t.typed;
-        EXPECT_EQ(key.noThickness, std::string_view(t.note).find("no thickness") != std::string_view::npos);
+        EXPECT_EQ(key.noThickness,
+                  std::string_view(t.note).find("no thickness") != std::string_view::npos);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "support/process.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -57,24 +60,30 @@ const std::string& configFolder() {
 }
 
 // The test's environment with the setup's changes; XDG_CONFIG_HOME is the
-// test's own folder unless the setup names one.
+// test's own folder, and the measurement system the US one (so that the
+// program starts in the inch view whatever the machine's locale), unless the
+// setup names them.
 std::vector<std::string> environmentFor(const ProcessSetup& setup) {
+    const std::array<std::pair<std::string, std::string>, 2> pinned{{
+        {"XDG_CONFIG_HOME", configFolder()},
+        {"LC_MEASUREMENT", "en_US.UTF-8"},
+    }};
+    const auto named = [&setup](const std::string& name) {
+        return std::ranges::any_of(setup.environment,
+                                   [&name](const auto& change) { return change.first == name; });
+    };
     std::vector<std::string> variables;
-    bool configNamed = false;
-    for (const auto& [changedName, value] : setup.environment) {
-        configNamed = configNamed || changedName == "XDG_CONFIG_HOME";
-    }
-    if (!configNamed) {
-        variables.push_back("XDG_CONFIG_HOME=" + configFolder());
+    for (const auto& [name, value] : pinned) {
+        if (!named(name)) {
+            variables.push_back(name + "=" + value);
+        }
     }
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
         const std::string name = variable.substr(0, variable.find('='));
-        bool changed = name == "XDG_CONFIG_HOME";
-        for (const auto& [changedName, value] : setup.environment) {
-            changed = changed || changedName == name;
-        }
-        if (!changed) {
+        const bool isPinned = std::ranges::any_of(
+            pinned, [&name](const auto& variablePinned) { return variablePinned.first == name; });
+        if (!isPinned && !named(name)) {
             variables.push_back(variable);
         }
     }

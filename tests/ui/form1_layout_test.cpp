@@ -344,9 +344,9 @@ private slots:
                     section->materialItems, section->thicknessItems, section->gasItems,
                     section->electrodeItems};
                 for (const std::string_view item : lists[static_cast<std::size_t>(number - 1)]) {
-                    texts << qs(
-                        quorvane::shownItem(quorvane::allBoxes.at(static_cast<std::size_t>(number - 1)),
-                                            item, section, view));
+                    texts << qs(quorvane::shownItem(
+                        quorvane::allBoxes.at(static_cast<std::size_t>(number - 1)), item, section,
+                        view));
                 }
             }
             for (const QString& text : texts) {

@@ -427,8 +427,8 @@ private slots:
         QCOMPARE(action(form, "mnuprint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(captionsOf("mnuoptions"),
                  QStringList({"&Wire Type", "&Metric Units", "&Deposition Rate", "Settings &Chart",
-                              "&Zoom In",
-                              "shortcut!", "Zoom &Out", "shortcut!", "&Actual Size", "shortcut!"}));
+                              "&Zoom In", "shortcut!", "Zoom &Out", "shortcut!", "&Actual Size",
+                              "shortcut!"}));
         QCOMPARE(action(form, "mnuzoomin")->shortcuts(),
                  QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                       QKeySequence(Qt::CTRL | Qt::Key_Equal)}));

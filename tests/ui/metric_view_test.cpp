@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -54,8 +54,8 @@ QAction* metricItem(const Form1& form) {
 }
 
 // Types each text into its box, as a user does, and lets the ticks run.
-void typeChoice(Form1& form, const QString& material, const QString& thickness,
-                const QString& gas, const QString& electrode) {
+void typeChoice(Form1& form, const QString& material, const QString& thickness, const QString& gas,
+                const QString& electrode) {
     typeInto(*box(form, Box::Material), material);
     fireTicks(form);
     typeInto(*box(form, Box::Thickness), thickness);
@@ -283,10 +283,11 @@ private slots:
         file.close();
         const auto form = shownForm();
         QVERIFY(form);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^quorvane: (no usable metric units "
-                                                               "in|cannot read) the settings file")));
-        form->rememberUnitView(SettingsStore(path), QLocale(QLocale::English, QLocale::UnitedStates));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^quorvane: (no usable metric units "
+                                                            "in|cannot read) the settings file")));
+        form->rememberUnitView(SettingsStore(path),
+                               QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(form->shownUnitView(), UnitView::Inch);
     }
 

@@ -118,11 +118,11 @@ void Script::runPlain(std::string_view command, std::ostream& out) {
     } else if (command == "card") {
         const ScopedUnitView view(m_view);
         const std::int16_t wireType = m_lookup.state().WireType;
-        out << settingsCard(
-                   m_window, wireType, noRecommendationReason(m_window, m_lookup.table(), wireType),
-                   polarityText(m_window, m_lookup.table(), wireType),
-                   renderingSection(m_lookup.table(), m_lookup.state(),
-                                    m_window.box(Box::Material).text()))
+        out << settingsCard(m_window, wireType,
+                            noRecommendationReason(m_window, m_lookup.table(), wireType),
+                            polarityText(m_window, m_lookup.table(), wireType),
+                            renderingSection(m_lookup.table(), m_lookup.state(),
+                                             m_window.box(Box::Material).text()))
             << '\n';
     } else if (command == "tick1") {
         m_lookup.timer1Tick();

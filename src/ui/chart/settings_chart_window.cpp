@@ -250,8 +250,7 @@ void SettingsChartWindow::follow() {
             const QVariant kept = m_gasBox->currentData();
             m_gasBox->clear();
             for (const std::string_view item : section.gases) {
-                m_gasBox->addItem(qtText(shownItem(Box::Gas, item, section.section)),
-                                  qtText(item));
+                m_gasBox->addItem(qtText(shownItem(Box::Gas, item, section.section)), qtText(item));
             }
             m_gasBox->setCurrentIndex(std::max(0, m_gasBox->findData(kept)));
             m_gasBoxFor = section.section;

@@ -152,9 +152,8 @@ void Form1::buildMenus() {
     m_metricItem = options->addAction(tr("&Metric Units"));
     m_metricItem->setObjectName(QStringLiteral("mnumetric"));
     m_metricItem->setCheckable(true);
-    connect(m_metricItem, &QAction::toggled, this, [this](bool checked) {
-        setUnitView(checked ? UnitView::Metric : UnitView::Inch);
-    });
+    connect(m_metricItem, &QAction::toggled, this,
+            [this](bool checked) { setUnitView(checked ? UnitView::Metric : UnitView::Inch); });
     QAction* rate = options->addAction(tr("&Deposition Rate"));
     rate->setObjectName(QStringLiteral("mnurate"));
     connect(rate, &QAction::triggered, this, [] { DepositionRateWindow::open(); });
@@ -230,7 +229,7 @@ void Form1::followReason() {
     } else if (!note.note.empty()) {
         reason = reason.empty() ? note.note
                                 : quorvane::render(phrases::sentenceNext,
-                                         {{"said", note.note}, {"next", reason}});
+                                                   {{"said", note.note}, {"next", reason}});
     }
     m_messageLine->setReason(QString::fromStdString(reason));
     m_messageLine->setWireType(wireType, QString::fromStdString(m_driver.polarityText()));

@@ -331,7 +331,8 @@ void MainPanel::buildBox(QWidget& client, const ControlDesign& design, std::size
     const Box box = allBoxes.at(i);
     ComboChoiceBox::Rendering rendering{
         .shown = [this, box](std::string_view key) { return shownItem(box, key, boxSection()); },
-        .toolTip = [this, box](std::string_view key) { return itemToolTip(box, key, boxSection()); },
+        .toolTip = [this,
+                    box](std::string_view key) { return itemToolTip(box, key, boxSection()); },
         .typed =
             [this, box](std::string_view typed, const std::vector<std::string>& keys) {
                 if (unitView() != UnitView::Metric) {

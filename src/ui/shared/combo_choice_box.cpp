@@ -291,7 +291,8 @@ void ComboChoiceBox::textChanged(TypedKey key) {
 void ComboChoiceBox::renderAgain() {
     m_edited = false;
     const std::vector<std::string> itemKeys = keys();
-    const bool onItem = m_text == pleaseSpecify || std::ranges::find(itemKeys, m_text) != itemKeys.end();
+    const bool onItem =
+        m_text == pleaseSpecify || std::ranges::find(itemKeys, m_text) != itemKeys.end();
     for (int row = 0; row < m_combo.count(); ++row) {
         const std::string& key = itemKeys[static_cast<std::size_t>(row)];
         const QString text = shownItem(key);

@@ -63,8 +63,7 @@ public:
         std::function<std::string(std::string_view key)> toolTip;
         // A typed text that is no item's shown text, and the keys of the
         // box's items.
-        std::function<TypedKey(std::string_view typed, const std::vector<std::string>& keys)>
-            typed;
+        std::function<TypedKey(std::string_view typed, const std::vector<std::string>& keys)> typed;
     };
 
     explicit ComboChoiceBox(QComboBox& combo, Rendering rendering = {}, UserInput userInput = {});

@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 "$tool" "$work/second" >/dev/null 2>&1
 status=0
 for picture in main-window.png deposition-rate-window.png about-window.png \
-    settings-chart-window.png printed-settings.png main-window-no-settings.png; do
+    settings-chart-window.png printed-settings.png main-window-no-settings.png \
+    main-window-metric.png; do
     if ! cmp -s "$work/first/$picture" "$work/second/$picture"; then
         echo "differs between two renderings: $picture"
         status=1

@@ -11,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "core/announcement.h"
+#include "core/choice_reason.h"
 #include "core/number_format.h"
+#include "core/printed_page.h"
+#include "core/section_choice.h"
 #include "core/settings_card.h"
+#include "core/settings_chart.h"
 #include "core/user_steps.h"
 #include "tables/sections.h"
 
@@ -315,6 +320,54 @@ TEST(MetricView, TheCardFollowsTheView) {
               "Deposition (kg/h)     2.18-2.33      2.48-2.63\n"
               "Deposition (lbs/hr)   4.81-5.13      5.46-5.79\n"
               "Travel speed (I / M)  26\n");
+}
+
+// What the announcement, the reasons, the chart and the printed page say in
+// the metric view: the same rows in metric words.
+TEST(MetricView, TheWordsFollowTheView) {
+    MemoryDesk desk(parameterTable());
+    const Section& steel = sectionNamed("solid wire on steel");
+    desk.openSection(steel);
+    desk.type(Box::Material, "Steel");
+    desk.type(Box::Thickness, "1/8");
+    desk.type(Box::Gas, "AR 98% / CO2 2%");
+    desk.type(Box::Electrode, ".035");
+    desk.ticks();
+    const ScopedUnitView metric(UnitView::Metric);
+    EXPECT_EQ(resultsMessage(outputTextsOf(desk.window()), TravelUnit::CentimetresPerMinute),
+              "Short circuit: 21 to 22 volts, 160 to 170 amps, wire feed 7.1 to 7.6 metres per "
+              "minute. Spray: 23 to 24 volts, 160 to 170 amps, wire feed 8.1 to 8.6 metres per "
+              "minute. Travel speed 26 centimetres per minute. Deposition rate: short circuit "
+              "2.18 to 2.33 kilograms per hour, spray 2.48 to 2.63 kilograms per hour.");
+    EXPECT_EQ(spokenOutput(OutputField::WireFeedSP, "320 - 340", TravelUnit::InchesPerMinute),
+              "Wire feed, spray, 8.1 to 8.6 metres per minute");
+
+    const SettingsChart chart =
+        settingsChart(selectedSection(parameterTable(), solidWire, "Steel"), "AR 98% / CO2 2%");
+    EXPECT_EQ(chart.heading(), "Solid wire on steel, gas AR 98% / CO2 2% (M12)");
+    EXPECT_EQ(chart.cell(5, 1).lines,
+              (std::vector<std::string>{"S.C. 21 - 22 / 7.1 - 7.6", "Spray 23 - 24 / 8.1 - 8.6"}));
+    EXPECT_EQ(chart.cell(5, 1).spoken,
+              "short circuit 21 to 22 volts, wire feed 7.1 to 7.6 metres per minute; spray 23 to "
+              "24 volts, wire feed 8.1 to 8.6 metres per minute");
+    const PrintedPage page = chartPage(chart, "Quorvane", "2026-12-25");
+    EXPECT_EQ(page.table.at(0),
+              (std::vector<std::string>{"Thickness", "0.8 mm", "0.9 mm", "1.2 mm", "1.6 mm"}));
+    EXPECT_EQ(page.table.at(6).at(0), "3.2 mm");
+    EXPECT_EQ(page.notes.front().find("(m/min)") != std::string::npos, true);
+
+    desk.openSection(sectionNamed("solid wire on aluminum"));
+    desk.type(Box::Thickness, "1/4");
+    desk.type(Box::Electrode, ".035");
+    desk.ticks();
+    EXPECT_EQ(noRecommendationReason(desk.window(), parameterTable(), solidWire),
+              "No settings for 6.4 mm aluminum with 0.9 mm wire. This thickness has settings "
+              "for 1.3 mm and 1.6 mm.");
+    desk.type(Box::Thickness, "1/9");
+    desk.ticks();
+    EXPECT_EQ(
+        noRecommendationReason(desk.window(), parameterTable(), solidWire),
+        "Material Thickness: \"1/9\" is not in the list. Did you mean \"3.2 mm\" or \"6.4 mm\"?");
 }
 
 TEST(MetricView, TheViewIsScoped) {

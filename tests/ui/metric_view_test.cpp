@@ -260,6 +260,9 @@ private slots:
                                                       path + "; using the defaults"));
         form->rememberUnitView(SettingsStore(path), QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(form->shownUnitView(), UnitView::Metric);
+        // The zoom reads the same file: said once a run.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot read")));
+        QCOMPARE(SettingsStore(path).zoom(), 100);
         QTest::ignoreMessage(QtWarningMsg, qPrintable("quorvane: cannot write the settings file " +
                                                       path + "; using the defaults"));
         metricItem(*form)->trigger();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QSet>
 #include <QSettings>
 #include <QtGlobal>
 #include <algorithm>
@@ -20,6 +21,16 @@ constexpr auto metricKey = "metricUnits";
 void reportFailure(const QString& path, const char* what) {
     qWarning("quorvane: %s the settings file %s; using the defaults", what,
              qPrintable(QDir::toNativeSeparators(path)));
+}
+
+// A file that cannot be read is said once a run: the zoom and the view read
+// the same file at start.
+void reportUnreadable(const QString& path) {
+    static QSet<QString> said;
+    if (!said.contains(path)) {
+        said.insert(path);
+        reportFailure(path, "cannot read");
+    }
 }
 
 bool isStep(int percent) {
@@ -43,7 +54,7 @@ QString SettingsStore::defaultPath() {
 int SettingsStore::zoom() const {
     const QSettings settings(m_path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        reportFailure(m_path, "cannot read");
+        reportUnreadable(m_path);
         return zoomSteps.front();
     }
     const QVariant stored = settings.value(QString::fromLatin1(zoomKey));
@@ -73,7 +84,7 @@ bool SettingsStore::setZoom(int percent) const {
 std::optional<UnitView> SettingsStore::unitView() const {
     const QSettings settings(m_path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        reportFailure(m_path, "cannot read");
+        reportUnreadable(m_path);
         return std::nullopt;
     }
     const QVariant stored = settings.value(QString::fromLatin1(metricKey));

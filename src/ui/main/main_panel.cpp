@@ -333,18 +333,17 @@ void MainPanel::buildBox(QWidget& client, const ControlDesign& design, std::size
         .shown = [this, box](std::string_view key) { return shownItem(box, key, boxSection()); },
         .toolTip = [this,
                     box](std::string_view key) { return itemToolTip(box, key, boxSection()); },
+        // One reading of a typed text in both views; only the metric view
+        // knows plate sizes, numbers alone and designations.
         .typed =
             [this, box](std::string_view typed, const std::vector<std::string>& keys) {
-                if (unitView() != UnitView::Metric) {
-                    return TypedKey{std::string(typed), {}, false};
-                }
                 const Section* section = boxSection();
                 const std::vector<std::string_view> views(keys.begin(), keys.end());
                 const std::vector<ItemTexts> items = itemTexts(box, views, section);
+                const bool plates =
+                    unitView() == UnitView::Metric && box == Box::Thickness && section != nullptr;
                 return keyOfTyped(typed, items,
-                                  box == Box::Thickness && section != nullptr
-                                      ? section->plateSizes
-                                      : std::span<const PlateSize>{});
+                                  plates ? section->plateSizes : std::span<const PlateSize>{});
             },
     };
     m_boxes.at(i) = std::make_unique<ComboChoiceBox>(*combo, std::move(rendering),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <utility>
 
 #include "metric.h"
 #include "number_format.h"
@@ -136,7 +137,7 @@ std::string typedSize(std::string_view typed) {
 }
 
 std::string itemNamed(const ItemTexts& item) {
-    const std::string shown = item.shown.empty() ? item.key : item.shown.front();
+    std::string shown = item.shown.empty() ? item.key : item.shown.front();
     // A gauge's item names its gauge already: "1.5 mm (16 ga)".
     if (shown.find(item.key) != std::string::npos) {
         return shown;
@@ -289,17 +290,49 @@ std::vector<ItemTexts> itemTexts(Box box, std::span<const std::string_view> keys
     return items;
 }
 
-TypedKey keyOfTyped(std::string_view typed, std::span<const ItemTexts> items,
-                    std::span<const PlateSize> plateSizes) {
+namespace {
+
+// The item whose shown text, or else one of whose aliases, the text is.
+const ItemTexts* itemOf(std::string_view typed, std::span<const ItemTexts> items) {
     for (const ItemTexts& item : items) {
         if (std::ranges::find(item.shown, typed) != item.shown.end()) {
-            return {item.key, {}, false};
+            return &item;
         }
     }
     for (const ItemTexts& item : items) {
         if (std::ranges::find(item.aliases, typed) != item.aliases.end()) {
-            return {item.key, {}, false};
+            return &item;
         }
+    }
+    return nullptr;
+}
+
+// The thicknesses nearest a size, below (or at) it and above it, by size.
+std::pair<const ItemTexts*, const ItemTexts*> nearest(std::span<const ItemTexts> items,
+                                                      std::uint64_t hundredths) {
+    const ItemTexts* below = nullptr;
+    const ItemTexts* above = nullptr;
+    for (const ItemTexts& item : items) {
+        const std::uint64_t size = item.hundredthsOfMillimetre;
+        if (size == 0) {
+            continue;
+        }
+        if (size <= hundredths && (below == nullptr || size > below->hundredthsOfMillimetre)) {
+            below = &item;
+        }
+        if (size > hundredths && (above == nullptr || size < above->hundredthsOfMillimetre)) {
+            above = &item;
+        }
+    }
+    return {below, above};
+}
+
+}  // namespace
+
+TypedKey keyOfTyped(std::string_view typed, std::span<const ItemTexts> items,
+                    std::span<const PlateSize> plateSizes) {
+    if (const ItemTexts* item = itemOf(typed, items)) {
+        return {item->key, {}, false};
     }
     const auto tenths = plateSizes.empty() ? std::nullopt : typedTenths(typed);
     if (!tenths) {
@@ -318,22 +351,7 @@ TypedKey keyOfTyped(std::string_view typed, std::span<const ItemTexts> items,
         }
     }
     // No thickness stands for it: the nearest below and above, by size.
-    const std::uint64_t hundredths = *tenths * 10;
-    const ItemTexts* below = nullptr;
-    const ItemTexts* above = nullptr;
-    for (const ItemTexts& item : items) {
-        if (item.hundredthsOfMillimetre == 0) {
-            continue;
-        }
-        if (item.hundredthsOfMillimetre <= hundredths &&
-            (below == nullptr || item.hundredthsOfMillimetre > below->hundredthsOfMillimetre)) {
-            below = &item;
-        }
-        if (item.hundredthsOfMillimetre > hundredths &&
-            (above == nullptr || item.hundredthsOfMillimetre < above->hundredthsOfMillimetre)) {
-            above = &item;
-        }
-    }
+    const auto [below, above] = nearest(items, *tenths * 10);
     TypedKey key{std::string(typed), {}, true};
     if (below != nullptr && above != nullptr) {
         key.note =

@@ -214,6 +214,19 @@ QStringList windowTexts(QWidget& window) {
 
 }  // namespace
 
+// Each choice in the inch view, then each in the metric view.
+template <std::size_t count>
+std::vector<std::pair<quorvane::UnitView, quorvane::ui::test::Choice>> inBothViews(
+    const std::array<quorvane::ui::test::Choice, count>& choices) {
+    std::vector<std::pair<quorvane::UnitView, quorvane::ui::test::Choice>> all;
+    for (const auto view : {quorvane::UnitView::Inch, quorvane::UnitView::Metric}) {
+        for (const auto& choice : choices) {
+            all.emplace_back(view, choice);
+        }
+    }
+    return all;
+}
+
 class PseudoTranslationTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
@@ -313,25 +326,23 @@ private slots:
             {2, "Please Specify", "3/8", "None", ".094"},
             {1, "304", "1/8", "CO2", ".035"},  // a typed material that selects nothing
         }};
-        for (const auto view : {quorvane::UnitView::Inch, quorvane::UnitView::Metric})
-            for (const Choice& choice : choices) {
-                form->setUnitView(view);
-                quorvane::ui::test::makeChoice(*form, choice);
-                auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
-                QVERIFY(QTest::qWaitForWindowExposed(chart));
-                checkTexts(QStringLiteral("Settings Chart, ") + choice.material,
-                           windowTexts(*chart));
-                if (auto* print = chart->findChild<QPushButton*>(QStringLiteral("chartPrint"));
-                    print->isEnabled()) {
-                    desk->file = dir.filePath(choice.material + QString::number(int(view)) +
-                                              QStringLiteral(".pdf"));
-                    print->click();
-                    QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
-                    checkTexts(QStringLiteral("printed chart, ") + choice.material,
-                               quorvane::ui::test::readPdf(desk->file).lines);
-                }
-                chart->close();
+        for (const auto& [view, choice] : inBothViews(choices)) {
+            form->setUnitView(view);
+            quorvane::ui::test::makeChoice(*form, choice);
+            auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
+            QVERIFY(QTest::qWaitForWindowExposed(chart));
+            checkTexts(QStringLiteral("Settings Chart, ") + choice.material, windowTexts(*chart));
+            if (auto* print = chart->findChild<QPushButton*>(QStringLiteral("chartPrint"));
+                print->isEnabled()) {
+                desk->file = dir.filePath(choice.material + QString::number(int(view)) +
+                                          QStringLiteral(".pdf"));
+                print->click();
+                QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
+                checkTexts(QStringLiteral("printed chart, ") + choice.material,
+                           quorvane::ui::test::readPdf(desk->file).lines);
             }
+            chart->close();
+        }
     }
 
     // What the core words for the main window: the card, the printed page,
@@ -362,33 +373,31 @@ private slots:
             {1, "Stainless", "Please Specify", "Please Specify", "Please Specify"},
         }};
         int page = 0;
-        for (const auto view : {quorvane::UnitView::Inch, quorvane::UnitView::Metric})
-            for (const Choice& choice : choices) {
-                form->setUnitView(view);
-                const QString name =
-                    choice.material + QLatin1Char(' ') + choice.thickness + QLatin1Char(' ') +
-                    choice.electrode +
-                    (view == quorvane::UnitView::Metric ? QStringLiteral(", metric") : QString());
-                quorvane::ui::test::makeChoice(*form, choice);
-                for (const char* unit : {"Option1", "Option2", "Option3"}) {
-                    form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();
-                    ticks->endQuiet();
-                    checkTexts(name + QStringLiteral(", announced"), {announcement->message()});
-                }
-                form->speakSettings();
-                checkTexts(name + QStringLiteral(", spoken"), {announcement->message()});
-                checkTexts(name + QStringLiteral(", reason"),
-                           {line->reason(), line->wireTypeText()});
-                form->copySettings();
-                checkTexts(name + QStringLiteral(", card"),
-                           QApplication::clipboard()->text().split(QLatin1Char('\n')));
-                ticks->endMessageTime();
-                desk->file = dir.filePath(QStringLiteral("settings-%1.pdf").arg(++page));
-                quorvane::ui::test::action(*form, "mnuprint")->trigger();
-                QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
-                checkTexts(name + QStringLiteral(", printed"),
-                           quorvane::ui::test::readPdf(desk->file).lines);
+        for (const auto& [view, choice] : inBothViews(choices)) {
+            form->setUnitView(view);
+            const QString name =
+                choice.material + QLatin1Char(' ') + choice.thickness + QLatin1Char(' ') +
+                choice.electrode +
+                (view == quorvane::UnitView::Metric ? QStringLiteral(", metric") : QString());
+            quorvane::ui::test::makeChoice(*form, choice);
+            for (const char* unit : {"Option1", "Option2", "Option3"}) {
+                form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();
+                ticks->endQuiet();
+                checkTexts(name + QStringLiteral(", announced"), {announcement->message()});
             }
+            form->speakSettings();
+            checkTexts(name + QStringLiteral(", spoken"), {announcement->message()});
+            checkTexts(name + QStringLiteral(", reason"), {line->reason(), line->wireTypeText()});
+            form->copySettings();
+            checkTexts(name + QStringLiteral(", card"),
+                       QApplication::clipboard()->text().split(QLatin1Char('\n')));
+            ticks->endMessageTime();
+            desk->file = dir.filePath(QStringLiteral("settings-%1.pdf").arg(++page));
+            quorvane::ui::test::action(*form, "mnuprint")->trigger();
+            QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
+            checkTexts(name + QStringLiteral(", printed"),
+                       quorvane::ui::test::readPdf(desk->file).lines);
+        }
         // Boxes that go back to "Please Specify" are said by name.
         quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "CO2", ".035"});
         ticks->endQuiet();

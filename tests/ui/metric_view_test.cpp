@@ -274,7 +274,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("a word") << QByteArray("[General]\nmetricUnits=maybe\n");
         QTest::newRow("a number") << QByteArray("[General]\nmetricUnits=1\n");
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe[General\nmetricUnits=\x01\n", 28);
+        constexpr char binary[] = "\x00\xff\xfe[General\nmetricUnits=\x01\n";
+        QTest::newRow("binary") << QByteArray(binary, sizeof(binary) - 1);
     }
     void garbage() {
         QFETCH(QByteArray, bytes);

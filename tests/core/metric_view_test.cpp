@@ -91,10 +91,10 @@ TEST_P(EveryList, InBothRenderings) {
     }
     for (const UnitView view : {UnitView::Inch, UnitView::Metric}) {
         const std::vector<ItemTexts> items = itemTexts(r.box, keys, &section, view);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const std::string shown = shownItem(r.box, keys[i], &section, view);
-            EXPECT_EQ(keyOfTyped(shown, items, section.plateSizes).key, keys[i]) << shown;
-            EXPECT_EQ(keyOfTyped(keys[i], items, section.plateSizes).key, keys[i]);
+        for (const std::string_view key : keys) {
+            const std::string shown = shownItem(r.box, key, &section, view);
+            EXPECT_EQ(keyOfTyped(shown, items, section.plateSizes).key, key) << shown;
+            EXPECT_EQ(keyOfTyped(key, items, section.plateSizes).key, key);
         }
     }
 }
@@ -230,7 +230,7 @@ TEST(MetricView, WiresAndGasesByNumberAndDesignation) {
 TEST(MetricView, AnotherShownTextFindsItsItem) {
     const Section& steel = sectionNamed("solid wire on steel");
     auto items = itemTexts(Box::Thickness, steel.thicknessItems, &steel, UnitView::Metric);
-    items.back().shown.push_back("12,7 mm und mehr");
+    items.back().shown.emplace_back("12,7 mm und mehr");
     EXPECT_EQ(keyOfTyped("12,7 mm und mehr", items, steel.plateSizes).key, "1/2 up");
 }
 
@@ -250,6 +250,35 @@ double figure(std::string_view text) {
     return std::strtod(std::string(text).c_str(), nullptr);
 }
 
+// One output of a row in the metric view: a wire feed speed or a deposition
+// rate within half its last digit of the inch figure converted, anything
+// else as in the inch view.
+void expectConverted(OutputField field, std::string_view inch) {
+    const std::string metric = shownOutput(field, inch, UnitView::Metric);
+    EXPECT_EQ(shownOutput(field, inch, UnitView::Inch), inch);
+    const bool wireFeed = field == OutputField::WireFeedSC || field == OutputField::WireFeedSP;
+    const bool deposition =
+        field == OutputField::DepRateSCText || field == OutputField::DepRateSPText;
+    if (inch == notApplicable || (!wireFeed && !deposition)) {
+        EXPECT_EQ(metric, inch);
+        return;
+    }
+    const std::string_view separator = wireFeed ? " - " : "-";
+    const std::size_t inchAt = inch.find(separator);
+    const std::size_t metricAt = metric.find(separator);
+    ASSERT_NE(metricAt, std::string::npos) << metric;
+    const double factor = wireFeed ? 0.0254 : 0.45359237;
+    const double half = wireFeed ? 0.05 : 0.005;
+    const double inchLow = figure(inch.substr(0, inchAt));
+    const double inchHigh = figure(inch.substr(inchAt + separator.size()));
+    const double low = figure(std::string_view(metric).substr(0, metricAt));
+    const double high = figure(std::string_view(metric).substr(metricAt + separator.size()));
+    EXPECT_LE(std::abs(low - inchLow * factor), half + 1e-9) << inch << " " << metric;
+    EXPECT_LE(std::abs(high - inchHigh * factor), half + 1e-9) << inch << " " << metric;
+    EXPECT_EQ(metric.ends_with(" kg/h"), deposition) << metric;
+    EXPECT_TRUE(outputToolTip(field, inch, UnitView::Metric).starts_with(inch));
+}
+
 // Every row of every section: its wire feed speeds in metres per minute to a
 // tenth and its deposition rates in kilograms per hour to hundredths, each
 // within half its last digit of the inch figure converted; volts, amps and
@@ -263,34 +292,8 @@ TEST(MetricView, EveryRowsOutputsAreItsInchFiguresConverted) {
             desk.enterKey(*section, row);
             desk.ticks();
             desk.ticks();
-            const MemoryWindow& window = desk.window();
             for (const OutputField field : allOutputFields) {
-                const std::string_view inch = window.outputText(field);
-                const std::string metric = shownOutput(field, inch, UnitView::Metric);
-                EXPECT_EQ(shownOutput(field, inch, UnitView::Inch), inch);
-                const bool wireFeed =
-                    field == OutputField::WireFeedSC || field == OutputField::WireFeedSP;
-                const bool deposition =
-                    field == OutputField::DepRateSCText || field == OutputField::DepRateSPText;
-                if (inch == notApplicable || (!wireFeed && !deposition)) {
-                    EXPECT_EQ(metric, inch);
-                    continue;
-                }
-                const std::string_view separator = wireFeed ? " - " : "-";
-                const std::size_t inchAt = inch.find(separator);
-                const std::size_t metricAt = metric.find(separator);
-                ASSERT_NE(metricAt, std::string::npos) << metric;
-                const double factor = wireFeed ? 0.0254 : 0.45359237;
-                const double half = wireFeed ? 0.05 : 0.005;
-                const double inchLow = figure(inch.substr(0, inchAt));
-                const double inchHigh = figure(inch.substr(inchAt + separator.size()));
-                const double low = figure(std::string_view(metric).substr(0, metricAt));
-                const double high =
-                    figure(std::string_view(metric).substr(metricAt + separator.size()));
-                EXPECT_LE(std::abs(low - inchLow * factor), half + 1e-9) << inch << " " << metric;
-                EXPECT_LE(std::abs(high - inchHigh * factor), half + 1e-9) << inch << " " << metric;
-                EXPECT_EQ(metric.ends_with(" kg/h"), deposition) << metric;
-                EXPECT_EQ(outputToolTip(field, inch, UnitView::Metric).starts_with(inch), true);
+                expectConverted(field, desk.window().outputText(field));
             }
             ++rows;
         }

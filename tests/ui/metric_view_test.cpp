@@ -12,12 +12,14 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "support/form1_probe.h"
 #include "support/window_test.h"
+#include "ui/chart/settings_chart_window.h"
 #include "ui/main/form1.h"
 #include "ui/main/message_line.h"
 #include "ui/main/spoken_results.h"
@@ -179,6 +181,36 @@ private slots:
         typeInto(*box(*form, Box::Thickness), QStringLiteral("6"));
         form->setUnitView(UnitView::Inch);
         QCOMPARE(boxText(*form, Box::Thickness), QStringLiteral("1/4"));
+    }
+
+    // An open Settings Chart follows the view: its heading, headers, cells
+    // and legend; a cell picked in it puts its choice into the boxes, shown
+    // in the view.
+    void theChartFollowsTheView() {
+        const auto form = shownForm();
+        QVERIFY(form);
+        typeChoice(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
+        auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
+        QVERIFY(table);
+        QCOMPARE(table->verticalHeaderItem(5)->text(), QStringLiteral("1/8"));
+        metricItem(*form)->trigger();
+        QCOMPARE(chart->findChild<QLabel*>(QStringLiteral("chartHeading"))->text(),
+                 QStringLiteral("Solid wire on steel, gas AR 98% / CO2 2% (M12)"));
+        QCOMPARE(table->verticalHeaderItem(5)->text(), QStringLiteral("3.2 mm"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("0.9 mm"));
+        QCOMPARE(table->item(5, 1)->text(),
+                 QStringLiteral("S.C. 21 - 22 / 7.1 - 7.6\nSpray 23 - 24 / 8.1 - 8.6"));
+        QVERIFY(chart->findChild<QLabel*>(QStringLiteral("chartLegend"))
+                    ->text()
+                    .contains(QStringLiteral("(m/min)")));
+        table->setCurrentCell(7, 2);
+        emit table->activated(table->currentIndex());
+        QCOMPARE(boxText(*form, Box::Thickness), QStringLiteral("6.4 mm"));
+        QCOMPARE(boxText(*form, Box::Electrode), QStringLiteral("1.2 mm"));
+        QCOMPARE(form->port().choiceBox(Box::Thickness).text(), "1/4");
+        chart->close();
     }
 
     // Stainless sheet by its own gauge in both views.

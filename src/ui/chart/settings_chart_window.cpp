@@ -229,7 +229,7 @@ void SettingsChartWindow::follow() {
     if (m_shown && choice.wireType() == m_followed.wireType &&
         same(Box::Material, m_followed.material) && same(Box::Gas, m_followed.gas) &&
         same(Box::Thickness, m_followed.thickness) && same(Box::Electrode, m_followed.electrode) &&
-        m_gasBox->currentText() == m_followed.ownGas) {
+        m_gasBox->currentText() == m_followed.ownGas && m_view == unitView()) {
         return;
     }
     const auto text = [&choice](Box box) { return std::string(choice.boxText(box)); };

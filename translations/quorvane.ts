@@ -147,6 +147,14 @@
         <source>{said}. {next}</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>metres per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{rate} kilograms per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Box items</name>
@@ -265,9 +273,52 @@
     </message>
 </context>
 <context>
+    <name>Material in a sentence</name>
+    <message>
+        <source>steel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stainless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aluminum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Metric</name>
     <message>
         <source>{size} and up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{size} up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{size} ({gauge})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{gas} ({designation})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{shown} ({key})</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{typed}: settings for {item}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest are {below} and {above}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest is {item}.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -563,6 +614,22 @@
         <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Each line: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps and travel speed are in the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each cell: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>short circuit {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spray {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::AboutWindow</name>
@@ -758,6 +825,18 @@
     </message>
     <message>
         <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Metric Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M S. C.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M Spray)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -147,6 +147,14 @@
         <source>{said}. {next}</source>
         <translation>{said}. {next}</translation>
     </message>
+    <message>
+        <source>metres per minute</source>
+        <translation>Meter pro Minute</translation>
+    </message>
+    <message>
+        <source>{rate} kilograms per hour</source>
+        <translation>{rate} Kilogramm pro Stunde</translation>
+    </message>
 </context>
 <context>
     <name>Box items</name>
@@ -265,10 +273,53 @@
     </message>
 </context>
 <context>
+    <name>Material in a sentence</name>
+    <message>
+        <source>steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>stainless</source>
+        <translation>Edelstahl</translation>
+    </message>
+    <message>
+        <source>aluminum</source>
+        <translation>Aluminium</translation>
+    </message>
+</context>
+<context>
     <name>Metric</name>
     <message>
         <source>{size} and up</source>
         <translation>ab {size}</translation>
+    </message>
+    <message>
+        <source>{size} up</source>
+        <translation>ab {size}</translation>
+    </message>
+    <message>
+        <source>{size} ({gauge})</source>
+        <translation>{size} ({gauge})</translation>
+    </message>
+    <message>
+        <source>{gas} ({designation})</source>
+        <translation>{gas} ({designation})</translation>
+    </message>
+    <message>
+        <source>{shown} ({key})</source>
+        <translation>{shown} ({key})</translation>
+    </message>
+    <message>
+        <source>{typed}: settings for {item}</source>
+        <translation>{typed}: Einstellungen für {item}</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest are {below} and {above}.</source>
+        <translation>{typed}: Für diese Größe steht keine Dicke in der Liste. Am nächsten liegen {below} und {above}.</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest is {item}.</source>
+        <translation>{typed}: Für diese Größe steht keine Dicke in der Liste. Am nächsten liegt {item}.</translation>
     </message>
 </context>
 <context>
@@ -563,6 +614,22 @@
         <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
         <translation>Jede Zelle: Spannung (V) / Drahtvorschub (in/min), für Kurzlichtbogen (KLB) und Sprühlichtbogen (SLB). Strom, Schweißgeschwindigkeit und Abschmelzleistung stehen auf der Einstellungsseite, die Quorvane für eine Auswahl druckt (Datei, Drucken).</translation>
     </message>
+    <message>
+        <source>Each line: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps and travel speed are in the main window.</source>
+        <translation>Jede Zeile: Spannung (V) / Drahtvorschub (m/min), für Kurzlichtbogen (KLB) und Sprühlichtbogen (SLB). Strom und Schweißgeschwindigkeit stehen im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Each cell: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
+        <translation>Jede Zelle: Spannung (V) / Drahtvorschub (m/min), für Kurzlichtbogen (KLB) und Sprühlichtbogen (SLB). Strom, Schweißgeschwindigkeit und Abschmelzleistung stehen auf der Einstellungsseite, die Quorvane für eine Auswahl druckt (Datei, Drucken).</translation>
+    </message>
+    <message>
+        <source>short circuit {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>Kurzlichtbogen {volts} Volt, Drahtvorschub {wireFeed} Meter pro Minute</translation>
+    </message>
+    <message>
+        <source>spray {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>Sprühlichtbogen {volts} Volt, Drahtvorschub {wireFeed} Meter pro Minute</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::AboutWindow</name>
@@ -796,6 +863,26 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Metric Units</source>
+        <translation>&amp;Metrische Einheiten</translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M S. C.)</source>
+        <translation variants="yes">
+            <lengthvariant>Drahtvorschub (M /M KLB)</lengthvariant>
+            <lengthvariant>Drahtv. (M /M KLB)</lengthvariant>
+            <lengthvariant>DV (M /M KLB)</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M Spray)</source>
+        <translation variants="yes">
+            <lengthvariant>Drahtvorschub (M /M SLB)</lengthvariant>
+            <lengthvariant>Drahtv. (M /M SLB)</lengthvariant>
+            <lengthvariant>DV (M /M SLB)</lengthvariant>
+        </translation>
     </message>
 </context>
 <context>

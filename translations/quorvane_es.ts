@@ -147,6 +147,14 @@
         <source>{said}. {next}</source>
         <translation>{said}. {next}</translation>
     </message>
+    <message>
+        <source>metres per minute</source>
+        <translation>metros por minuto</translation>
+    </message>
+    <message>
+        <source>{rate} kilograms per hour</source>
+        <translation>{rate} kilogramos por hora</translation>
+    </message>
 </context>
 <context>
     <name>Box items</name>
@@ -265,10 +273,53 @@
     </message>
 </context>
 <context>
+    <name>Material in a sentence</name>
+    <message>
+        <source>steel</source>
+        <translation>acero</translation>
+    </message>
+    <message>
+        <source>stainless</source>
+        <translation>acero inoxidable</translation>
+    </message>
+    <message>
+        <source>aluminum</source>
+        <translation>aluminio</translation>
+    </message>
+</context>
+<context>
     <name>Metric</name>
     <message>
         <source>{size} and up</source>
         <translation>{size} o más</translation>
+    </message>
+    <message>
+        <source>{size} up</source>
+        <translation>{size} o más</translation>
+    </message>
+    <message>
+        <source>{size} ({gauge})</source>
+        <translation>{size} ({gauge})</translation>
+    </message>
+    <message>
+        <source>{gas} ({designation})</source>
+        <translation>{gas} ({designation})</translation>
+    </message>
+    <message>
+        <source>{shown} ({key})</source>
+        <translation>{shown} ({key})</translation>
+    </message>
+    <message>
+        <source>{typed}: settings for {item}</source>
+        <translation>{typed}: parámetros para {item}</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest are {below} and {above}.</source>
+        <translation>{typed}: ningún espesor de la lista corresponde a esta medida. Los más cercanos son {below} y {above}.</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest is {item}.</source>
+        <translation>{typed}: ningún espesor de la lista corresponde a esta medida. El más cercano es {item}.</translation>
     </message>
 </context>
 <context>
@@ -563,6 +614,22 @@
         <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
         <translation>Cada celda: voltios / velocidad del alambre (in/min), en cortocircuito (Corto) y en spray. Los amperios, la velocidad de avance y las tasas de deposición están en la hoja de parámetros que Quorvane imprime para una selección (Archivo, Imprimir).</translation>
     </message>
+    <message>
+        <source>Each line: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps and travel speed are in the main window.</source>
+        <translation>Cada línea: voltios / velocidad del alambre (m/min), en cortocircuito (Corto) y en spray. Los amperios y la velocidad de avance están en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Each cell: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
+        <translation>Cada celda: voltios / velocidad del alambre (m/min), en cortocircuito (Corto) y en spray. Los amperios, la velocidad de avance y las tasas de deposición están en la hoja de parámetros que Quorvane imprime para una selección (Archivo, Imprimir).</translation>
+    </message>
+    <message>
+        <source>short circuit {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>cortocircuito, {volts} voltios, velocidad del alambre {wireFeed} metros por minuto</translation>
+    </message>
+    <message>
+        <source>spray {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>spray, {volts} voltios, velocidad del alambre {wireFeed} metros por minuto</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::AboutWindow</name>
@@ -796,6 +863,24 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Metric Units</source>
+        <translation>&amp;Unidades métricas</translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M S. C.)</source>
+        <translation variants="yes">
+            <lengthvariant>Velocidad del alambre (M /M corto)</lengthvariant>
+            <lengthvariant>Alambre (M /M corto)</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M Spray)</source>
+        <translation variants="yes">
+            <lengthvariant>Velocidad del alambre (M /M spray)</lengthvariant>
+            <lengthvariant>Alambre (M /M spray)</lengthvariant>
+        </translation>
     </message>
 </context>
 <context>

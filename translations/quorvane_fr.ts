@@ -147,6 +147,14 @@
         <source>{said}. {next}</source>
         <translation>{said}. {next}</translation>
     </message>
+    <message>
+        <source>metres per minute</source>
+        <translation>mètres par minute</translation>
+    </message>
+    <message>
+        <source>{rate} kilograms per hour</source>
+        <translation>{rate} kilogrammes par heure</translation>
+    </message>
 </context>
 <context>
     <name>Box items</name>
@@ -265,10 +273,53 @@
     </message>
 </context>
 <context>
+    <name>Material in a sentence</name>
+    <message>
+        <source>steel</source>
+        <translation>acier</translation>
+    </message>
+    <message>
+        <source>stainless</source>
+        <translation>inox</translation>
+    </message>
+    <message>
+        <source>aluminum</source>
+        <translation>aluminium</translation>
+    </message>
+</context>
+<context>
     <name>Metric</name>
     <message>
         <source>{size} and up</source>
         <translation>{size} et plus</translation>
+    </message>
+    <message>
+        <source>{size} up</source>
+        <translation>{size} et plus</translation>
+    </message>
+    <message>
+        <source>{size} ({gauge})</source>
+        <translation>{size} ({gauge})</translation>
+    </message>
+    <message>
+        <source>{gas} ({designation})</source>
+        <translation>{gas} ({designation})</translation>
+    </message>
+    <message>
+        <source>{shown} ({key})</source>
+        <translation>{shown} ({key})</translation>
+    </message>
+    <message>
+        <source>{typed}: settings for {item}</source>
+        <translation>{typed} : réglages pour {item}</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest are {below} and {above}.</source>
+        <translation>{typed} : aucune épaisseur de la liste ne correspond à cette taille. Les plus proches sont {below} et {above}.</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest is {item}.</source>
+        <translation>{typed} : aucune épaisseur de la liste ne correspond à cette taille. La plus proche est {item}.</translation>
     </message>
 </context>
 <context>
@@ -563,6 +614,22 @@
         <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
         <translation>Chaque case&#xa0;: tension / vitesse de fil (in/min), en court-circuit (C-C) et en pulvérisation axiale (Pulv.). L&apos;intensité, la vitesse de soudage et les taux de dépôt figurent sur la fiche de réglages que Quorvane imprime pour un choix (Fichier, Imprimer).</translation>
     </message>
+    <message>
+        <source>Each line: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps and travel speed are in the main window.</source>
+        <translation>Chaque ligne : tension / vitesse de fil (m/min), en court-circuit (C-C) et en pulvérisation axiale (Pulv.). L&apos;intensité et la vitesse de soudage figurent dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Each cell: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
+        <translation>Chaque case : tension / vitesse de fil (m/min), en court-circuit (C-C) et en pulvérisation axiale (Pulv.). L&apos;intensité, la vitesse de soudage et les taux de dépôt figurent sur la fiche de réglages que Quorvane imprime pour un choix (Fichier, Imprimer).</translation>
+    </message>
+    <message>
+        <source>short circuit {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>court-circuit, {volts} volts, vitesse de fil {wireFeed} mètres par minute</translation>
+    </message>
+    <message>
+        <source>spray {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>pulvérisation axiale, {volts} volts, vitesse de fil {wireFeed} mètres par minute</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::AboutWindow</name>
@@ -789,6 +856,24 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>Taille &amp;réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Metric Units</source>
+        <translation>Unités &amp;métriques</translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M S. C.)</source>
+        <translation variants="yes">
+            <lengthvariant>Vitesse de dévidage du fil (M /M, court-circuit)</lengthvariant>
+            <lengthvariant>Vitesse fil (M /M C-C)</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M Spray)</source>
+        <translation variants="yes">
+            <lengthvariant>Vitesse de dévidage du fil (M /M, pulvérisation axiale)</lengthvariant>
+            <lengthvariant>Vitesse fil (M /M pulv.)</lengthvariant>
+        </translation>
     </message>
 </context>
 <context>

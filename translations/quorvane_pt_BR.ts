@@ -147,6 +147,14 @@
         <source>{said}. {next}</source>
         <translation>{said}. {next}</translation>
     </message>
+    <message>
+        <source>metres per minute</source>
+        <translation>metros por minuto</translation>
+    </message>
+    <message>
+        <source>{rate} kilograms per hour</source>
+        <translation>{rate} quilogramas por hora</translation>
+    </message>
 </context>
 <context>
     <name>Box items</name>
@@ -265,10 +273,53 @@
     </message>
 </context>
 <context>
+    <name>Material in a sentence</name>
+    <message>
+        <source>steel</source>
+        <translation>aço carbono</translation>
+    </message>
+    <message>
+        <source>stainless</source>
+        <translation>aço inox</translation>
+    </message>
+    <message>
+        <source>aluminum</source>
+        <translation>alumínio</translation>
+    </message>
+</context>
+<context>
     <name>Metric</name>
     <message>
         <source>{size} and up</source>
         <translation>{size} ou mais</translation>
+    </message>
+    <message>
+        <source>{size} up</source>
+        <translation>{size} ou mais</translation>
+    </message>
+    <message>
+        <source>{size} ({gauge})</source>
+        <translation>{size} ({gauge})</translation>
+    </message>
+    <message>
+        <source>{gas} ({designation})</source>
+        <translation>{gas} ({designation})</translation>
+    </message>
+    <message>
+        <source>{shown} ({key})</source>
+        <translation>{shown} ({key})</translation>
+    </message>
+    <message>
+        <source>{typed}: settings for {item}</source>
+        <translation>{typed}: parâmetros para {item}</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest are {below} and {above}.</source>
+        <translation>{typed}: nenhuma espessura da lista corresponde a esta medida. As mais próximas são {below} e {above}.</translation>
+    </message>
+    <message>
+        <source>{typed}: no thickness in the list stands for this size. The nearest is {item}.</source>
+        <translation>{typed}: nenhuma espessura da lista corresponde a esta medida. A mais próxima é {item}.</translation>
     </message>
 </context>
 <context>
@@ -563,6 +614,22 @@
         <source>Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
         <translation>Cada célula: tensão / velocidade do arame (in/min), para curto-circuito (Curto) e spray. Corrente, velocidade de soldagem e taxas de deposição estão na página de parâmetros que o Quorvane imprime para uma seleção (Arquivo, Imprimir).</translation>
     </message>
+    <message>
+        <source>Each line: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps and travel speed are in the main window.</source>
+        <translation>Cada linha: tensão / velocidade do arame (m/min), para curto-circuito (Curto) e spray. Corrente e velocidade de soldagem estão na janela principal.</translation>
+    </message>
+    <message>
+        <source>Each cell: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps, travel speed and deposition rates are on the settings page that Quorvane prints for one choice (File, Print).</source>
+        <translation>Cada célula: tensão / velocidade do arame (m/min), para curto-circuito (Curto) e spray. Corrente, velocidade de soldagem e taxas de deposição estão na página de parâmetros que o Quorvane imprime para uma seleção (Arquivo, Imprimir).</translation>
+    </message>
+    <message>
+        <source>short circuit {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>curto-circuito {volts} volts, velocidade do arame {wireFeed} metros por minuto</translation>
+    </message>
+    <message>
+        <source>spray {volts} volts, wire feed {wireFeed} metres per minute</source>
+        <translation>spray {volts} volts, velocidade do arame {wireFeed} metros por minuto</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::AboutWindow</name>
@@ -794,6 +861,24 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>Tamanho &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Metric Units</source>
+        <translation>Unidades &amp;métricas</translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M S. C.)</source>
+        <translation variants="yes">
+            <lengthvariant>Vel. do arame (M /M curto)</lengthvariant>
+            <lengthvariant>Arame (M /M curto)</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>W. F. S. (M /M Spray)</source>
+        <translation variants="yes">
+            <lengthvariant>Vel. do arame (M /M spray)</lengthvariant>
+            <lengthvariant>Arame (M /M spray)</lengthvariant>
+        </translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,8 @@ int main(int argc, char* argv[]) {
     auto* form = new quorvane::ui::Form1(quorvane::parameterTable(),
                                          std::make_unique<quorvane::ui::TimerTicks>());
     form->setAttribute(Qt::WA_DeleteOnClose);
+    // The view of the last run, or the locale's; kept at each change.
+    form->rememberUnitView(quorvane::ui::SettingsStore());
     form->show();
     return QApplication::exec();
 }

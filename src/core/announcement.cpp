@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lookup.h"
+#include "metric_view.h"
 #include "parameter_table.h"
 #include "phrases.h"
 
@@ -13,6 +14,22 @@ namespace quorvane {
 namespace {
 
 constexpr std::string_view depositionUnit = "  lbs/hr";
+constexpr std::string_view metricDepositionUnit = " kg/h";
+
+// The wire feed speed's unit in the view.
+Phrase wireFeedUnit() {
+    return unitView() == UnitView::Metric ? phrases::metresPerMinute : phrases::inchesPerMinute;
+}
+
+// The outputs as the view shows them.
+OutputTexts shownTexts(const OutputTexts& outputs) {
+    OutputTexts shown;
+    for (const OutputField field : allOutputFields) {
+        const auto i = static_cast<std::size_t>(field);
+        shown[i] = shownOutput(field, outputs[i]);
+    }
+    return shown;
+}
 
 Phrase unitWords(TravelUnit unit) {
     switch (unit) {
@@ -37,18 +54,24 @@ std::string range(std::string_view text) {
                   {{"low", text.substr(0, at)}, {"high", text.substr(at + dash.size())}});
 }
 
-// "1.09-1.21  lbs/hr" reads "1.09 to 1.21 pounds per hour".
+// "1.09-1.21  lbs/hr" reads "1.09 to 1.21 pounds per hour", "0.49-0.55
+// kg/h" "0.49 to 0.55 kilograms per hour".
 std::string deposition(std::string_view text) {
-    if (!text.ends_with(depositionUnit)) {
+    Phrase spoken = phrases::depositionSpoken;
+    if (text.ends_with(depositionUnit)) {
+        text.remove_suffix(depositionUnit.size());
+    } else if (text.ends_with(metricDepositionUnit)) {
+        text.remove_suffix(metricDepositionUnit.size());
+        spoken = phrases::depositionSpokenKilograms;
+    } else {
         return std::string(text);
     }
-    text.remove_suffix(depositionUnit.size());
     std::string rate(text);
     if (const auto dash = text.find('-'); dash != std::string_view::npos) {
         rate = render(phrases::spokenRange,
                       {{"low", text.substr(0, dash)}, {"high", text.substr(dash + 1)}});
     }
-    return render(phrases::depositionSpoken, {{"rate", rate}});
+    return render(spoken, {{"rate", rate}});
 }
 
 // A value followed by its unit, or "not recommended" for "n/a".
@@ -154,7 +177,7 @@ std::string transferSentence(const Transfer& transfer, const OutputTexts& output
                   {{"transfer", heading},
                    {"volts", voltsWords},
                    {"amps", ampsWords},
-                   {"wireFeed", valueWithUnit(wireFeed, phrases::inchesPerMinute)}});
+                   {"wireFeed", valueWithUnit(wireFeed, wireFeedUnit())}});
 }
 
 constexpr std::array<Phrase, allBoxes.size()> boxWords{
@@ -182,7 +205,9 @@ std::string spokenUnit(TravelUnit unit) {
     return translated(unitWords(unit));
 }
 
-std::string spokenOutput(OutputField field, std::string_view text, TravelUnit unit) {
+std::string spokenOutput(OutputField field, std::string_view written, TravelUnit unit) {
+    const std::string shown = shownOutput(field, written);
+    const std::string_view text = shown;
     if (field == OutputField::TravelSpeedText) {
         if (text == notApplicable) {
             return translated(phrases::spokenTravelNotGiven);
@@ -200,14 +225,15 @@ std::string spokenOutput(OutputField field, std::string_view text, TravelUnit un
         value = valueWithUnit(text, std::nullopt);
     } else if (field == transfer->wireFeed) {
         sentence = phrases::spokenWireFeed;
-        value = valueWithUnit(text, phrases::inchesPerMinute);
+        value = valueWithUnit(text, wireFeedUnit());
     } else {
         value = text == notApplicable ? translated(phrases::notRecommended) : deposition(text);
     }
     return render(sentence, {{"transfer", translated(transfer->name)}, {"value", value}});
 }
 
-std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit, std::string_view reason) {
+std::string resultsMessage(const OutputTexts& written, TravelUnit unit, std::string_view reason) {
+    const OutputTexts outputs = shownTexts(written);
     if (noSettings(outputs)) {
         return reason.empty() ? translated(phrases::noSettings) : std::string(reason);
     }

@@ -31,7 +31,8 @@ using BoxTexts = std::array<std::string, allBoxes.size()>;
 // One output read with its row, column and unit:
 // "Volts, short circuit, 17 to 18", "Wire feed, spray, 320 to 340 inches per
 // minute", "Travel speed, 26 inches per minute".
-[[nodiscard]] std::string spokenOutput(OutputField field, std::string_view text, TravelUnit unit);
+[[nodiscard]] std::string spokenOutput(OutputField field, std::string_view written,
+                                       TravelUnit unit);
 
 // All results as one message: each transfer's volts, amps and wire feed, the
 // travel speed, then the deposition rates that apply:
@@ -43,7 +44,7 @@ using BoxTexts = std::array<std::string, allBoxes.size()>;
 // is given; a
 // choice whose only setting is its travel speed reads the reason, where one
 // is given, then the travel speed.
-[[nodiscard]] std::string resultsMessage(const OutputTexts& outputs, TravelUnit unit,
+[[nodiscard]] std::string resultsMessage(const OutputTexts& written, TravelUnit unit,
                                          std::string_view reason = {});
 
 // Decides what to announce once input has settled: nothing while the results

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "lookup.h"
+#include "metric_view.h"
 #include "phrases.h"
 #include "settings_card.h"
 
@@ -48,16 +49,17 @@ std::string quotable(std::string_view text) {
     return std::string(text);
 }
 
-// A box item as the window shows it.
-std::string shownItem(std::string_view item) {
-    return translated(phrases::boxItemContext, item);
+// A box item as the window shows it in the view.
+std::string shownItem(const ChoiceReason& reason, Box box, std::string_view item) {
+    return quorvane::shownItem(box, item, reason.section);
 }
 
-std::vector<std::string> shownItems(const std::vector<std::string>& items) {
+std::vector<std::string> shownItems(const ChoiceReason& reason, Box box,
+                                    const std::vector<std::string>& items) {
     std::vector<std::string> shown;
     shown.reserve(items.size());
     for (const std::string& item : items) {
-        shown.push_back(shownItem(item));
+        shown.push_back(shownItem(reason, box, item));
     }
     return shown;
 }
@@ -68,11 +70,11 @@ std::string notInListSentence(const ChoiceReason& reason) {
     if (reason.suggestions.empty()) {
         return render(phrases::notInList, {{"box", caption}, {"text", text}});
     }
-    return render(
-        phrases::notInListDidYouMean,
-        {{"box", caption},
-         {"text", text},
-         {"suggestions", listOf(shownItems(reason.suggestions), true, phrases::listLastOr)}});
+    return render(phrases::notInListDidYouMean,
+                  {{"box", caption},
+                   {"text", text},
+                   {"suggestions", listOf(shownItems(reason, reason.box, reason.suggestions), true,
+                                          phrases::listLastOr)}});
 }
 
 std::string notChosenSentence(const ChoiceReason& reason) {
@@ -91,20 +93,25 @@ std::string notChosenSentence(const ChoiceReason& reason) {
 
 // "Aluminum" reads "aluminum" inside a sentence.
 std::string materialWord(std::string_view material) {
-    std::string word = shownItem(material);
-    for (char& c : word) {
+    std::string lower(material);
+    for (char& c : lower) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    return word;
+    for (const Phrase& inSentence : phrases::materialsInSentence) {
+        if (inSentence.text == lower) {
+            return translated(inSentence);
+        }
+    }
+    return lower;
 }
 
 std::string noSettingsSentence(const ChoiceReason& reason) {
     const bool flux = reason.wireType == fluxCoredWire;
-    const std::string thickness = shownItem(reason.thickness);
-    const std::string electrode = shownItem(reason.electrode);
-    const std::string gas = shownItem(reason.gas.value_or(""));
+    const std::string thickness = shownItem(reason, Box::Thickness, reason.thickness);
+    const std::string electrode = shownItem(reason, Box::Electrode, reason.electrode);
+    const std::string gas = shownItem(reason, Box::Gas, reason.gas.value_or(""));
     std::string sentence;
     if (flux) {
         sentence = render(phrases::noSettingsFlux,
@@ -119,7 +126,11 @@ std::string noSettingsSentence(const ChoiceReason& reason) {
                                                      {"material", materialWord(reason.material)},
                                                      {"electrode", electrode}});
     }
-    const std::string others = listOf(shownItems(reason.alternatives), false, phrases::listLastAnd);
+    const std::string others = listOf(
+        shownItems(reason,
+                   reason.others == OtherChoices::Thicknesses ? Box::Thickness : Box::Electrode,
+                   reason.alternatives),
+        false, phrases::listLastAnd);
     switch (reason.others) {
         case OtherChoices::Electrodes:
             return render(reason.gas ? phrases::thicknessAndGasHave : phrases::thicknessHas,
@@ -278,6 +289,7 @@ std::optional<ChoiceReason> choiceReason(const ParameterTable& table, std::int16
         return std::nullopt;
     }
     if (auto reason = boxReason(Box::Thickness, thickness, section->thicknessItems)) {
+        reason->section = section;
         return reason;
     }
     if (section->keyHasGas) {
@@ -285,14 +297,17 @@ std::optional<ChoiceReason> choiceReason(const ParameterTable& table, std::int16
             if (reason->kind == ReasonKind::NotInList) {
                 reason->text = std::string(gas);
             }
+            reason->section = section;
             return reason;
         }
     }
     if (auto reason = boxReason(Box::Electrode, electrode, section->electrodeItems)) {
+        reason->section = section;
         return reason;
     }
 
     ChoiceReason reason;
+    reason.section = section;
     reason.kind = ReasonKind::NoSettings;
     reason.box = Box::Electrode;
     reason.wireType = wireType;

@@ -53,6 +53,9 @@ struct ChoiceReason {
     std::string electrode;
     OtherChoices others = OtherChoices::None;
     std::vector<std::string> alternatives;
+    // The section whose lists the texts are of, which words them in the
+    // metric view; none for the material box.
+    const Section* section = nullptr;
 
     bool operator==(const ChoiceReason&) const = default;
 };
@@ -73,7 +76,8 @@ using BoxViews = std::array<std::string_view, allBoxes.size()>;
                                                        const BoxViews& boxes);
 
 // The reason as one or two short sentences in the language on screen (the
-// phrases of src/core/phrases.h), the box texts as the boxes show them:
+// phrases of src/core/phrases.h), the box items as the boxes show them in the
+// view (a text not in the list as it was typed):
 //   Material Type: "steel" is not in the list. Did you mean "Steel"?
 //   Choose the gas type.
 //   No settings for 1/4 aluminum with .035 wire. This thickness has settings

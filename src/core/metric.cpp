@@ -92,17 +92,6 @@ std::uint64_t hundredthsOfKilograms(std::uint64_t hundredthsOfPounds) {
     return (hundredthsOfPounds * microKilogramsPerPound + scale / 2) / scale;
 }
 
-// Sheet gauges by the Manufacturers' Standard Gauge for sheet steel, in
-// millimetres.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> sheetGauges{{
-    {"22 ga", "0.76"},
-    {"20 ga", "0.91"},
-    {"18 ga", "1.21"},
-    {"16 ga", "1.52"},
-    {"14 ga", "1.90"},
-    {"12 ga", "2.66"},
-}};
-
 constexpr std::string_view approximately = "\xe2\x89\x88 ";  // "≈ "
 
 }  // namespace
@@ -148,18 +137,14 @@ std::optional<std::string> metricDeposition(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> metricThickness(std::string_view text) {
-    for (const auto& [gauge, millimetres] : sheetGauges) {
-        if (text == gauge) {
-            std::string out(approximately);
-            appendNumber(out, millimetres);
-            out.append(" mm");
-            return out;
-        }
-    }
-    constexpr std::string_view andUp = " up";
-    const bool up = text.ends_with(andUp);
-    const auto fraction = split(up ? text.substr(0, text.size() - andUp.size()) : text, "/");
+std::string fixedText(std::uint64_t units, int decimals) {
+    std::string out;
+    appendFixed(out, units, decimals);
+    return out;
+}
+
+std::optional<std::uint64_t> fractionHundredthsOfMillimetre(std::string_view text) {
+    const auto fraction = split(text, "/");
     if (!fraction) {
         return std::nullopt;
     }
@@ -169,7 +154,40 @@ std::optional<std::string> metricThickness(std::string_view text) {
     if (!numerator || !denominator || *denominator == 0) {
         return std::nullopt;
     }
+    // n/d inch is n × 2540 / d hundredths of a millimetre; half up.
+    return (*numerator * 2540 * 2 + *denominator) / (2 * *denominator);
+}
+
+std::uint64_t gaugeHundredthsOfMillimetre(const SheetGauge& gauge) {
+    // t ten-thousandths of an inch are t × 254 / 1000 hundredths of a
+    // millimetre.
+    return (static_cast<std::uint64_t>(gauge.tenThousandthsOfInch) * 254 + 500) / 1000;
+}
+
+std::optional<std::string> metricThickness(std::string_view text,
+                                           std::span<const SheetGauge> gauges) {
+    for (const SheetGauge& gauge : gauges) {
+        if (text == gauge.gauge) {
+            std::string out(approximately);
+            appendFixed(out, gaugeHundredthsOfMillimetre(gauge), 2);
+            out.append(" mm");
+            return out;
+        }
+    }
+    constexpr std::string_view andUp = " up";
+    const bool up = text.ends_with(andUp);
+    const std::string_view fraction = up ? text.substr(0, text.size() - andUp.size()) : text;
     // n/d inch is n × 254 / d tenths of a millimetre; half up.
+    const auto parts = split(fraction, "/");
+    if (!parts) {
+        return std::nullopt;
+    }
+    constexpr std::size_t maxDigits = 4;
+    const auto numerator = wholeNumber(parts->first, maxDigits);
+    const auto denominator = wholeNumber(parts->second, maxDigits);
+    if (!numerator || !denominator || *denominator == 0) {
+        return std::nullopt;
+    }
     const std::uint64_t tenths = (*numerator * 254 * 2 + *denominator) / (2 * *denominator);
     std::string out;
     appendFixed(out, tenths, 1);

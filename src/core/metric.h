@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "parameter_table.h"
 
 namespace quorvane {
 
@@ -25,9 +29,20 @@ using MetricEquivalent = std::optional<std::string> (*)(std::string_view text);
 
 // A material thickness: a fraction of an inch in millimetres to one decimal
 // ("1/8" gives "3.2 mm", "1/2 up" gives "12.7 mm and up"), or a sheet gauge by
-// the Manufacturers' Standard Gauge for sheet steel, marked approximate
-// ("22 ga" gives "≈ 0.76 mm").
-[[nodiscard]] std::optional<std::string> metricThickness(std::string_view text);
+// the gauge table of its sheet, to two decimals and marked approximate ("16
+// ga" gives "≈ 1.52 mm" of steel, "≈ 1.59 mm" of stainless).
+[[nodiscard]] std::optional<std::string> metricThickness(std::string_view text,
+                                                         std::span<const SheetGauge> gauges);
+
+// A fraction of an inch, "n/d", in hundredths of a millimetre, half up; none
+// for any other text.
+[[nodiscard]] std::optional<std::uint64_t> fractionHundredthsOfMillimetre(std::string_view text);
+// A sheet gauge's thickness in hundredths of a millimetre, half up.
+[[nodiscard]] std::uint64_t gaugeHundredthsOfMillimetre(const SheetGauge& gauge);
+
+// A count of 10^-decimals units as a decimal text with exactly that many
+// decimals, in the decimal mark in use: (71, 1) gives "7.1".
+[[nodiscard]] std::string fixedText(std::uint64_t units, int decimals);
 
 // An electrode diameter in inches, ".035", in millimetres to two decimals:
 // "0.89 mm".

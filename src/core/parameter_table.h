@@ -180,6 +180,35 @@ struct GasPolarity {
     Phrase polarity;
 };
 
+// A sheet gauge and its thickness by the gauge table of the sheet's
+// material, in ten-thousandths of an inch: "16 ga" is 0.0598 in of steel
+// sheet, 0.0625 in of stainless sheet.
+struct SheetGauge {
+    std::string_view gauge;
+    std::int32_t tenThousandthsOfInch;
+};
+
+// A wire diameter by the trade's nominal metric size, in tenths of a
+// millimetre: ".045" is sold as 1.2 mm.
+struct WireSize {
+    std::string_view electrode;
+    std::int32_t tenthsOfMillimetre;
+};
+
+// A gas by its EN ISO 14175 designation: "AR 75% / CO2 25%" is M21.
+struct GasDesignation {
+    std::string_view gas;
+    std::string_view designation;
+};
+
+// A metric plate size that a welder buys, in tenths of a millimetre, and the
+// thickness of the list whose settings it takes: 6 mm plate takes those of
+// "1/4".
+struct PlateSize {
+    std::int32_t tenthsOfMillimetre;
+    std::string_view thickness;
+};
+
 // The tick that looks a section up.
 enum class Tick : std::uint8_t { Timer1, Timer2 };
 
@@ -212,6 +241,13 @@ struct Section {
     // otherwise `polarity` for every gas.
     Phrase polarity{};
     std::span<const GasPolarity> gasPolarities{};
+    // The metric view of the section's lists: the gauge table of its sheet,
+    // the nominal sizes of its wires, the designations of its gases, and the
+    // plate sizes that stand for its thicknesses.
+    std::span<const SheetGauge> sheetGauges{};
+    std::span<const WireSize> wireSizes{};
+    std::span<const GasDesignation> gasDesignations{};
+    std::span<const PlateSize> plateSizes{};
     // The list-population flag of the section: listsInstalled while the
     // installed lists are its own.
     std::int16_t LookupState::*flag = nullptr;

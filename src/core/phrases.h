@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "phrase.h"
 
 // Every sentence, heading and word that the core itself puts together for a
@@ -133,6 +135,16 @@ inline constexpr Phrase chartPaperLegend = QUORVANE_PHRASE(
     "Each cell: volts / wire feed speed (in/min), for short circuit (S.C.) and spray. Amps, "
     "travel speed and deposition rates are on the settings page that Quorvane prints for one "
     "choice (File, Print).");
+// The same in the metric view.
+inline constexpr Phrase chartLegendMetric = QUORVANE_PHRASE(
+    "Settings chart",
+    "Each line: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. "
+    "Amps and travel speed are in the main window.");
+inline constexpr Phrase chartPaperLegendMetric = QUORVANE_PHRASE(
+    "Settings chart",
+    "Each cell: volts / wire feed speed (m/min), for short circuit (S.C.) and spray. Amps, "
+    "travel speed and deposition rates are on the settings page that Quorvane prints for one "
+    "choice (File, Print).");
 inline constexpr Phrase chartAnyGas = QUORVANE_PHRASE("Settings chart", "{section}, any gas");
 inline constexpr Phrase chartGas = QUORVANE_PHRASE("Settings chart", "{section}, gas {gas}");
 inline constexpr Phrase chartShortCircuitLine =
@@ -145,6 +157,10 @@ inline constexpr Phrase chartSpokenShortCircuit = QUORVANE_PHRASE(
     "Settings chart", "short circuit {volts} volts, wire feed {wireFeed} inches per minute");
 inline constexpr Phrase chartSpokenSpray = QUORVANE_PHRASE(
     "Settings chart", "spray {volts} volts, wire feed {wireFeed} inches per minute");
+inline constexpr Phrase chartSpokenShortCircuitMetric = QUORVANE_PHRASE(
+    "Settings chart", "short circuit {volts} volts, wire feed {wireFeed} metres per minute");
+inline constexpr Phrase chartSpokenSprayMetric = QUORVANE_PHRASE(
+    "Settings chart", "spray {volts} volts, wire feed {wireFeed} metres per minute");
 inline constexpr Phrase chartSpokenNext = QUORVANE_PHRASE("Settings chart", "{said}; {next}");
 
 // ---- Why a choice has no settings.
@@ -174,10 +190,37 @@ inline constexpr Phrase wireAndGasHave =
     QUORVANE_PHRASE("Reasons", "{sentence} This wire and gas have settings for {others}.");
 inline constexpr Phrase wireHas =
     QUORVANE_PHRASE("Reasons", "{sentence} This wire has settings for {others}.");
+// The materials as a sentence names them ("No settings for 1/4 aluminum
+// ..."): in English in small letters, in another language as it writes them
+// there (German keeps its capitals).
+inline constexpr std::array<Phrase, 3> materialsInSentence{
+    QUORVANE_PHRASE("Material in a sentence", "steel"),
+    QUORVANE_PHRASE("Material in a sentence", "stainless"),
+    QUORVANE_PHRASE("Material in a sentence", "aluminum"),
+};
 
 // ---- The metric equivalents: a thickness and everything thicker ("1/2 up"
 // is "12.7 mm and up").
 inline constexpr Phrase andUp = QUORVANE_PHRASE("Metric", "{size} and up");
+// The metric view's box items: "12.7 mm up", "1.5 mm (16 ga)", "CO2 (C1)".
+inline constexpr Phrase metricSizeUp = QUORVANE_PHRASE("Metric", "{size} up");
+inline constexpr Phrase metricGauge = QUORVANE_PHRASE("Metric", "{size} ({gauge})");
+inline constexpr Phrase gasDesignation = QUORVANE_PHRASE("Metric", "{gas} ({designation})");
+// An item named with the thickness it stands for: "3.2 mm (1/8)".
+inline constexpr Phrase itemWithKey = QUORVANE_PHRASE("Metric", "{shown} ({key})");
+// A plate size typed in the metric view, and the thickness whose settings it
+// takes, or the nearest thicknesses where it takes none.
+inline constexpr Phrase plateSizeTakes = QUORVANE_PHRASE("Metric", "{typed}: settings for {item}");
+inline constexpr Phrase plateSizeBetween = QUORVANE_PHRASE(
+    "Metric",
+    "{typed}: no thickness in the list stands for this size. The nearest are {below} "
+    "and {above}.");
+inline constexpr Phrase plateSizeNearest = QUORVANE_PHRASE(
+    "Metric", "{typed}: no thickness in the list stands for this size. The nearest is {item}.");
+// What a screen reader hears of the metric view's figures.
+inline constexpr Phrase metresPerMinute = QUORVANE_PHRASE("Announcement", "metres per minute");
+inline constexpr Phrase depositionSpokenKilograms =
+    QUORVANE_PHRASE("Announcement", "{rate} kilograms per hour");
 
 // ---- The texts of the tables that a window shows: box items and section
 // names are keys of the lookup, translated only where they are shown.

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "metric_view.h"
 #include "phrases.h"
 #include "polarity.h"
 #include "settings_card.h"
@@ -11,8 +12,8 @@ namespace quorvane {
 
 PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
                          std::string_view program, std::string_view date, std::string_view reason,
-                         std::string_view polarity) {
-    const SettingsSheet sheet = settingsSheet(window, wireType);
+                         std::string_view polarity, const Section* section) {
+    const SettingsSheet sheet = settingsSheet(window, wireType, section);
     PrintedPage page;
     page.heading = {sheet.choiceLine, render(phrases::settingsPageTitle, {{"program", program}}),
                     std::string(date)};
@@ -47,11 +48,12 @@ PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std:
                     std::string(date)};
     std::vector<std::string> header{translated(phrases::thicknessHeader)};
     for (const std::string& electrode : chart.electrodes) {
-        header.push_back(translated(phrases::boxItemContext, electrode));
+        header.push_back(shownItem(Box::Electrode, electrode, chart.section));
     }
     page.table.push_back(std::move(header));
     for (std::size_t row = 0; row < chart.thicknesses.size(); ++row) {
-        std::vector<std::string> cells{translated(phrases::boxItemContext, chart.thicknesses[row])};
+        std::vector<std::string> cells{
+            shownItem(Box::Thickness, chart.thicknesses[row], chart.section)};
         for (std::size_t column = 0; column < chart.electrodes.size(); ++column) {
             std::string text;
             for (const std::string& line : chart.cell(row, column).lines) {
@@ -61,7 +63,8 @@ PrintedPage chartPage(const SettingsChart& chart, std::string_view program, std:
         }
         page.table.push_back(std::move(cells));
     }
-    page.notes = {translated(phrases::chartPaperLegend)};
+    page.notes = {translated(unitView() == UnitView::Metric ? phrases::chartPaperLegendMetric
+                                                            : phrases::chartPaperLegend)};
     if (!chart.polarity.empty()) {
         page.notes.push_back(polarityLine(chart.polarity));
     }

@@ -42,8 +42,8 @@ struct PrintedPage {
 // then the `polarity` (see polarityText), if not empty.
 [[nodiscard]] PrintedPage settingsPage(const MainWindowPort& window, std::int16_t wireType,
                                        std::string_view program, std::string_view date,
-                                       std::string_view reason = {},
-                                       std::string_view polarity = {});
+                                       std::string_view reason = {}, std::string_view polarity = {},
+                                       const Section* section = nullptr);
 
 // The chart: its section and gas as the title, then `program` and `date`;
 // a row of electrodes over one row a thickness, the legend and the polarity.

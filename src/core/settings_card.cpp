@@ -7,6 +7,7 @@
 
 #include "lookup_state.h"
 #include "metric.h"
+#include "metric_view.h"
 #include "parameter_table.h"
 #include "phrases.h"
 #include "polarity.h"
@@ -40,7 +41,8 @@ std::string metricValue(const std::optional<std::string>& metric, std::string_vi
 
 }  // namespace
 
-SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType) {
+SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType,
+                            const Section* section) {
     const auto out = [&window](OutputField field) { return window.outputText(field); };
     const auto box = [&window](Box b) { return window.choiceBox(b).text(); };
 
@@ -52,8 +54,7 @@ SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType)
         if (b == Box::Material && wireType == fluxCoredWire) {
             continue;
         }
-        card = render(phrases::listNext,
-                      {{"list", card}, {"item", translated(phrases::boxItemContext, box(b))}});
+        card = render(phrases::listNext, {{"list", card}, {"item", shownItem(b, box(b), section)}});
     }
 
     constexpr std::string_view metresPerMinute = " m/min";
@@ -61,25 +62,34 @@ SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType)
     constexpr std::string_view poundsPerHour = "  lbs/hr";
     const std::string_view scDeposition = out(OutputField::DepRateSCText);
     const std::string_view spDeposition = out(OutputField::DepRateSPText);
-    sheet.lines = {
-        {"", translated(phrases::cardShortCircuit), translated(phrases::cardSpray)},
-        {translated(phrases::cardVolts), std::string(out(OutputField::VoltsSC)),
-         std::string(out(OutputField::VoltsSP))},
-        {translated(phrases::cardAmps), std::string(out(OutputField::AmpsSC)),
-         std::string(out(OutputField::AmpsSP))},
-        {translated(phrases::cardWireFeedInches), std::string(out(OutputField::WireFeedSC)),
-         std::string(out(OutputField::WireFeedSP))},
-        {translated(phrases::cardWireFeedMetres),
-         metricValue(metricWireFeed(out(OutputField::WireFeedSC)), metresPerMinute),
-         metricValue(metricWireFeed(out(OutputField::WireFeedSP)), metresPerMinute)},
-        {translated(phrases::cardDepositionPounds), withoutUnit(scDeposition, poundsPerHour),
-         withoutUnit(spDeposition, poundsPerHour)},
-        {translated(phrases::cardDepositionKilograms),
-         metricValue(metricDeposition(scDeposition), kilogramsPerHour),
-         metricValue(metricDeposition(spDeposition), kilogramsPerHour)},
+    SettingsLine wireFeedInches{translated(phrases::cardWireFeedInches),
+                                std::string(out(OutputField::WireFeedSC)),
+                                std::string(out(OutputField::WireFeedSP))};
+    SettingsLine wireFeedMetres{
+        translated(phrases::cardWireFeedMetres),
+        metricValue(metricWireFeed(out(OutputField::WireFeedSC)), metresPerMinute),
+        metricValue(metricWireFeed(out(OutputField::WireFeedSP)), metresPerMinute)};
+    SettingsLine depositionPounds{translated(phrases::cardDepositionPounds),
+                                  withoutUnit(scDeposition, poundsPerHour),
+                                  withoutUnit(spDeposition, poundsPerHour)};
+    SettingsLine depositionKilograms{translated(phrases::cardDepositionKilograms),
+                                     metricValue(metricDeposition(scDeposition), kilogramsPerHour),
+                                     metricValue(metricDeposition(spDeposition), kilogramsPerHour)};
+    // The view's own unit first.
+    const bool metric = unitView() == UnitView::Metric;
+    sheet.lines.push_back(
+        {"", translated(phrases::cardShortCircuit), translated(phrases::cardSpray)});
+    sheet.lines.push_back({translated(phrases::cardVolts), std::string(out(OutputField::VoltsSC)),
+                           std::string(out(OutputField::VoltsSP))});
+    sheet.lines.push_back({translated(phrases::cardAmps), std::string(out(OutputField::AmpsSC)),
+                           std::string(out(OutputField::AmpsSP))});
+    sheet.lines.push_back(metric ? wireFeedMetres : wireFeedInches);
+    sheet.lines.push_back(metric ? std::move(wireFeedInches) : std::move(wireFeedMetres));
+    sheet.lines.push_back(metric ? depositionKilograms : depositionPounds);
+    sheet.lines.push_back(metric ? std::move(depositionPounds) : std::move(depositionKilograms));
+    sheet.lines.push_back(
         {render(phrases::cardTravelSpeed, {{"unit", unitCaption(window.chosenUnit())}}),
-         std::string(out(OutputField::TravelSpeedText)), std::nullopt},
-    };
+         std::string(out(OutputField::TravelSpeedText)), std::nullopt});
     return sheet;
 }
 
@@ -90,8 +100,9 @@ bool hasRecommendation(const MainWindowPort& window) {
 }
 
 std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
-                         std::string_view reason, std::string_view polarity) {
-    const SettingsSheet sheet = settingsSheet(window, wireType);
+                         std::string_view reason, std::string_view polarity,
+                         const Section* section) {
+    const SettingsSheet sheet = settingsSheet(window, wireType, section);
     const std::vector<SettingsLine>& lines = sheet.lines;
     std::string card = sheet.choiceLine;
     card.push_back('\n');

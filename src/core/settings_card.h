@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parameter_table.h"
 #include "window_port.h"
 
 namespace quorvane {
@@ -28,9 +29,13 @@ namespace quorvane {
 // line gives `reason`, why not (see noRecommendationReason), if not empty.
 // Below the table, a line "Polarity: ..." gives `polarity` (see
 // polarityText), if not empty.
+//
+// In the metric view the box texts are those the boxes show for the lists of
+// `section` (see shownItem), and the metric lines come before the lines in
+// inches and pounds.
 [[nodiscard]] std::string settingsCard(const MainWindowPort& window, std::int16_t wireType,
-                                       std::string_view reason = {},
-                                       std::string_view polarity = {});
+                                       std::string_view reason = {}, std::string_view polarity = {},
+                                       const Section* section = nullptr);
 
 // One line of the card's table: its name and the texts of its two columns.
 struct SettingsLine {
@@ -46,7 +51,8 @@ struct SettingsSheet {
     std::string choiceLine;
     std::vector<SettingsLine> lines;
 };
-[[nodiscard]] SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType);
+[[nodiscard]] SettingsSheet settingsSheet(const MainWindowPort& window, std::int16_t wireType,
+                                          const Section* section = nullptr);
 
 // Whether the window shows any setting of the choice on screen: false where
 // every volts, amps, wire feed and deposition text reads "n/a".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "metric_view.h"
 #include "phrases.h"
 #include "polarity.h"
 
@@ -28,20 +29,23 @@ ChartCell cellOf(const ParameterRow* row) {
         return cell;
     }
     cell.recommended = true;
+    const bool metric = unitView() == UnitView::Metric;
+    const std::string wireFeedSC = shownOutput(OutputField::WireFeedSC, row->wireFeedSC);
+    const std::string wireFeedSP = shownOutput(OutputField::WireFeedSP, row->wireFeedSP);
     std::vector<std::string> spoken;
     if (hasShortCircuit(row->kind)) {
         cell.lines.push_back(render(phrases::chartShortCircuitLine,
-                                    {{"volts", row->voltsSC}, {"wireFeed", row->wireFeedSC}}));
+                                    {{"volts", row->voltsSC}, {"wireFeed", wireFeedSC}}));
         spoken.push_back(render(
-            phrases::chartSpokenShortCircuit,
-            {{"volts", spokenRange(row->voltsSC)}, {"wireFeed", spokenRange(row->wireFeedSC)}}));
+            metric ? phrases::chartSpokenShortCircuitMetric : phrases::chartSpokenShortCircuit,
+            {{"volts", spokenRange(row->voltsSC)}, {"wireFeed", spokenRange(wireFeedSC)}}));
     }
     if (hasSpray(row->kind)) {
-        cell.lines.push_back(render(phrases::chartSprayLine,
-                                    {{"volts", row->voltsSP}, {"wireFeed", row->wireFeedSP}}));
-        spoken.push_back(render(
-            phrases::chartSpokenSpray,
-            {{"volts", spokenRange(row->voltsSP)}, {"wireFeed", spokenRange(row->wireFeedSP)}}));
+        cell.lines.push_back(
+            render(phrases::chartSprayLine, {{"volts", row->voltsSP}, {"wireFeed", wireFeedSP}}));
+        spoken.push_back(
+            render(metric ? phrases::chartSpokenSprayMetric : phrases::chartSpokenSpray,
+                   {{"volts", spokenRange(row->voltsSP)}, {"wireFeed", spokenRange(wireFeedSP)}}));
     }
     for (const std::string& part : spoken) {
         cell.spoken = cell.spoken.empty() ? part
@@ -58,7 +62,12 @@ std::string SettingsChart::heading() const {
         return render(phrases::chartAnyGas, {{"section", title}});
     }
     return render(phrases::chartGas,
-                  {{"section", title}, {"gas", translated(phrases::boxItemContext, gas)}});
+                  {{"section", title}, {"gas", shownItem(Box::Gas, gas, section)}});
+}
+
+std::string chartLegendText() {
+    return translated(unitView() == UnitView::Metric ? phrases::chartLegendMetric
+                                                     : phrases::chartLegend);
 }
 
 SettingsChart settingsChart(const SelectedSection& section, std::string_view gas) {
@@ -67,6 +76,7 @@ SettingsChart settingsChart(const SelectedSection& section, std::string_view gas
         return chart;
     }
     chart.title = translated(phrases::sectionContext, section.name);
+    chart.section = section.section;
     if (!chart.title.empty()) {
         chart.title.front() =
             static_cast<char>(std::toupper(static_cast<unsigned char>(chart.title.front())));

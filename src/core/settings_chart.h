@@ -12,7 +12,8 @@ namespace quorvane {
 
 // One cell of the chart: the settings of one thickness and electrode.
 struct ChartCell {
-    // As shown, one a line: "S.C. 21 - 22 / 280 - 300" where the row has
+    // As shown, one a line, the wire feed in the view's unit: "S.C. 21 - 22 /
+    // 280 - 300" ("S.C. 21 - 22 / 7.1 - 7.6" in the metric view) where the row has
     // short-circuit settings, "Spray 23 - 24 / 320 - 340" where it has spray
     // settings, or the one line "n/a" where there is no recommendation (an
     // n/a row, or no row at all).
@@ -28,8 +29,11 @@ struct ChartCell {
 // electrode of its list, in list order.
 struct SettingsChart {
     std::string title;  // the section as shown: "Solid wire on steel"
+    // The section, whose lists the thicknesses and electrodes are.
+    const Section* section = nullptr;
     // The gas the rows are read for; empty where the rows take any gas.
     std::string gas;
+    // The keys of the rows and columns; shownItem gives their headers.
     std::vector<std::string> thicknesses;
     std::vector<std::string> electrodes;
     std::vector<ChartCell> cells;  // row by row
@@ -42,6 +46,9 @@ struct SettingsChart {
     // "Solid wire on steel, gas CO2", or "Solid wire on aluminum, any gas".
     [[nodiscard]] std::string heading() const;
 };
+
+// The legend under the chart in the window, in the view's unit.
+[[nodiscard]] std::string chartLegendText();
 
 // The chart of a section for a gas text (ignored where the rows take any gas;
 // an accepted alternative text reads as the text it stands for).

@@ -1,5 +1,6 @@
 // clang-format off
 #include "tables/sections.h"
+#include "tables/metric_sizes.h"
 
 #include <array>
 #include <string_view>
@@ -14,6 +15,11 @@ using namespace rows;
 constexpr std::array<std::string_view, 7> thicknesses{"1/8", "3/16", "1/4", "5/16", "3/8", "7/16", QUORVANE_KEY("Box items", "1/2 up")};
 constexpr std::array<std::string_view, 1> gases{QUORVANE_KEY("Box items", "ARGON")};
 constexpr std::array<std::string_view, 3> electrodes{".035", ".052", ".063"};
+
+// The metric plate sizes that a welder buys, in tenths of a millimetre, and the thickness whose
+// settings each takes: the nearest of the list, and every size from 12 mm up for "1/2 up". A size
+// that lies as near one thickness as the next (4 mm) takes none.
+constexpr std::array<PlateSize, 14> plateSizes{{{30, "1/8"}, {50, "3/16"}, {60, "1/4"}, {80, "5/16"}, {100, "3/8"}, {110, "7/16"}, {120, thicknesses.back()}, {150, thicknesses.back()}, {160, thicknesses.back()}, {200, thicknesses.back()}, {250, thicknesses.back()}, {300, thicknesses.back()}, {400, thicknesses.back()}, {500, thicknesses.back()}}};
 
 // Solid wire on aluminum: 28 keys of thickness and electrode; the gas is not part of the key.
 // ".030" is a key that no list offers.
@@ -72,6 +78,9 @@ const Section& aluminumSection() {
         .electrodeItems = electrodes,
         .rows = aluminumRows,
         .polarity = QUORVANE_PHRASE("Polarity", "DCEP (electrode positive)"),
+        .wireSizes = nominalWireSizes,
+        .gasDesignations = gasDesignations,
+        .plateSizes = plateSizes,
         .flag = &LookupState::comb2alum,
         .flagName = "comb2alum",
     };

@@ -1,5 +1,6 @@
 // clang-format off
 #include "tables/sections.h"
+#include "tables/metric_sizes.h"
 
 #include <array>
 #include <string_view>
@@ -15,6 +16,11 @@ constexpr std::array<std::string_view, 1> materials{QUORVANE_KEY("Box items", "S
 constexpr std::array<std::string_view, 7> thicknesses{"3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8"};
 constexpr std::array<std::string_view, 3> gases{QUORVANE_KEY("Box items", "None"), "CO2", "AR 75% / CO2 25%"};
 constexpr std::array<std::string_view, 3> electrodes{".045", ".063", ".094"};
+
+// The metric plate sizes that a welder buys, in tenths of a millimetre, and the thickness whose
+// settings each takes: the nearest of the list. A size that lies far from every thickness (8 mm,
+// between 1/4 and 3/8) takes none.
+constexpr std::array<PlateSize, 8> plateSizes{{{25, "3/32"}, {30, "1/8"}, {50, "3/16"}, {60, "1/4"}, {100, "3/8"}, {120, "1/2"}, {150, "5/8"}, {160, "5/8"}}};
 
 // Flux-cored wire: 84 keys of thickness, gas and electrode; the material is not part of the key.
 // ".125" is a key that no list offers.
@@ -142,6 +148,9 @@ const Section& fluxSection() {
         .keyHasGas = true,
         .rows = fluxRows,
         .gasPolarities = polarities,
+        .wireSizes = nominalWireSizes,
+        .gasDesignations = gasDesignations,
+        .plateSizes = plateSizes,
         .flag = &LookupState::comb2flux,
         .flagName = "comb2flux",
     };

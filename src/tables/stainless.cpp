@@ -1,5 +1,6 @@
 // clang-format off
 #include "tables/sections.h"
+#include "tables/metric_sizes.h"
 #include "tables/gas_alternatives.h"
 
 #include <array>
@@ -15,6 +16,11 @@ using namespace rows;
 constexpr std::array<std::string_view, 9> thicknesses{"18 ga", "16 ga", "14 ga", "3/16", "1/4", "5/16", "3/8", "7/16", QUORVANE_KEY("Box items", "1/2 up")};
 constexpr std::array<std::string_view, 2> gases{"HE + AR + CO2", "AR 98% / CO2 2%"};
 constexpr std::array<std::string_view, 4> electrodes{".030", ".035", ".045", ".063"};
+
+// The metric plate sizes that a welder buys, in tenths of a millimetre, and the thickness whose
+// settings each takes: the nearest of the list, and every size from 12 mm up for "1/2 up". A size
+// that lies as near one thickness as the next (4 mm) takes none.
+constexpr std::array<PlateSize, 13> plateSizes{{{50, "3/16"}, {60, "1/4"}, {80, "5/16"}, {100, "3/8"}, {110, "7/16"}, {120, thicknesses.back()}, {150, thicknesses.back()}, {160, thicknesses.back()}, {200, thicknesses.back()}, {250, thicknesses.back()}, {300, thicknesses.back()}, {400, thicknesses.back()}, {500, thicknesses.back()}}};
 
 // Solid wire on stainless steel: 64 keys. The gauges have rows for "HE + AR + CO2" only, and
 // "12 ga" is a key that no list offers.
@@ -112,6 +118,10 @@ const Section& stainlessSection() {
         .rows = stainlessRows,
         .gasAlternatives = mixedGasAlternatives,
         .polarity = QUORVANE_PHRASE("Polarity", "DCEP (electrode positive)"),
+        .sheetGauges = stainlessGauges,
+        .wireSizes = nominalWireSizes,
+        .gasDesignations = gasDesignations,
+        .plateSizes = plateSizes,
         .flag = &LookupState::Comb2CountSS,
         .flagName = "Comb2CountSS",
     };

@@ -1,5 +1,6 @@
 // clang-format off
 #include "tables/sections.h"
+#include "tables/metric_sizes.h"
 #include "tables/gas_alternatives.h"
 
 #include <array>
@@ -16,6 +17,11 @@ using namespace rows;
 constexpr std::array<std::string_view, 11> thicknesses{"22 ga", "20 ga", "18 ga", "16 ga", "14 ga", "1/8", "3/16", "1/4", "5/16", "3/8", QUORVANE_KEY("Box items", "1/2 up")};
 constexpr std::array<std::string_view, 3> gases{"CO2", "AR 75% / CO2 25%", "AR 98% / CO2 2%"};
 constexpr std::array<std::string_view, 4> electrodes{".030", ".035", ".045", ".063"};
+
+// The metric plate sizes that a welder buys, in tenths of a millimetre, and the thickness whose
+// settings each takes: the nearest of the list, and every size from 12 mm up for "1/2 up". A size
+// that lies as near one thickness as the next (4 mm) takes none.
+constexpr std::array<PlateSize, 13> plateSizes{{{30, "1/8"}, {50, "3/16"}, {60, "1/4"}, {80, "5/16"}, {100, "3/8"}, {120, thicknesses.back()}, {150, thicknesses.back()}, {160, thicknesses.back()}, {200, thicknesses.back()}, {250, thicknesses.back()}, {300, thicknesses.back()}, {400, thicknesses.back()}, {500, thicknesses.back()}}};
 
 // Solid wire on steel: one row for each of the 132 keys.
 // Columns: thickness, gas, electrode, volts S.C., amps S.C., W.F.S. S.C., volts spray, amps spray,
@@ -181,6 +187,10 @@ const Section& steelSection() {
         .rows = steelRows,
         .gasAlternatives = mixedGasAlternatives,
         .polarity = QUORVANE_PHRASE("Polarity", "DCEP (electrode positive)"),
+        .sheetGauges = steelGauges,
+        .wireSizes = nominalWireSizes,
+        .gasDesignations = gasDesignations,
+        .plateSizes = plateSizes,
         .flag = &LookupState::Comb2CountSteel,
         .flagName = "Comb2CountSteel",
     };

@@ -9,6 +9,7 @@
 #include "core/announcement.h"
 #include "core/lookup.h"
 #include "core/lookup_state.h"
+#include "core/phrase.h"
 #include "core/printed_page.h"
 #include "core/settings_card.h"
 #include "core/user_steps.h"
@@ -116,6 +117,33 @@ TEST(Reason, KeepsTheTextsAsData) {
     EXPECT_EQ(none->electrode, ".035");
     EXPECT_EQ(none->others, OtherChoices::Electrodes);
     EXPECT_EQ(none->alternatives, (std::vector<std::string>{".052", ".063"}));
+}
+
+// A language that writes its materials with a capital, as German does: the
+// sentence takes the material as the translation gives it, where English
+// writes it in small letters.
+std::string capitalMaterials(std::string_view context, std::string_view text) {
+    if (context == "Material in a sentence" && text == "aluminum") {
+        return "Aluminium";
+    }
+    if (context == "Reasons" &&
+        text == "No settings for {thickness} {material} with {electrode} wire.") {
+        return "Keine Einstellungen f\u00fcr {material} {thickness} mit Draht {electrode}.";
+    }
+    return std::string(text);
+}
+
+TEST(Reason, NamesTheMaterialAsTheLanguageWritesIt) {
+    const std::optional<ChoiceReason> none =
+        choiceReason(parameterTable(), solidWire, {"Aluminum", "1/4", "ARGON", ".035"});
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(reasonSentence(*none).substr(0, 45), "No settings for 1/4 aluminum with .035 wire. ");
+    useTranslation(&capitalMaterials);
+    const std::string translatedSentence = reasonSentence(*none);
+    useTranslation(nullptr);
+    EXPECT_TRUE(translatedSentence.starts_with(
+        "Keine Einstellungen f\u00fcr Aluminium 1/4 mit Draht .035."))
+        << translatedSentence;
 }
 
 TEST(Reason, QuotesALongTextByItsBeginning) {

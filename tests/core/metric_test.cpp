@@ -1,5 +1,7 @@
 #include "core/metric.h"
 
+#include "tables/metric_sizes.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -27,6 +29,14 @@ TEST_P(MetricTest, GivesTheEquivalentOrNone) {
 }
 
 const std::optional<std::string> none;
+
+// A thickness of steel sheet and plate, and of stainless: the gauges differ.
+std::optional<std::string> steelThickness(std::string_view text) {
+    return metricThickness(text, steelGauges);
+}
+std::optional<std::string> stainlessThickness(std::string_view text) {
+    return metricThickness(text, stainlessGauges);
+}
 
 // Expected figures worked by hand: inches × 25.4 mm, pounds × 0.45359237 kg,
 // rounded half up.
@@ -65,33 +75,39 @@ const Conversion conversions[] = {
     {"deposition", metricDeposition, "4.-5.13  lbs/hr", none},
     {"deposition", metricDeposition, "-  lbs/hr", none},
     // Thickness: fractions of an inch, one decimal; gauges approximate.
-    {"thickness", metricThickness, "1/8", "3.2 mm"},
-    {"thickness", metricThickness, "1/4", "6.4 mm"},  // 6.35, a tie
-    {"thickness", metricThickness, "3/32", "2.4 mm"},
-    {"thickness", metricThickness, "3/16", "4.8 mm"},
-    {"thickness", metricThickness, "5/16", "7.9 mm"},
-    {"thickness", metricThickness, "3/8", "9.5 mm"},
-    {"thickness", metricThickness, "7/16", "11.1 mm"},
-    {"thickness", metricThickness, "1/2", "12.7 mm"},
-    {"thickness", metricThickness, "5/8", "15.9 mm"},
-    {"thickness", metricThickness, "1/2 up", "12.7 mm and up"},
-    {"thickness", metricThickness, "22 ga", "\xe2\x89\x88 0.76 mm"},
-    {"thickness", metricThickness, "20 ga", "\xe2\x89\x88 0.91 mm"},
-    {"thickness", metricThickness, "18 ga", "\xe2\x89\x88 1.21 mm"},
-    {"thickness", metricThickness, "16 ga", "\xe2\x89\x88 1.52 mm"},
-    {"thickness", metricThickness, "14 ga", "\xe2\x89\x88 1.90 mm"},
-    {"thickness", metricThickness, "12 ga", "\xe2\x89\x88 2.66 mm"},
-    {"thickness", metricThickness, "Please Specify", none},
-    {"thickness", metricThickness, "22ga", none},
-    {"thickness", metricThickness, "10 ga", none},
-    {"thickness", metricThickness, "1/0", none},
-    {"thickness", metricThickness, "1/8 ", none},
-    {"thickness", metricThickness, "1/2up", none},
-    {"thickness", metricThickness, "1/2 UP", none},
-    {"thickness", metricThickness, "/8", none},
-    {"thickness", metricThickness, "1/", none},
-    {"thickness", metricThickness, "1/2/3", none},
-    {"thickness", metricThickness, "", none},
+    {"thickness", steelThickness, "1/8", "3.2 mm"},
+    {"thickness", steelThickness, "1/4", "6.4 mm"},  // 6.35, a tie
+    {"thickness", steelThickness, "3/32", "2.4 mm"},
+    {"thickness", steelThickness, "3/16", "4.8 mm"},
+    {"thickness", steelThickness, "5/16", "7.9 mm"},
+    {"thickness", steelThickness, "3/8", "9.5 mm"},
+    {"thickness", steelThickness, "7/16", "11.1 mm"},
+    {"thickness", steelThickness, "1/2", "12.7 mm"},
+    {"thickness", steelThickness, "5/8", "15.9 mm"},
+    {"thickness", steelThickness, "1/2 up", "12.7 mm and up"},
+    {"thickness", steelThickness, "22 ga", "\xe2\x89\x88 0.76 mm"},
+    {"thickness", steelThickness, "20 ga", "\xe2\x89\x88 0.91 mm"},
+    {"thickness", steelThickness, "18 ga", "\xe2\x89\x88 1.21 mm"},
+    {"thickness", steelThickness, "16 ga", "\xe2\x89\x88 1.52 mm"},
+    {"thickness", steelThickness, "14 ga", "\xe2\x89\x88 1.90 mm"},
+    {"thickness", steelThickness, "12 ga", "\xe2\x89\x88 2.66 mm"},
+    // Stainless sheet by its own gauge: 16 ga is 0.0625 in, not steel's 0.0598 in.
+    {"stainless", stainlessThickness, "18 ga", "\xe2\x89\x88 1.27 mm"},
+    {"stainless", stainlessThickness, "16 ga", "\xe2\x89\x88 1.59 mm"},
+    {"stainless", stainlessThickness, "14 ga", "\xe2\x89\x88 1.98 mm"},
+    {"stainless", stainlessThickness, "22 ga", none},
+    {"stainless", stainlessThickness, "7/16", "11.1 mm"},
+    {"thickness", steelThickness, "Please Specify", none},
+    {"thickness", steelThickness, "22ga", none},
+    {"thickness", steelThickness, "10 ga", none},
+    {"thickness", steelThickness, "1/0", none},
+    {"thickness", steelThickness, "1/8 ", none},
+    {"thickness", steelThickness, "1/2up", none},
+    {"thickness", steelThickness, "1/2 UP", none},
+    {"thickness", steelThickness, "/8", none},
+    {"thickness", steelThickness, "1/", none},
+    {"thickness", steelThickness, "1/2/3", none},
+    {"thickness", steelThickness, "", none},
     // Electrode: inches to millimetres, two decimals.
     {"electrode", metricElectrode, ".030", "0.76 mm"},
     {"electrode", metricElectrode, ".035", "0.89 mm"},
@@ -116,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Conversions, MetricTest, ::testing::ValuesIn(conversion
 // No conversion ever gives a number for what is not one.
 TEST(Metric, NothingForTheTextsThatAreNoMeasure) {
     for (const MetricEquivalent convert :
-         {metricWireFeed, metricDeposition, metricThickness, metricElectrode}) {
+         {metricWireFeed, metricDeposition, steelThickness, metricElectrode}) {
         for (const char* text : {"n/a", "Please Specify", "", " ", "0", "nan", "inf", "Steel"}) {
             EXPECT_EQ(convert(text), std::nullopt) << text;
         }

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/phrase.h"
 #include "core/phrases.h"
+#include "tables/metric_sizes.h"
 
 namespace quorvane {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(DecimalMark, EveryFigureTakesTheMarkInUse) {
     EXPECT_EQ(numberText(1.0e-7).view(), "0,0000001");
     EXPECT_EQ(depositionText(4.81, 5.125).view(), "4,81-5,125  lbs/hr");
     EXPECT_EQ(metricWireFeed("280 - 300"), "7,1 - 7,6 m/min");
-    EXPECT_EQ(metricThickness("22 ga"), "\xe2\x89\x88 0,76 mm");
+    EXPECT_EQ(metricThickness("22 ga", steelGauges), "\xe2\x89\x88 0,76 mm");
     // A deposition text written with the mark is read back with it.
     EXPECT_EQ(metricDeposition("4,81-5,13  lbs/hr"), "2,18-2,33 kg/h");
     std::string out = "x ";

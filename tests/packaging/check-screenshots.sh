@@ -16,7 +16,7 @@ done
 status=0
 for picture in main-window.png deposition-rate-window.png about-window.png \
     settings-chart-window.png printed-settings.png printed-chart.png \
-    main-window-no-settings.png main-window-de.png; do
+    main-window-no-settings.png main-window-de.png main-window-metric.png; do
     if ! cmp -s "$work/first/$picture" "$work/second/$picture"; then
         echo "differs between two renderings: $picture"
         status=1

@@ -568,9 +568,9 @@ def check(env, spoken):
     spoken.expect("Solid Wire")
     key(env, "Escape")
     spoken.expect("Wire Type")
-    step("Down: the next item")
+    step("Down: the next item, the metric view's check item")
     key(env, "Down")
-    spoken.expect("Deposition Rate")
+    spoken.expect("Metric Units")
     in_menus = spoken.since_mark()
     for line in in_menus:
         if "combo box" in line or "Electrode size" in line or "Volts," in line or "Amps," in line:

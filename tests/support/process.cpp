@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -66,35 +67,36 @@ constexpr std::array<std::string_view, 5> localeVariables{"LANGUAGE", "LC_ALL", 
                                                           "LC_NUMERIC", "LANG"};
 
 // The test's environment with the setup's changes; XDG_CONFIG_HOME is the
-// test's own folder unless the setup names one, and the language is English
-// (LANG=C.UTF-8) unless the setup names any of the locale's variables.
+// test's own folder, the language English (LANG=C.UTF-8) and the
+// measurement system the US one (so that the program starts in the inch view
+// whatever the machine's locale), unless the setup names them.
 std::vector<std::string> environmentFor(const ProcessSetup& setup) {
+    const std::array<std::pair<std::string, std::string>, 2> pinned{{
+        {"XDG_CONFIG_HOME", configFolder()},
+        {"LC_MEASUREMENT", "en_US.UTF-8"},
+    }};
+    const auto named = [&setup](std::string_view name) {
+        return std::ranges::any_of(setup.environment,
+                                   [&name](const auto& change) { return change.first == name; });
+    };
+    const auto isLocale = [](std::string_view name) {
+        return std::ranges::find(localeVariables, name) != localeVariables.end();
+    };
     std::vector<std::string> variables;
-    bool configNamed = false;
-    bool localeNamed = false;
-    for (const auto& [changedName, value] : setup.environment) {
-        configNamed = configNamed || changedName == "XDG_CONFIG_HOME";
-        for (const std::string_view locale : localeVariables) {
-            localeNamed = localeNamed || changedName == locale;
+    for (const auto& [name, value] : pinned) {
+        if (!named(name)) {
+            variables.push_back(name + "=" + value);
         }
     }
-    if (!configNamed) {
-        variables.push_back("XDG_CONFIG_HOME=" + configFolder());
-    }
-    if (!localeNamed) {
+    if (!std::ranges::any_of(localeVariables, named)) {
         variables.emplace_back("LANG=C.UTF-8");
     }
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
         const std::string name = variable.substr(0, variable.find('='));
-        bool changed = name == "XDG_CONFIG_HOME";
-        for (const std::string_view locale : localeVariables) {
-            changed = changed || name == locale;
-        }
-        for (const auto& [changedName, value] : setup.environment) {
-            changed = changed || changedName == name;
-        }
-        if (!changed) {
+        const bool isPinned = std::ranges::any_of(
+            pinned, [&name](const auto& variablePinned) { return variablePinned.first == name; });
+        if (!isPinned && !isLocale(name) && !named(name)) {
             variables.push_back(variable);
         }
     }

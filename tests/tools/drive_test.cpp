@@ -198,6 +198,52 @@ TEST(Drive, WritesTheSameInEveryLocale) {
     EXPECT_NE(english.out.find("4.81-5.13"), std::string::npos) << english.out;
 }
 
+// `view metric` prints the card in the metric view and chooses CM / M, as
+// the window's Metric Units does; `set` still takes the keys, `show` still
+// shows them, and `view inch` gives the card as before.
+TEST(Drive, ViewChangesTheCardAndNotTheKeys) {
+    const std::string choice =
+        "set 1 Steel\ntick\nset 2 1/8\nset 3 AR 98% / CO2 2%\nset 4 .035\ntick\n";
+    const DriverRun shown = drive(choice + "show\nview metric\ntick\nshow\n");
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const auto shows = shown.shows();
+    ASSERT_EQ(shows.size(), 2U);
+    EXPECT_EQ(shows.at(1)["Unit"], 2);
+    EXPECT_EQ(shows.at(1)["TravelSpeedText"], "66.04");
+    auto inch = shows.at(0);
+    inch["Unit"] = 2;
+    inch["TravelSpeedText"] = "66.04";
+    EXPECT_EQ(shows.at(1), inch) << "the keys and the outputs are the tables' texts";
+    const DriverRun run = drive(choice + "view metric\ntick\ncard\nview inch\ncard\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string metricCard =
+        "Solid Wire, Steel, 3.2 mm, AR 98% / CO2 2% (M12), 0.9 mm\n"
+        "                       Short circuit  Spray\n"
+        "Volts                  21 - 22        23 - 24\n"
+        "Amps                   160 - 170      160 - 170\n"
+        "W.F.S. (m/min)         7.1 - 7.6      8.1 - 8.6\n"
+        "W.F.S. (in/min)        280 - 300      320 - 340\n"
+        "Deposition (kg/h)      2.18-2.33      2.48-2.63\n"
+        "Deposition (lbs/hr)    4.81-5.13      5.46-5.79\n"
+        "Travel speed (CM / M)  66.04\n" +
+        std::string(test::solidWirePolarityLine) + "\n";
+    EXPECT_EQ(run.out.substr(run.out.find("Solid Wire, Steel, 3.2 mm"), metricCard.size()),
+              metricCard);
+    EXPECT_NE(run.out.find("Solid Wire, Steel, 1/8, AR 98% / CO2 2%, .035\n"), std::string::npos);
+
+    // The metric texts are no keys: a set of one matches nothing.
+    const DriverRun typed = drive(choice + "view metric\nset 2 3.2 mm\ntick\nshow\n");
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.shows().at(0)["VoltsSC"], "n/a");
+
+    for (const char* bad : {"view", "view metric ", "view Metric", "view mm"}) {
+        const DriverRun refused = drive(std::string(bad) + "\n");
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_EQ(refused.err, "quorvane-drive: line 1: \"view\" needs a view, metric or inch\n")
+            << bad;
+    }
+}
+
 // Scripts written for the mix's former wording keep working: the card shows
 // the text as set, with the same settings.
 TEST(Drive, TheFormerWordingOfTheMixGivesTheSameSettings) {

@@ -22,6 +22,7 @@
 #include <span>
 
 #include "core/arithmetic.h"
+#include "core/metric_view.h"
 #include "support/form1_probe.h"
 #include "support/legibility.h"
 #include "support/window_test.h"
@@ -123,12 +124,22 @@ private slots:
         QCOMPARE(m_form->logicalDpiX(), 96);
         QCOMPARE(m_form->logicalDpiY(), 96);
     }
-    // The texts' fit at every zoom step.
+    // The texts' fit at every zoom step, in the inch view and the metric
+    // view.
     static void zoomColumn() {
         QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("metric");
         for (const int step : quorvane::ui::zoomSteps) {
-            QTest::addRow("%d%%", step) << step;
+            QTest::addRow("%d%%", step) << step << false;
+            QTest::addRow("%d%%, metric", step) << step << true;
         }
+    }
+    // The window in the view of the row.
+    [[nodiscard]] quorvane::UnitView rowView() const {
+        QFETCH(bool, metric);
+        const auto view = metric ? quorvane::UnitView::Metric : quorvane::UnitView::Inch;
+        m_form->setUnitView(view);
+        return view;
     }
 
     void controls_data() {
@@ -230,6 +241,7 @@ private slots:
     void captionsFit() {
         QFETCH(int, zoom);
         QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
+        static_cast<void>(rowView());
         QList<QWidget*> widgets;
         for (QLabel* caption : client(*m_form)->findChildren<QLabel*>()) {
             if (!isOutput(*m_form, caption)) {
@@ -265,6 +277,7 @@ private slots:
     void everyOutputFits() {
         QFETCH(int, zoom);
         QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
+        const quorvane::UnitView view = rowView();
         const std::span<const quorvane::Section* const> sections =
             quorvane::parameterTable().sections;
         using quorvane::OutputField;
@@ -300,7 +313,8 @@ private slots:
                 }
             }
         }
-        for (const auto& [field, text] : shown) {
+        for (const auto& [field, written] : shown) {
+            const QString text = qs(quorvane::shownOutput(field, written.toStdString(), view));
             QLabel* output = test::output(*m_form, field);
             const QFontMetrics metrics(output->font());
             QVERIFY2(metrics.horizontalAdvance(text) <= output->contentsRect().width(),
@@ -313,6 +327,7 @@ private slots:
     void everyItemFits() {
         QFETCH(int, zoom);
         QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
+        const quorvane::UnitView view = rowView();
         const auto& table = quorvane::parameterTable();
         for (int number = 1; number <= 4; ++number) {
             QComboBox* box = combo(*m_form, number);
@@ -329,11 +344,17 @@ private slots:
                     section->materialItems, section->thicknessItems, section->gasItems,
                     section->electrodeItems};
                 for (const std::string_view item : lists[static_cast<std::size_t>(number - 1)]) {
-                    texts << qs(item);
+                    texts << qs(quorvane::shownItem(
+                        quorvane::allBoxes.at(static_cast<std::size_t>(number - 1)), item, section,
+                        view));
                 }
             }
             for (const QString& text : texts) {
-                QVERIFY2(metrics.horizontalAdvance(text) < width, qPrintable(text));
+                QVERIFY2(metrics.horizontalAdvance(text) < width,
+                         qPrintable(QStringLiteral("%1: %2 >= %3")
+                                        .arg(text)
+                                        .arg(metrics.horizontalAdvance(text))
+                                        .arg(width)));
             }
         }
     }

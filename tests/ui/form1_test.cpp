@@ -426,8 +426,9 @@ private slots:
         QCOMPARE(captionsOf("mnufile"), QStringList({"&Print", "shortcut!", "&Exit"}));
         QCOMPARE(action(form, "mnuprint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(captionsOf("mnuoptions"),
-                 QStringList({"&Wire Type", "&Deposition Rate", "Settings &Chart", "&Zoom In",
-                              "shortcut!", "Zoom &Out", "shortcut!", "&Actual Size", "shortcut!"}));
+                 QStringList({"&Wire Type", "&Metric Units", "&Deposition Rate", "Settings &Chart",
+                              "&Zoom In", "shortcut!", "Zoom &Out", "shortcut!", "&Actual Size",
+                              "shortcut!"}));
         QCOMPARE(action(form, "mnuzoomin")->shortcuts(),
                  QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                       QKeySequence(Qt::CTRL | Qt::Key_Equal)}));

@@ -82,7 +82,8 @@ private slots:
             << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
             << "flux core";
         QTest::newRow("Options > Deposition Rate")
-            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Form2";
+            << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+            << "Form2";
         QTest::newRow("Help > About, leftwards from File")
             << QList<int>{Qt::Key_Left, Qt::Key_Down, Qt::Key_Return} << "Form3";
         QTest::newRow("Help > About by its access key")

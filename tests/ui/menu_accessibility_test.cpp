@@ -117,8 +117,10 @@ private slots:
             << "mnufile" << 1 << "Exit" << QStringList{} << false << "Alt+E";
         QTest::newRow("Options > Wire Type: opens a submenu")
             << "mnuoptions" << 0 << "Wire Type" << QStringList{} << true << "Alt+W";
+        QTest::newRow("Options > Metric Units: a check item")
+            << "mnuoptions" << 1 << "Metric Units" << QStringList{} << false << "Alt+M";
         QTest::newRow("Options > Deposition Rate")
-            << "mnuoptions" << 1 << "Deposition Rate" << QStringList{} << false << "Alt+D";
+            << "mnuoptions" << 2 << "Deposition Rate" << QStringList{} << false << "Alt+D";
         QTest::newRow("Wire Type > Solid Wire: a check item")
             << "mnuweldtype" << 0 << "Solid Wire" << QStringList{} << false << "Alt+S";
         QTest::newRow("Help > About")
@@ -273,7 +275,7 @@ private slots:
         QCOMPARE(options->activeAction(), wireType->menuAction());
         QCOMPARE(log.names(), QStringList{"Wire Type"});
         press(Qt::Key_Down);
-        QCOMPARE(options->activeAction()->objectName(), QStringLiteral("mnurate"));
+        QCOMPARE(options->activeAction()->objectName(), QStringLiteral("mnumetric"));
         press(Qt::Key_Escape);
         QTRY_COMPARE(openMenu(), nullptr);
     }

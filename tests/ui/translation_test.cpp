@@ -41,6 +41,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "core/metric_view.h"
 #include "core/number_format.h"
 #include "core/phrases.h"
 #include "support/form1_probe.h"
@@ -438,6 +439,24 @@ void menuFitProblems(QMenu& menu, QStringList& problems) {
 
 }  // namespace
 
+// Each choice in the inch view, then each in the metric view.
+template <std::size_t count>
+std::vector<std::pair<quorvane::UnitView, quorvane::ui::test::Choice>> inBothViews(
+    const std::array<quorvane::ui::test::Choice, count>& choices) {
+    std::vector<std::pair<quorvane::UnitView, quorvane::ui::test::Choice>> all;
+    for (const auto view : {quorvane::UnitView::Inch, quorvane::UnitView::Metric}) {
+        for (const auto& choice : choices) {
+            all.emplace_back(view, choice);
+        }
+    }
+    return all;
+}
+
+// ", metric" after a case's name in the metric view.
+QString viewName(quorvane::UnitView view) {
+    return view == quorvane::UnitView::Metric ? QStringLiteral(", metric") : QString();
+}
+
 class TranslationTest : public quorvane::ui::test::WindowTest {
     Q_OBJECT
 
@@ -562,12 +581,13 @@ private slots:
             {1, "Aluminum", "1/4", "ARGON", ".035"},
             {2, "Please Specify", "3/8", "CO2", ".094"},
         }};
-        for (const Choice& choice : choices) {
+        for (const auto& [view, choice] : inBothViews(choices)) {
+            form->setUnitView(view);
             quorvane::ui::test::makeChoice(*form, choice);
             for (const char* unit : {"Option2", "Option3"}) {
                 form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();
                 checkTexts(QStringLiteral("main window, ") + choice.material + QLatin1Char(' ') +
-                               QString::fromLatin1(unit),
+                               QString::fromLatin1(unit) + viewName(view),
                            windowTexts(*form));
             }
         }
@@ -597,14 +617,17 @@ private slots:
             {2, "Please Specify", "3/8", "None", ".094"},
             {1, "304", "1/8", "CO2", ".035"},  // a typed material that selects nothing
         }};
-        for (const Choice& choice : choices) {
+        for (const auto& [view, choice] : inBothViews(choices)) {
+            form->setUnitView(view);
             quorvane::ui::test::makeChoice(*form, choice);
             auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
             QVERIFY(QTest::qWaitForWindowExposed(chart));
-            checkTexts(QStringLiteral("Settings Chart, ") + choice.material, windowTexts(*chart));
+            checkTexts(QStringLiteral("Settings Chart, ") + choice.material + viewName(view),
+                       windowTexts(*chart));
             if (auto* print = chart->findChild<QPushButton*>(QStringLiteral("chartPrint"));
                 print->isEnabled()) {
-                desk->file = dir.filePath(choice.material + QStringLiteral(".pdf"));
+                desk->file = dir.filePath(choice.material + QString::number(int(view)) +
+                                          QStringLiteral(".pdf"));
                 print->click();
                 QVERIFY2(desk->failures.isEmpty(), qPrintable(desk->failures.join('\n')));
                 checkTexts(QStringLiteral("printed chart, ") + choice.material,
@@ -642,9 +665,10 @@ private slots:
             {1, "Stainless", "Please Specify", "Please Specify", "Please Specify"},
         }};
         int page = 0;
-        for (const Choice& choice : choices) {
+        for (const auto& [view, choice] : inBothViews(choices)) {
+            form->setUnitView(view);
             const QString name = choice.material + QLatin1Char(' ') + choice.thickness +
-                                 QLatin1Char(' ') + choice.electrode;
+                                 QLatin1Char(' ') + choice.electrode + viewName(view);
             quorvane::ui::test::makeChoice(*form, choice);
             for (const char* unit : {"Option1", "Option2", "Option3"}) {
                 form->findChild<QRadioButton*>(QString::fromLatin1(unit))->click();
@@ -706,12 +730,14 @@ private slots:
             {1, "Stainless", "Please Specify", "Please Specify", "Please Specify"},
             {2, "Please Specify", "3/8", "None", ".094"},
         }};
-        for (const Choice& choice : choices) {
+        for (const auto& [view, choice] : inBothViews(choices)) {
+            form->setUnitView(view);
             quorvane::ui::test::makeChoice(*form, choice);
             check(QStringLiteral("main window, ") + choice.material + QLatin1Char(' ') +
-                      choice.thickness + QLatin1Char(' ') + choice.electrode,
+                      choice.thickness + QLatin1Char(' ') + choice.electrode + viewName(view),
                   *form);
         }
+        form->setUnitView(quorvane::UnitView::Inch);
         for (QAction* title : form->findChild<QMenuBar*>()->actions()) {
             if (title->menu() != nullptr) {
                 menuFitProblems(*title->menu(), problems);
@@ -723,11 +749,13 @@ private slots:
         auto* const rate = quorvane::ui::DepositionRateWindow::open();
         QVERIFY(QTest::qWaitForWindowExposed(rate));
         check(QStringLiteral("Deposition Rate"), *rate);
-        for (const Choice& choice : {choices[1], choices[2], choices[5], choices[7]}) {
+        for (const auto& [view, choice] :
+             inBothViews(std::array{choices[1], choices[2], choices[5], choices[7]})) {
+            form->setUnitView(view);
             quorvane::ui::test::makeChoice(*form, choice);
             auto* chart = quorvane::ui::SettingsChartWindow::open(form->choice());
             QVERIFY(QTest::qWaitForWindowExposed(chart));
-            check(QStringLiteral("Settings Chart, ") + choice.material, *chart);
+            check(QStringLiteral("Settings Chart, ") + choice.material + viewName(view), *chart);
             chart->close();
         }
         problems.removeDuplicates();

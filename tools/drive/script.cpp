@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/choice_reason.h"
+#include "core/metric_view.h"
 #include "core/polarity.h"
 #include "core/settings_card.h"
 #include "drive/quoting.h"
@@ -105,6 +106,9 @@ std::string Script::run(std::string_view line, std::ostream& out) {
     if (command == "set") {
         return runSet(argument);
     }
+    if (command == "view") {
+        return runView(argument);
+    }
     return "unknown command " + quoted(command);
 }
 
@@ -112,10 +116,13 @@ void Script::runPlain(std::string_view command, std::ostream& out) {
     if (command == "show") {
         out << show() << '\n';
     } else if (command == "card") {
+        const ScopedUnitView view(m_view);
         const std::int16_t wireType = m_lookup.state().WireType;
         out << settingsCard(m_window, wireType,
                             noRecommendationReason(m_window, m_lookup.table(), wireType),
-                            polarityText(m_window, m_lookup.table(), wireType))
+                            polarityText(m_window, m_lookup.table(), wireType),
+                            renderingSection(m_lookup.table(), m_lookup.state(),
+                                             m_window.box(Box::Material).text()))
             << '\n';
     } else if (command == "tick1") {
         m_lookup.timer1Tick();
@@ -142,6 +149,22 @@ std::string Script::runUnit(std::optional<std::string_view> argument) {
         return unitNeeded();
     }
     m_window.chooseUnit(allTravelUnits[static_cast<std::size_t>(unit - 1)]);
+    return {};
+}
+
+std::string Script::runView(std::optional<std::string_view> argument) {
+    if (argument == "metric") {
+        // As in the window: turning the metric view on shows the travel
+        // speed in centimetres per minute.
+        if (m_view != UnitView::Metric) {
+            m_window.chooseUnit(TravelUnit::CentimetresPerMinute);
+        }
+        m_view = UnitView::Metric;
+    } else if (argument == "inch") {
+        m_view = UnitView::Inch;
+    } else {
+        return "\"view\" needs a view, metric or inch";
+    }
     return {};
 }
 
@@ -197,6 +220,8 @@ std::string stateJson(const MemoryWindow& window, const LookupState& s) {
     json["Unit"] = static_cast<int>(window.chosenUnit());
     json["SolidWireChecked"] = window.solidWireChecked();
     json["FluxCoreChecked"] = window.fluxCoreChecked();
+    // Keyed by the tables' own texts whatever the view.
+    const ScopedUnitView inches(UnitView::Inch);
     json["Reason"] = noRecommendationReason(window, parameterTable(), s.WireType);
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

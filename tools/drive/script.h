@@ -8,6 +8,7 @@
 
 #include "core/lookup.h"
 #include "core/memory_window.h"
+#include "core/metric_view.h"
 
 namespace quorvane::drive {
 
@@ -25,6 +26,8 @@ namespace quorvane::drive {
 //   set N TEXT      the current text of ComboN (N 1 to 4) becomes TEXT, kept exactly
 //   show            print the whole state as one JSON object on one line
 //   card            print the settings card of the choice, then an empty line
+//   view V          the card in the metric or the inch view, V "metric" or "inch";
+//                   "metric" also chooses CM / M, as the window's Metric Units does
 //
 // Empty lines and lines starting with '#' are ignored; a line that starts
 // with a blank is refused, and so is a "set" whose text ends in a carriage
@@ -51,9 +54,11 @@ private:
     [[nodiscard]] std::string runWire(std::optional<std::string_view> argument);
     [[nodiscard]] std::string runUnit(std::optional<std::string_view> argument);
     [[nodiscard]] std::string runSet(std::optional<std::string_view> argument);
+    [[nodiscard]] std::string runView(std::optional<std::string_view> argument);
 
     MemoryWindow m_window;
     Lookup m_lookup;
+    UnitView m_view = UnitView::Inch;
 };
 
 // The longest line a script may have, without its line feed: 1 MiB.

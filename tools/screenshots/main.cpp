@@ -11,7 +11,8 @@
 // Chart (its own gas, across the sheet) likewise, and
 // main-window-no-settings.png, the main window with a
 // choice that has no settings and its message line saying why, and
-// main-window-200.png, the main window's client area at 200 %. With
+// main-window-200.png, the main window's client area at 200 %, and
+// main-window-metric.png, the first choice again in the metric view. With
 // --language, only main-window-LL.png: the main window with the same result
 // in that language ("de") and its locale's number format.
 // The pictures depend only on the program and the installed fonts, so
@@ -233,6 +234,17 @@ int main(int argc, char* argv[]) {
     ok = save(*form.findChild<QWidget*>(QStringLiteral("client")), directory,
               QStringLiteral("main-window-200.png")) &&
          ok;
+    // The first choice in the metric view, at 100 %: the travel speed in
+    // CM / M.
+    quorvane::ui::setZoomPercent(100);
+    steps.openSection(quorvane::steelSection());
+    steps.type(Box::Thickness, "1/8");
+    steps.type(Box::Gas, "AR 98% / CO2 2%");
+    steps.type(Box::Electrode, ".035");
+    steps.ticks();
+    form.setUnitView(quorvane::UnitView::Metric);
+    settle();
+    ok = save(form, directory, QStringLiteral("main-window-metric.png")) && ok;
     form.close();
     return ok ? 0 : 1;
 }

@@ -37,7 +37,7 @@ namespace {
 
 // The legend under the chart: what a cell holds, then the polarity to set.
 std::string legendText(const SettingsChart& chart) {
-    std::string legend = translated(phrases::chartLegend);
+    std::string legend = chartLegendText();
     if (!chart.polarity.empty()) {
         legend.append("\n").append(polarityLine(chart.polarity));
     }
@@ -238,7 +238,7 @@ void SettingsChartWindow::buildControls() {
     connect(m_table, &QAbstractItemView::activated, this, &SettingsChartWindow::picked);
     layout->addWidget(m_table, 1);
 
-    m_legend = new QLabel(qtText(translated(phrases::chartLegend)), this);
+    m_legend = new QLabel(qtText(chartLegendText()), this);
     m_legend->setObjectName(QStringLiteral("chartLegend"));
     m_legend->setTextFormat(Qt::PlainText);
     m_legend->setWordWrap(true);
@@ -280,7 +280,7 @@ void SettingsChartWindow::follow() {
     if (m_shown && choice.wireType() == m_followed.wireType &&
         same(Box::Material, m_followed.material) && same(Box::Gas, m_followed.gas) &&
         same(Box::Thickness, m_followed.thickness) && same(Box::Electrode, m_followed.electrode) &&
-        m_gasBox->currentText() == m_followed.ownGas) {
+        m_gasBox->currentText() == m_followed.ownGas && m_view == unitView()) {
         return;
     }
     const auto text = [&choice](Box box) { return std::string(choice.boxText(box)); };
@@ -293,13 +293,15 @@ void SettingsChartWindow::follow() {
     std::string gas;
     const std::optional<std::string_view> followed = followedGas(section, now.gas);
     const bool ownGas = section && section.keyHasGas && !followed;
+    const bool viewChanged = m_view != unitView();
+    m_view = unitView();
     if (ownGas) {
-        if (m_gasBoxFor != section.section) {
+        if (m_gasBoxFor != section.section || viewChanged) {
             // Each gas shown in the language on screen, with its key.
             const QVariant kept = m_gasBox->currentData();
             m_gasBox->clear();
             for (const std::string_view item : section.gases) {
-                m_gasBox->addItem(shownText(phrases::boxItemContext, item), qtText(item));
+                m_gasBox->addItem(qtText(shownItem(Box::Gas, item, section.section)), qtText(item));
             }
             m_gasBox->setCurrentIndex(std::max(0, m_gasBox->findData(kept)));
             m_gasBoxFor = section.section;
@@ -324,7 +326,7 @@ void SettingsChartWindow::follow() {
     }
 
     now.ownGas = m_gasBox->currentText();
-    if (!m_shown || section.section != m_section.section || gas != m_chart.gas) {
+    if (!m_shown || section.section != m_section.section || gas != m_chart.gas || viewChanged) {
         showSection(section, gas);
         // Another table: the window takes its size, within its screen.
         if (m_shown) {
@@ -352,11 +354,11 @@ void SettingsChartWindow::showSection(const SelectedSection& section, const std:
     m_table->setColumnCount(static_cast<int>(m_chart.electrodes.size()));
     QStringList rows;
     for (const std::string& thickness : m_chart.thicknesses) {
-        rows << shownText(phrases::boxItemContext, thickness);
+        rows << qtText(shownItem(Box::Thickness, thickness, section.section));
     }
     QStringList columns;
     for (const std::string& electrode : m_chart.electrodes) {
-        columns << shownText(phrases::boxItemContext, electrode);
+        columns << qtText(shownItem(Box::Electrode, electrode, section.section));
     }
     m_table->setVerticalHeaderLabels(rows);
     m_table->setHorizontalHeaderLabels(columns);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+#include "core/metric_view.h"
 #include "core/section_choice.h"
 #include "core/settings_chart.h"
 
@@ -85,6 +86,8 @@ private:
     QLabel* m_legend = nullptr;
     QPushButton* m_print = nullptr;
     Followed m_followed;
+    // The view the chart was last shown in.
+    UnitView m_view = UnitView::Inch;
     bool m_shown = false;
     // The section whose gases the chart's own gas box lists.
     const Section* m_gasBoxFor = nullptr;

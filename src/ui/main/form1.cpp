@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include <array>
 
 #include "core/choice_reason.h"
+#include "core/phrases.h"
 #include "ui/about/about_window.h"
 #include "ui/chart/settings_chart_window.h"
 #include "ui/deposition/deposition_rate_window.h"
@@ -56,7 +58,10 @@ Form1::Form1(const ParameterTable& table, std::unique_ptr<TickSource> ticks, QWi
     m_voice = std::make_unique<ResultsVoice>(*this, m_panel, m_driver, *m_messageLine);
     keepTextsLegible(*this);
     installSpokenInterfaces();
-    m_panel.build(*client, *this, m_driver.lookup().state(), [this] { m_driver.inputHappened(); });
+    // The window starts in the inch view, whatever another window left.
+    useUnitView(UnitView::Inch);
+    m_panel.build(*client, *this, m_driver.lookup().state(), m_driver.lookup().table(),
+                  [this] { m_driver.inputHappened(); });
     // Ctrl+W closes this window only, as the Close button does.
     addCloseKeys(*this, false);
     buildMenus();
@@ -143,6 +148,12 @@ void Form1::buildMenus() {
         group->addAction(action);
     }
     connect(group, &QActionGroup::triggered, this, &Form1::wireTypePicked);
+    // The view, after the wire type.
+    m_metricItem = options->addAction(tr("&Metric Units"));
+    m_metricItem->setObjectName(QStringLiteral("mnumetric"));
+    m_metricItem->setCheckable(true);
+    connect(m_metricItem, &QAction::toggled, this,
+            [this](bool checked) { setUnitView(checked ? UnitView::Metric : UnitView::Inch); });
     QAction* rate = options->addAction(tr("&Deposition Rate"));
     rate->setObjectName(QStringLiteral("mnurate"));
     connect(rate, &QAction::triggered, this, [] { DepositionRateWindow::open(); });
@@ -174,12 +185,53 @@ void Form1::buildMenus() {
     addMenuTitleKeys(*bar);
 }
 
-void Form1::followReason() {
-    const std::int16_t wireType = m_driver.wireType();
-    if (!m_reasonFollower.changed(m_panel, wireType)) {
+void Form1::setUnitView(UnitView view) {
+    if (view == m_view) {
         return;
     }
-    m_messageLine->setReason(QString::fromStdString(m_driver.reasonText()));
+    m_view = view;
+    useUnitView(view);
+    if (m_metricItem->isChecked() != (view == UnitView::Metric)) {
+        m_metricItem->setChecked(view == UnitView::Metric);
+    }
+    m_panel.renderView();
+    // The message line words the choice again in the view.
+    m_rewordReason = true;
+    if (view == UnitView::Metric && m_panel.chosenUnit() != TravelUnit::CentimetresPerMinute) {
+        // The unit pick settles the input.
+        m_panel.chooseUnit(TravelUnit::CentimetresPerMinute);
+    } else {
+        m_driver.inputHappened();
+    }
+    emit unitViewChanged(view);
+}
+
+void Form1::rememberUnitView(const SettingsStore& store, const QLocale& locale) {
+    setUnitView(store.unitView().value_or(localeUnitView(locale)));
+    // A failure has been said on standard error; the view works on.
+    connect(this, &Form1::unitViewChanged, this,
+            [store](UnitView view) { static_cast<void>(store.setUnitView(view)); });
+}
+
+void Form1::followReason() {
+    const std::int16_t wireType = m_driver.wireType();
+    const TypedKey note = m_panel.typedNote();
+    if (!m_reasonFollower.changed(m_panel, wireType) && note.note == m_shownNote &&
+        !m_rewordReason) {
+        return;
+    }
+    m_rewordReason = false;
+    m_shownNote = note.note;
+    std::string reason = m_driver.reasonText();
+    if (note.noThickness) {
+        // The note names the thicknesses near the size typed.
+        reason = note.note;
+    } else if (!note.note.empty()) {
+        reason = reason.empty() ? note.note
+                                : quorvane::render(phrases::sentenceNext,
+                                                   {{"said", note.note}, {"next", reason}});
+    }
+    m_messageLine->setReason(QString::fromStdString(reason));
     m_messageLine->setWireType(wireType, QString::fromStdString(m_driver.polarityText()));
     // Flux-cored rows never read the material box, which keeps its text and
     // items: a screen reader is told that it is not used.

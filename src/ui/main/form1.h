@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "core/choice_reason.h"
 #include "core/lookup.h"
+#include "core/metric_view.h"
 #include "core/parameter_table.h"
 #include "core/window_port.h"
 #include "ui/main/lookup_driver.h"
 #include "ui/main/main_panel.h"
 #include "ui/main/results_voice.h"
+#include "ui/shared/settings_store.h"
 #include "ui/shared/tick_source.h"
 
 class QAction;
@@ -71,6 +75,17 @@ public:
 
     // Ctrl+Shift+C, Ctrl+Shift+S and File > Print (Ctrl+P); see ResultsVoice.
     void copySettings() const { m_voice->copySettings(); }
+
+    // The metric view (Options > Metric Units) or the inch view: the same
+    // rows, shown in millimetres, metres per minute and kilograms per hour,
+    // or as the tables have them. The window starts in the inch view.
+    // Turning the metric view on shows the travel speed in CM / M. The
+    // choice and its results stay on screen.
+    void setUnitView(UnitView view);
+    [[nodiscard]] UnitView shownUnitView() const { return m_view; }
+    // Starts in the view the store keeps, or where it keeps none, the
+    // locale's (localeUnitView), and keeps each change of it in the store.
+    void rememberUnitView(const SettingsStore& store, const QLocale& locale = QLocale::system());
     void speakSettings() const { m_voice->speakSettings(); }
     void printSettings() { m_voice->printSettings(); }
 
@@ -78,6 +93,8 @@ signals:
     // After the tick pair of each input, with the outputs of the new choice on
     // screen.
     void inputSettled();
+    // After a change of the view.
+    void unitViewChanged(quorvane::UnitView view);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +115,12 @@ private:
     LookupDriver m_driver;
     MessageLine* m_messageLine = nullptr;
     ReasonFollower m_reasonFollower;
+    // What the message line last said of a typed text, and whether it words
+    // the reason again at the next step although nothing else changed.
+    std::string m_shownNote;
+    bool m_rewordReason = false;
+    UnitView m_view = UnitView::Inch;
+    QAction* m_metricItem = nullptr;
     std::unique_ptr<ResultsVoice> m_voice;
 };
 

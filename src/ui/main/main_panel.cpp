@@ -19,12 +19,12 @@
 #include "core/announcement.h"
 #include "core/arithmetic.h"
 #include "core/metric.h"
+#include "core/metric_view.h"
 #include "core/parameter_table.h"
 #include "ui/main/box_focus.h"
 #include "ui/shared/control_design.h"
 #include "ui/shared/fonts.h"
 #include "ui/shared/legibility.h"
-#include "ui/shared/metric_tooltip.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/translation.h"
 #include "ui/shared/twips.h"
@@ -54,30 +54,30 @@ constexpr std::array<ControlDesign, 34> controls{{
     {.name = "Label1", .index = 3, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Electrode size"), .rect = {480, 3240, 1575, 255}, .labels = "Combo4"},
     {.name = "Label1", .index = 4, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Volts (S. C.)"), .rect = {2760, 360, 1335, 255}},
     {.name = "Label1", .index = 6, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Amps (S. C.)"), .rect = {2760, 1320, 1335, 255}},
-    {.name = "Label1", .index = 8, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (I /M S. C.)"), .rect = {2760, 2280, 2055, 255}},
+    {.name = "Label1", .index = 8, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (I /M S. C.)"), .rect = {2760, 2280, 2055, 255}, .metricText = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (M /M S. C.)")},
     {.name = "Label1", .index = 10, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Travel Speed"), .rect = {2760, 3240, 1455, 255}},
     {.name = "Label1", .index = 5, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Volts (Spray)"), .rect = {5040, 360, 1455, 255}},
     {.name = "Label1", .index = 7, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Amps (Spray)"), .rect = {5040, 1320, 1455, 255}},
-    {.name = "Label1", .index = 9, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (I /M Spray)"), .rect = {5040, 2280, 2175, 255}},
+    {.name = "Label1", .index = 9, .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (I /M Spray)"), .rect = {5040, 2280, 2175, 255}, .metricText = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "W. F. S. (M /M Spray)")},
     {.name = "Label11", .text = "I / M", .rect = {5040, 3240, 495, 255}, .points = 8.25, .labels = "Option1"},
     {.name = "Label12", .text = "CM / M", .rect = {5620, 3240, 840, 255}, .points = 8.25, .labels = "Option2"},
     {.name = "Label13", .text = "MM / S", .rect = {6360, 3240, 720, 255}, .points = 8.25, .labels = "Option3"},
     {.name = "Label14", .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "Deposition Rate -"), .rect = {120, 4395, 2175, 375}, .points = 12.0},
 
     {.kind = ControlKind::Box, .name = "Combo1", .rect = {240, 720, 2055, 315}, .points = 8.25, .bold = false},
-    {.kind = ControlKind::Box, .name = "Combo2", .rect = {240, 1680, 2055, 315}, .points = 8.25, .bold = false, .equivalent = metricThickness},
+    {.kind = ControlKind::Box, .name = "Combo2", .rect = {240, 1680, 2055, 315}, .points = 8.25, .bold = false},
     {.kind = ControlKind::Box, .name = "Combo3", .rect = {240, 2640, 2055, 315}, .points = 8.25, .bold = false},
-    {.kind = ControlKind::Box, .name = "Combo4", .rect = {240, 3600, 2055, 315}, .points = 8.25, .bold = false, .equivalent = metricElectrode},
+    {.kind = ControlKind::Box, .name = "Combo4", .rect = {240, 3600, 2055, 315}, .points = 8.25, .bold = false},
 
     {.kind = ControlKind::Output, .name = "Label2", .rect = {2760, 720, 1935, 255}},
     {.kind = ControlKind::Output, .name = "Label3", .rect = {2760, 1680, 1935, 255}},
-    {.kind = ControlKind::Output, .name = "Label4", .rect = {2760, 2640, 1935, 255}, .equivalent = metricWireFeed},
+    {.kind = ControlKind::Output, .name = "Label4", .rect = {2760, 2640, 1935, 255}},
     {.kind = ControlKind::Output, .name = "Label5", .rect = {2760, 3600, 1935, 255}},
     {.kind = ControlKind::Output, .name = "Label6", .rect = {5040, 720, 1935, 255}},
     {.kind = ControlKind::Output, .name = "Label7", .rect = {5040, 1680, 1935, 255}},
-    {.kind = ControlKind::Output, .name = "Label8", .rect = {5040, 2640, 1935, 255}, .equivalent = metricWireFeed},
-    {.kind = ControlKind::Output, .name = "Label15", .rect = {2760, 4395, 1935, 255}, .equivalent = metricDeposition},
-    {.kind = ControlKind::Output, .name = "Label16", .rect = {4800, 4395, 2175, 255}, .equivalent = metricDeposition},
+    {.kind = ControlKind::Output, .name = "Label8", .rect = {5040, 2640, 1935, 255}},
+    {.kind = ControlKind::Output, .name = "Label15", .rect = {2760, 4395, 1935, 255}},
+    {.kind = ControlKind::Output, .name = "Label16", .rect = {4800, 4395, 2175, 255}},
 
     {.kind = ControlKind::Unit, .name = "Option1", .rect = {5090, 3540, 375, 375}, .points = 8.25, .bold = false, .unit = TravelUnit::InchesPerMinute},
     {.kind = ControlKind::Unit, .name = "Option2", .rect = {5810, 3540, 375, 375}, .points = 8.25, .bold = false, .unit = TravelUnit::CentimetresPerMinute},
@@ -92,6 +92,12 @@ constexpr std::array<ControlDesign, 34> controls{{
     {.kind = ControlKind::Button, .name = "Command1", .text = QT_TRANSLATE_NOOP("quorvane::ui::Form1", "&Close"), .rect = {5520, 5040, 1455, 495}, .points = 8.25, .bold = false},
 }};
 // clang-format on
+
+// In the metric view the boxes reach further left and right, to the note's
+// margin and nearly to the separator, so that a gas with its designation,
+// "AR 75% / CO2 25% (M21)", fits the text field.
+constexpr int metricBoxLeft = 120;
+constexpr int metricBoxWidth = 2340;
 
 // The rows of one kind, in the order of the table.
 template <ControlKind kind>
@@ -236,8 +242,9 @@ QWidget* MainPanel::makeClient() {
 }
 
 void MainPanel::build(QWidget& client, QWidget& window, const LookupState& state,
-                      std::function<void()> inputHappened) {
+                      const ParameterTable& table, std::function<void()> inputHappened) {
     m_state = &state;
+    m_table = &table;
     m_inputHappened = std::move(inputHappened);
     std::size_t box = 0;
     std::size_t output = 0;
@@ -301,6 +308,11 @@ QLabel* MainPanel::labelOf(const QWidget& client, const ControlDesign& design) {
 
 QLabel* MainPanel::buildLabel(QWidget& client, const ControlDesign& design) {
     QLabel* label = makeLabel(client, design.name, shownDesignText(design));
+    if (design.metricText != nullptr) {
+        label->setProperty("inchText", shownDesignText(design));
+        label->setProperty("metricText",
+                           QCoreApplication::translate("quorvane::ui::Form1", design.metricText));
+    }
     if (design.index >= 0) {
         label->setProperty("index", design.index);
     }
@@ -322,8 +334,80 @@ void MainPanel::buildBox(QWidget& client, const ControlDesign& design, std::size
     place(*combo, design.rect);
     m_combos.at(i) = combo;
     keepSelectionAcrossFocus(*combo);
-    m_boxes.at(i) =
-        std::make_unique<ComboChoiceBox>(*combo, design.equivalent, [this] { m_inputHappened(); });
+    const Box box = allBoxes.at(i);
+    ComboChoiceBox::Rendering rendering{
+        .shown = [this, box](std::string_view key) { return shownItem(box, key, boxSection()); },
+        .toolTip = [this,
+                    box](std::string_view key) { return itemToolTip(box, key, boxSection()); },
+        // One reading of a typed text in both views; only the metric view
+        // knows plate sizes, numbers alone and designations.
+        .typed =
+            [this, box](std::string_view typed, const std::vector<std::string>& keys) {
+                const Section* section = boxSection();
+                const std::vector<std::string_view> views(keys.begin(), keys.end());
+                const std::vector<ItemTexts> items = itemTexts(box, views, section);
+                const bool plates =
+                    unitView() == UnitView::Metric && box == Box::Thickness && section != nullptr;
+                return keyOfTyped(typed, items,
+                                  plates ? section->plateSizes : std::span<const PlateSize>{});
+            },
+    };
+    m_boxes.at(i) = std::make_unique<ComboChoiceBox>(*combo, std::move(rendering),
+                                                     [this] { m_inputHappened(); });
+}
+
+const Section* MainPanel::boxSection() const {
+    const auto& material = m_boxes[static_cast<std::size_t>(Box::Material)];
+    if (m_table == nullptr || m_state == nullptr || !material) {
+        return nullptr;
+    }
+    return renderingSection(*m_table, *m_state, material->text());
+}
+
+void MainPanel::renderView() {
+    const bool metric = unitView() == UnitView::Metric;
+    for (QLabel* caption : m_combos[0]->parentWidget()->findChildren<QLabel*>()) {
+        const QVariant text = caption->property(metric ? "metricText" : "inchText");
+        if (text.isValid() && caption->text() != text.toString()) {
+            caption->setText(text.toString());
+        }
+    }
+    for (std::size_t i = 0; i < m_combos.size(); ++i) {
+        TwipsRect rect = boxRows.at(i)->rect;
+        if (metric) {
+            rect.left = metricBoxLeft;
+            rect.width = metricBoxWidth;
+        }
+        place(*m_combos.at(i), rect);
+    }
+    for (const auto& box : m_boxes) {
+        box->renderAgain();
+    }
+    for (std::size_t i = 0; i < m_outputs.size(); ++i) {
+        showOutput(i);
+    }
+    if (m_results != nullptr) {
+        for (std::size_t entry = 0; entry < readingOrder.size(); ++entry) {
+            m_results->entryChanged(static_cast<int>(entry));
+        }
+    }
+}
+
+void MainPanel::chooseUnit(TravelUnit unit) {
+    for (std::size_t i = 0; i < unitRows.size(); ++i) {
+        if (unitRows.at(i)->unit == unit) {
+            m_units.at(i)->setChecked(true);
+        }
+    }
+}
+
+TypedKey MainPanel::typedNote() const {
+    for (const auto& box : m_boxes) {
+        if (!box->typedKey().note.empty()) {
+            return box->typedKey();
+        }
+    }
+    return {};
 }
 
 void MainPanel::buildOutput(QWidget& client, const ControlDesign& design, std::size_t i) {
@@ -451,15 +535,27 @@ void MainPanel::setOutputText(OutputField field, std::string_view text) {
         return;
     }
     m_outputTexts[i].assign(text);
-    QLabel* label = m_outputs[i];
-    label->setText(qtText(text));
-    const QString metric = metricToolTip(outputRows.at(i)->equivalent, text);
-    label->setToolTip(metric);
-    label->setAccessibleDescription(field == OutputField::TravelSpeedText ? metricTravelSpeed(text)
-                                                                          : metric);
+    showOutput(i);
     if (m_results != nullptr) {
         const auto* entry = std::find(readingOrder.begin(), readingOrder.end(), field);
         m_results->entryChanged(static_cast<int>(entry - readingOrder.begin()));
+    }
+}
+
+void MainPanel::showOutput(std::size_t i) {
+    const auto field = static_cast<OutputField>(i);
+    const std::string_view text = m_outputTexts[i];
+    QLabel* label = m_outputs[i];
+    const QString shown = qtText(shownOutput(field, text));
+    if (label->text() != shown) {
+        label->setText(shown);
+    }
+    const QString other = qtText(outputToolTip(field, text));
+    label->setToolTip(other);
+    const QString description =
+        field == OutputField::TravelSpeedText ? metricTravelSpeed(text) : other;
+    if (label->accessibleDescription() != description) {
+        label->setAccessibleDescription(description);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "core/lookup_state.h"
+#include "core/metric_view.h"
+#include "core/parameter_table.h"
 #include "core/window_port.h"
 #include "ui/main/spoken_results.h"
 #include "ui/shared/combo_choice_box.h"
@@ -56,9 +58,10 @@ public:
     // Makes the controls of the client area from the table. `window` owns
     // the unit buttons' group and closes on the Close button; an edit or pick
     // in a box and a unit pick call `inputHappened`; the travel speed's
-    // metric equivalent is read from `state`.
+    // metric equivalent is read from `state`, and the section whose lists the
+    // boxes hold from `state` and `table`.
     void build(QWidget& client, QWidget& window, const LookupState& state,
-               std::function<void()> inputHappened);
+               const ParameterTable& table, std::function<void()> inputHappened);
     // The results group over the outputs, a single Tab stop, in reading
     // order.
     void buildResults(QWidget& client);
@@ -76,6 +79,14 @@ public:
     void describeMaterialBox(const QString& description);
     // Ends each box's list rebuild, once a step of the lookup is done.
     void finishItems();
+    // Shows the captions, the boxes' items and the outputs again in the
+    // view in use (unitView()); the choice and the outputs stay.
+    void renderView();
+    // Turns on the unit button of `unit`.
+    void chooseUnit(TravelUnit unit);
+    // What the message line says of a typed text in the boxes, the first in
+    // box order that has a note; none where no box has one.
+    [[nodiscard]] TypedKey typedNote() const;
 
     // The window port.
     [[nodiscard]] ChoiceBox& choiceBox(Box box) override;
@@ -92,6 +103,9 @@ private:
     static QLabel* buildLabel(QWidget& client, const ControlDesign& design);
     [[nodiscard]] static QLabel* labelOf(const QWidget& client, const ControlDesign& design);
     void buildBox(QWidget& client, const ControlDesign& design, std::size_t i);
+    // The section whose lists the boxes hold, or are being given.
+    [[nodiscard]] const Section* boxSection() const;
+    void showOutput(std::size_t i);
     void buildOutput(QWidget& client, const ControlDesign& design, std::size_t i);
     [[nodiscard]] static QWidget* buildUnitFrame(QWidget& client);
     void buildUnit(QWidget& window, QWidget& frame, const ControlDesign& design, std::size_t i);
@@ -110,6 +124,7 @@ private:
     std::array<QAction*, 2> m_wireTypes{};
     std::array<bool, 2> m_wireTypeChecked{true, false};
     const LookupState* m_state = nullptr;
+    const ParameterTable* m_table = nullptr;
     std::function<void()> m_inputHappened;
 };
 

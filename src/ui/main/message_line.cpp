@@ -78,7 +78,14 @@ QString MessageLine::reason() const {
 }
 
 void MessageLine::setWireType(std::int16_t wireType, const QString& polarity) {
-    m_wireType->setText(wireType == fluxCoredWire ? tr("Flux-cored wire") : tr("Solid wire"));
+    const QString text = wireType == fluxCoredWire ? tr("Flux-cored wire") : tr("Solid wire");
+    if (text != m_wireType->text()) {
+        m_wireType->setText(text);
+        // As for a new reason: the bar lays itself out now, so that the
+        // indicator has its new width at once (in some languages the two
+        // wire types' texts differ in length the other way round).
+        reformat();
+    }
     const QString line = QString::fromStdString(polarityLine(polarity.toStdString()));
     m_wireType->setToolTip(polarity.isEmpty() ? QString() : line);
     m_wireType->setAccessibleDescription(polarity.isEmpty() ? QString() : line);

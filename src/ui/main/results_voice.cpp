@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/file_name.h"
+#include "core/metric_view.h"
 #include "core/phrases.h"
 #include "core/printed_page.h"
 #include "core/settings_card.h"
@@ -61,8 +62,9 @@ void ResultsVoice::startListening(TickSource& ticks) {
 }
 
 void ResultsVoice::copySettings() const {
-    const std::string card = settingsCard(m_port, m_driver.lookup().state().WireType,
-                                          m_driver.reasonText(), m_driver.polarityText());
+    const std::string card =
+        settingsCard(m_port, m_driver.lookup().state().WireType, m_driver.reasonText(),
+                     m_driver.polarityText(), boxSection());
     QGuiApplication::clipboard()->setText(QString::fromStdString(card));
     // Confirmed on the message line for a moment, and to a screen reader.
     const QString copied = QCoreApplication::translate("quorvane::ui::Form1", "Settings copied");
@@ -105,10 +107,15 @@ void ResultsVoice::announceSettled() {
     }
 }
 
+const Section* ResultsVoice::boxSection() const {
+    return renderingSection(m_driver.lookup().table(), m_driver.lookup().state(),
+                            m_port.choiceBox(Box::Material).text());
+}
+
 void ResultsVoice::printSettings() {
     printPage(&m_window,
               settingsPage(m_port, m_driver.lookup().state().WireType, programLine(), todayText(),
-                           m_driver.reasonText(), m_driver.polarityText()),
+                           m_driver.reasonText(), m_driver.polarityText(), boxSection()),
               PageTurn::Upright, settingsFileName(m_port, m_driver.lookup().state().WireType));
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/announcement.h"
+#include "core/parameter_table.h"
 #include "core/window_port.h"
 
 class QWidget;
@@ -50,6 +51,8 @@ public:
     void printSettings();
 
 private:
+    // The section whose lists the boxes hold, for the metric view's texts.
+    [[nodiscard]] const Section* boxSection() const;
     // Once input has settled for the quiet interval: announces what changed.
     void announceSettled();
     // A message of the results with the polarity to set after it, where the

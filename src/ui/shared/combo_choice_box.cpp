@@ -7,11 +7,11 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 #include "core/lookup.h"
 #include "core/phrases.h"
-#include "ui/shared/metric_tooltip.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/translation.h"
 
@@ -23,8 +23,8 @@ namespace {
 // matches, beside the text it shows.
 constexpr int keyRole = Qt::UserRole + 1;
 
-// A box item as the box shows it.
-QString shownItem(std::string_view key) {
+// A box item as a box without a rendering shows it.
+QString translatedItem(std::string_view key) {
     return shownText(phrases::boxItemContext, key);
 }
 
@@ -123,15 +123,15 @@ void makeChoiceCombo(QComboBox& combo) {
     keepListShutOnClosedWindow(combo);
     // An empty box makes the first item added to it current, which replaces
     // the text, unless it has a placeholder. An editable box never draws it.
-    combo.setPlaceholderText(shownItem(pleaseSpecify));
+    combo.setPlaceholderText(translatedItem(pleaseSpecify));
 }
 
 void keepListShutOnClosedWindow(QComboBox& combo) {
     combo.installEventFilter(new ClosedWindowGuard(combo));
 }
 
-ComboChoiceBox::ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent, UserInput userInput)
-    : m_combo(combo), m_equivalent(equivalent), m_userInput(std::move(userInput)) {
+ComboChoiceBox::ComboChoiceBox(QComboBox& combo, Rendering rendering, UserInput userInput)
+    : m_combo(combo), m_rendering(std::move(rendering)), m_userInput(std::move(userInput)) {
     m_connections[0] =
         QObject::connect(&m_combo, &QComboBox::editTextChanged, [this](const QString& text) {
             textChanged(keyOf(text));
@@ -203,12 +203,8 @@ void ComboChoiceBox::appendItem(std::string_view item) {
         // current (see makeChoiceCombo).
         m_combo.insertItem(row, text);
     }
-    if (translating()) {
-        m_combo.setItemData(row, qtText(item), keyRole);
-    }
-    if (m_equivalent != nullptr) {
-        m_combo.setItemData(row, metricToolTip(m_equivalent, item), Qt::ToolTipRole);
-    }
+    m_combo.setItemData(row, qtText(item), keyRole);
+    m_combo.setItemData(row, toolTipOf(item), Qt::ToolTipRole);
 }
 
 void ComboChoiceBox::finishItems() {
@@ -247,30 +243,74 @@ void ComboChoiceBox::refresh() {
     textChanged(keyOf(m_combo.currentText()));
 }
 
-std::string ComboChoiceBox::keyOf(const QString& shown) const {
-    if (!translating()) {
-        return shown.toStdString();
+QString ComboChoiceBox::shownItem(std::string_view key) const {
+    return m_rendering.shown ? qtText(m_rendering.shown(key)) : translatedItem(key);
+}
+
+QString ComboChoiceBox::toolTipOf(std::string_view key) const {
+    return m_rendering.toolTip ? qtText(m_rendering.toolTip(key)) : QString();
+}
+
+std::vector<std::string> ComboChoiceBox::keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<std::size_t>(m_combo.count()));
+    for (int row = 0; row < m_combo.count(); ++row) {
+        keys.push_back(m_combo.itemData(row, keyRole).toString().toStdString());
     }
+    return keys;
+}
+
+TypedKey ComboChoiceBox::keyOf(const QString& shown) const {
     for (int row = 0; row < m_combo.count(); ++row) {
         if (m_combo.itemText(row) == shown) {
-            return m_combo.itemData(row, keyRole).toString().toStdString();
+            return {m_combo.itemData(row, keyRole).toString().toStdString(), {}, false};
         }
     }
     if (shown == shownItem(pleaseSpecify)) {
-        return std::string(pleaseSpecify);
+        return {std::string(pleaseSpecify), {}, false};
+    }
+    std::string typed = shown.toStdString();
+    if (m_rendering.typed) {
+        return m_rendering.typed(typed, keys());
     }
     // Typed: matched as it stands.
-    return shown.toStdString();
+    return {std::move(typed), {}, false};
 }
 
-void ComboChoiceBox::textChanged(std::string text) {
-    if (text == m_text) {
+void ComboChoiceBox::textChanged(TypedKey key) {
+    m_typed.note = std::move(key.note);
+    m_typed.noThickness = key.noThickness;
+    m_typed.key = key.key;
+    if (key.key == m_text) {
         return;
     }
-    m_text = std::move(text);
-    if (m_equivalent != nullptr) {
-        m_combo.setToolTip(metricToolTip(m_equivalent, m_text));
+    m_text = std::move(key.key);
+    m_combo.setToolTip(toolTipOf(m_text));
+}
+
+void ComboChoiceBox::renderAgain() {
+    m_edited = false;
+    const std::vector<std::string> itemKeys = keys();
+    const bool onItem =
+        m_text == pleaseSpecify || std::ranges::find(itemKeys, m_text) != itemKeys.end();
+    for (int row = 0; row < m_combo.count(); ++row) {
+        const std::string& key = itemKeys[static_cast<std::size_t>(row)];
+        const QString text = shownItem(key);
+        if (m_combo.itemText(row) != text) {
+            forgetCurrentItem();
+            m_combo.setItemText(row, text);
+        }
+        m_combo.setItemData(row, toolTipOf(key), Qt::ToolTipRole);
     }
+    if (onItem) {
+        const QString wanted = shownItem(m_text);
+        forgetCurrentItem();
+        if (m_combo.currentText() != wanted) {
+            m_combo.setEditText(wanted);
+        }
+    }
+    m_combo.setToolTip(toolTipOf(m_text));
+    refresh();
 }
 
 }  // namespace quorvane::ui

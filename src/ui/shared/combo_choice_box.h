@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/metric.h"
+#include "core/metric_view.h"
 #include "core/window_port.h"
 
 class QComboBox;
@@ -32,12 +33,13 @@ void keepListShutOnClosedWindow(QComboBox& combo);
 // that text() hands out stays valid until the box next changes.
 //
 // The lookup sees the keys of the items, the texts of the tables; the box
-// shows each item, and the text it is given, in the language on screen. A
-// shown text that is an item's (or "Please Specify"'s) reads as its key;
-// anything else as typed.
+// shows each item, and the text it is given, as its rendering says (in the
+// language on screen, in the view's units). A shown text that is an item's
+// (or "Please Specify"'s) reads as its key; anything else as the rendering
+// reads a typed text, or as typed.
 //
-// With a metric equivalent, every item carries the equivalent of its text as
-// its tooltip, and the box shows that of its current text.
+// Every item carries the rendering's tooltip of its key, and the box shows
+// that of its current text.
 //
 // The user's own input, an edit of the text or a pick of an item, is handed
 // to `userInput` once the box holds the new text. What the lookup writes
@@ -53,8 +55,18 @@ class ComboChoiceBox final : public ChoiceBox {
 public:
     using UserInput = std::function<void()>;
 
-    explicit ComboChoiceBox(QComboBox& combo, MetricEquivalent equivalent = nullptr,
-                            UserInput userInput = {});
+    // How the box shows its items and reads what is typed. Each part may be
+    // empty: an item is then shown translated, has no tooltip, and a typed
+    // text reads as it stands.
+    struct Rendering {
+        std::function<std::string(std::string_view key)> shown;
+        std::function<std::string(std::string_view key)> toolTip;
+        // A typed text that is no item's shown text, and the keys of the
+        // box's items.
+        std::function<TypedKey(std::string_view typed, const std::vector<std::string>& keys)> typed;
+    };
+
+    explicit ComboChoiceBox(QComboBox& combo, Rendering rendering = {}, UserInput userInput = {});
     ~ComboChoiceBox();
     ComboChoiceBox(const ComboChoiceBox&) = delete;
     ComboChoiceBox& operator=(const ComboChoiceBox&) = delete;
@@ -70,19 +82,31 @@ public:
     // Removes the items that the list begun by clearItems() did not append.
     void finishItems();
 
+    // Shows every item again as the rendering now has it, the current text
+    // too where it is an item's; a typed text stays as it was typed, read
+    // again. No input is reported.
+    void renderAgain();
+    // What the rendering said of the current text where it was typed.
+    [[nodiscard]] const TypedKey& typedKey() const { return m_typed; }
+    // The keys of the items, in order.
+    [[nodiscard]] std::vector<std::string> keys() const;
+
 private:
     // Makes no item current, without touching the text field.
     void forgetCurrentItem();
     void refresh();
     // The key of a shown text.
-    [[nodiscard]] std::string keyOf(const QString& shown) const;
-    void textChanged(std::string text);
+    [[nodiscard]] TypedKey keyOf(const QString& shown) const;
+    [[nodiscard]] QString shownItem(std::string_view key) const;
+    [[nodiscard]] QString toolTipOf(std::string_view key) const;
+    void textChanged(TypedKey key);
     void reportUserInput();
 
     QComboBox& m_combo;
-    MetricEquivalent m_equivalent;
+    Rendering m_rendering;
     UserInput m_userInput;
     std::string m_text;
+    TypedKey m_typed;
     // Set by the line edit's textEdited, which comes before its textChanged
     // and so before the box's editTextChanged that brings the new text here.
     bool m_edited = false;

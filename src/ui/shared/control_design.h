@@ -4,7 +4,6 @@
 #include <Qt>
 #include <cstdint>
 
-#include "core/metric.h"
 #include "core/window_port.h"
 
 namespace quorvane::ui {
@@ -40,6 +39,9 @@ struct ControlDesign {
     // The caption or text, UTF-8; null for a text the window fills in.
     const char* text = "";
     TwipsRect rect{};
+    // The main window's captions that name a unit: the text in the metric
+    // view; null for a caption that names none.
+    const char* metricText = nullptr;
     // The font, in the window's layout face.
     double points = 9.75;
     bool bold = true;
@@ -58,9 +60,7 @@ struct ControlDesign {
     const char* labels = nullptr;
     const char* accessibleDescription = nullptr;
 
-    // The main window's boxes and outputs: the metric equivalent that their
-    // tooltips show, if any; its unit buttons: the unit.
-    MetricEquivalent equivalent = nullptr;
+    // The main window's unit buttons: the unit.
     TravelUnit unit = TravelUnit::InchesPerMinute;
 };
 

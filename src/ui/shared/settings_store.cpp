@@ -1,6 +1,8 @@
 #include "ui/shared/settings_store.h"
 
 #include <QDir>
+#include <QLocale>
+#include <QSet>
 #include <QSettings>
 #include <QtGlobal>
 #include <algorithm>
@@ -13,11 +15,22 @@ namespace quorvane::ui {
 namespace {
 
 constexpr auto zoomKey = "zoom";
+constexpr auto metricKey = "metricUnits";
 
 // One line on standard error about the store at `path`.
 void reportFailure(const QString& path, const char* what) {
     qWarning("quorvane: %s the settings file %s; using the defaults", what,
              qPrintable(QDir::toNativeSeparators(path)));
+}
+
+// A file that cannot be read is said once a run: the zoom and the view read
+// the same file at start.
+void reportUnreadable(const QString& path) {
+    static QSet<QString> said;
+    if (!said.contains(path)) {
+        said.insert(path);
+        reportFailure(path, "cannot read");
+    }
 }
 
 bool isStep(int percent) {
@@ -41,7 +54,7 @@ QString SettingsStore::defaultPath() {
 int SettingsStore::zoom() const {
     const QSettings settings(m_path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        reportFailure(m_path, "cannot read");
+        reportUnreadable(m_path);
         return zoomSteps.front();
     }
     const QVariant stored = settings.value(QString::fromLatin1(zoomKey));
@@ -66,6 +79,52 @@ bool SettingsStore::setZoom(int percent) const {
         return false;
     }
     return true;
+}
+
+std::optional<UnitView> SettingsStore::unitView() const {
+    const QSettings settings(m_path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        reportUnreadable(m_path);
+        return std::nullopt;
+    }
+    const QVariant stored = settings.value(QString::fromLatin1(metricKey));
+    if (!stored.isValid()) {
+        return std::nullopt;
+    }
+    const QString text = stored.toString();
+    if (text == QLatin1String("true")) {
+        return UnitView::Metric;
+    }
+    if (text == QLatin1String("false")) {
+        return UnitView::Inch;
+    }
+    reportFailure(m_path, "no usable metric units in");
+    return std::nullopt;
+}
+
+bool SettingsStore::setUnitView(UnitView view) const {
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(metricKey), view == UnitView::Metric);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        reportFailure(m_path, "cannot write");
+        return false;
+    }
+    return true;
+}
+
+UnitView localeUnitView(const QLocale& locale) {
+    if (locale.name() == QLatin1String("C")) {
+        return UnitView::Inch;
+    }
+    switch (locale.measurementSystem()) {
+        case QLocale::MetricSystem:
+        case QLocale::ImperialUKSystem:
+            return UnitView::Metric;
+        case QLocale::ImperialUSSystem:
+            break;
+    }
+    return UnitView::Inch;
 }
 
 void rememberZoom(const SettingsStore& store, QObject& context) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "core/metric_view.h"
+
+class QLocale;
 class QObject;
 
 namespace quorvane::ui {
@@ -31,9 +35,22 @@ public:
     // file cannot be written.
     [[nodiscard]] bool setZoom(int percent) const;
 
+    // Whether the metric view is on; none where none is stored, the file
+    // cannot be read, or what it holds is neither.
+    [[nodiscard]] std::optional<UnitView> unitView() const;
+    // Keeps the view; false, with the line on standard error, where the file
+    // cannot be written.
+    [[nodiscard]] bool setUnitView(UnitView view) const;
+
 private:
     QString m_path;
 };
+
+// The view where no choice is stored: metric where the locale measures in
+// the metric system or the British imperial one, inches where it measures
+// in the US system, and in the C locale (named "C", C.UTF-8 included), which
+// Qt reports as metric.
+[[nodiscard]] UnitView localeUnitView(const QLocale& locale);
 
 // Starts the program at the stored zoom and keeps every change of it in the
 // store, for as long as `context` lives.

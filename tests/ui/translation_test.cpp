@@ -570,6 +570,52 @@ private slots:
         QCOMPARE(outputs.at(3), outputs.at(1));
     }
 
+    // In the metric view, a size is typed as the language writes it: the
+    // shown item, its number alone with the locale's decimal mark, a plate
+    // size a welder buys, the key; each finds the same thickness, wire and
+    // gas.
+    void typedMetricSizesFindTheirKeys() {
+        using quorvane::Box;
+        auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        form->setUnitView(quorvane::UnitView::Metric);
+        const auto type = [&form](Box which, const QString& text) {
+            quorvane::ui::test::typeInto(*quorvane::ui::test::box(*form, which), text);
+            return form->port().choiceBox(which).text();
+        };
+        const QString steel = quorvane::ui::shownText("Box items", "Steel");
+        type(Box::Material, steel);
+        QCOMPARE(type(Box::Material, steel), "Steel");
+        const QString mark(QLatin1Char(quorvane::decimalMark()));
+        QComboBox* thickness = quorvane::ui::test::box(*form, Box::Thickness);
+        QString shownEighth;
+        for (int row = 0; row < thickness->count(); ++row) {
+            if (thickness->itemText(row).startsWith(QStringLiteral("3") + mark +
+                                                    QStringLiteral("2 mm"))) {
+                shownEighth = thickness->itemText(row);
+            }
+        }
+        QVERIFY2(!shownEighth.isEmpty(), "no 3.2 mm item in the metric view");
+        const struct {
+            Box box;
+            QString typed;
+            const char* key;
+        } cases[] = {
+            {Box::Thickness, shownEighth, "1/8"},
+            {Box::Thickness, QStringLiteral("3") + mark + QStringLiteral("2"), "1/8"},
+            {Box::Thickness, QStringLiteral("3"), "1/8"},
+            {Box::Thickness, QStringLiteral("3 mm"), "1/8"},
+            {Box::Thickness, QStringLiteral("1/8"), "1/8"},
+            {Box::Electrode, QStringLiteral("1") + mark + QStringLiteral("2"), ".045"},
+            {Box::Electrode, QStringLiteral(".045"), ".045"},
+            {Box::Gas, QStringLiteral("M12"), "AR 98% / CO2 2%"},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(type(c.box, c.typed), c.key);
+        }
+        form->setUnitView(quorvane::UnitView::Inch);
+    }
+
     // The main window with its menus, context menu and tooltips, under
     // each wire type, with a choice that has settings and one that has none.
     void theMainWindowIsTranslated() {

@@ -586,7 +586,7 @@ private slots:
         const QString steel = quorvane::ui::shownText("Box items", "Steel");
         type(Box::Material, steel);
         QCOMPARE(type(Box::Material, steel), "Steel");
-        const QString mark(QLatin1Char(quorvane::decimalMark()));
+        const QString mark{QLatin1Char(quorvane::decimalMark())};
         QComboBox* thickness = quorvane::ui::test::box(*form, Box::Thickness);
         QString shownEighth;
         for (int row = 0; row < thickness->count(); ++row) {

@@ -301,16 +301,21 @@ TEST(MetricView, EveryRowsOutputsAreItsInchFiguresConverted) {
     EXPECT_EQ(rows, 308);
 }
 
-// The card leads with the view's units and names the items as shown.
-TEST(MetricView, TheCardFollowsTheView) {
-    const Section& steel = sectionNamed("solid wire on steel");
-    MemoryDesk desk(parameterTable());
+// Solid wire on 1/8 steel plate, AR 98% / CO2 2%, .035 wire, its ticks run.
+void chooseSteelEighth(MemoryDesk& desk, const Section& steel) {
     desk.openSection(steel);
     desk.type(Box::Material, "Steel");
     desk.type(Box::Thickness, "1/8");
     desk.type(Box::Gas, "AR 98% / CO2 2%");
     desk.type(Box::Electrode, ".035");
     desk.ticks();
+}
+
+// The card leads with the view's units and names the items as shown.
+TEST(MetricView, TheCardFollowsTheView) {
+    const Section& steel = sectionNamed("solid wire on steel");
+    MemoryDesk desk(parameterTable());
+    chooseSteelEighth(desk, steel);
     const ScopedUnitView metric(UnitView::Metric);
     const std::string card = settingsCard(desk.window(), solidWire, {}, {}, &steel);
     EXPECT_EQ(card,
@@ -328,14 +333,9 @@ TEST(MetricView, TheCardFollowsTheView) {
 // What the announcement, the reasons, the chart and the printed page say in
 // the metric view: the same rows in metric words.
 TEST(MetricView, TheWordsFollowTheView) {
-    MemoryDesk desk(parameterTable());
     const Section& steel = sectionNamed("solid wire on steel");
-    desk.openSection(steel);
-    desk.type(Box::Material, "Steel");
-    desk.type(Box::Thickness, "1/8");
-    desk.type(Box::Gas, "AR 98% / CO2 2%");
-    desk.type(Box::Electrode, ".035");
-    desk.ticks();
+    MemoryDesk desk(parameterTable());
+    chooseSteelEighth(desk, steel);
     const ScopedUnitView metric(UnitView::Metric);
     EXPECT_EQ(resultsMessage(outputTextsOf(desk.window()), TravelUnit::CentimetresPerMinute),
               "Short circuit: 21 to 22 volts, 160 to 170 amps, wire feed 7.1 to 7.6 metres per "

@@ -36,17 +36,6 @@ using namespace quorvane::ui::test;
 
 namespace {
 
-// Types the choice into the boxes and lets the ticks apply it.
-void choose(Form1& form, const QString& material, const QString& thickness, const QString& gas,
-            const QString& electrode) {
-    typeInto(*box(form, Box::Material), material);
-    fireTicks(form);
-    typeInto(*box(form, Box::Thickness), thickness);
-    typeInto(*box(form, Box::Gas), gas);
-    typeInto(*box(form, Box::Electrode), electrode);
-    fireTicks(form);
-}
-
 QStringList itemToolTips(const QComboBox& box) {
     QStringList tips;
     for (int i = 0; i < box.count(); ++i) {
@@ -112,7 +101,7 @@ private slots:
                      quorvane::outputFieldName(field).data());
         }
 
-        choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
+        typeChoice(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
         QCOMPARE(output(*form, OutputField::WireFeedSC)->toolTip(),
                  QStringLiteral("7.1 - 7.6 m/min"));
         QCOMPARE(output(*form, OutputField::WireFeedSP)->toolTip(),
@@ -207,7 +196,7 @@ private slots:
     void shortcutPutsTheCardOnTheClipboard() {
         const auto form = shownForm();
         QVERIFY(form);
-        choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
+        typeChoice(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data != nullptr);
@@ -237,7 +226,7 @@ private slots:
     void contextMenuOutsideTheBoxesCopiesTheCard() {
         const auto form = shownForm();
         QVERIFY(form);
-        choose(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
+        typeChoice(*form, "Steel", "1/8", "AR 98% / CO2 2%", ".035");
 
         // A right-click on an output label or on the window's background.
         QLabel* volts = output(*form, OutputField::VoltsSC);

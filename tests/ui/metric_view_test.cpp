@@ -55,17 +55,6 @@ QAction* metricItem(const Form1& form) {
     return action(form, QStringLiteral("mnumetric"));
 }
 
-// Types each text into its box, as a user does, and lets the ticks run.
-void typeChoice(Form1& form, const QString& material, const QString& thickness, const QString& gas,
-                const QString& electrode) {
-    typeInto(*box(form, Box::Material), material);
-    fireTicks(form);
-    typeInto(*box(form, Box::Thickness), thickness);
-    typeInto(*box(form, Box::Gas), gas);
-    typeInto(*box(form, Box::Electrode), electrode);
-    fireTicks(form);
-}
-
 }  // namespace
 
 class MetricViewTest : public WindowTest {

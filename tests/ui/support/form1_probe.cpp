@@ -136,6 +136,16 @@ void makeChoice(Form1& form, const Choice& choice) {
     }
 }
 
+void typeChoice(Form1& form, const QString& material, const QString& thickness, const QString& gas,
+                const QString& electrode) {
+    typeInto(*box(form, Box::Material), material);
+    fireTicks(form);
+    typeInto(*box(form, Box::Thickness), thickness);
+    typeInto(*box(form, Box::Gas), gas);
+    typeInto(*box(form, Box::Electrode), electrode);
+    fireTicks(form);
+}
+
 TestForm1::TestForm1() : Form1(parameterTable(), std::make_unique<SteppedTicks>()) {}
 
 std::unique_ptr<Form1> shownForm() {

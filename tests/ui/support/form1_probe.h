@@ -53,6 +53,11 @@ struct Choice {
 // happened" entry.
 void makeChoice(Form1& form, const Choice& choice);
 
+// Types each text into its box, as a user does, and lets the ticks apply
+// them: the material first, so that its lists are in the other boxes.
+void typeChoice(Form1& form, const QString& material, const QString& thickness, const QString& gas,
+                const QString& electrode);
+
 // The main window over the recommendation tables, ticking only when the test
 // steps it with fireTicks.
 class TestForm1 : public Form1 {

@@ -512,9 +512,7 @@ private slots:
     void chartSizedToEachTable_data() {
         QTest::addColumn<int>("zoom");
         for (const int step : quorvane::ui::zoomSteps) {
-            if (step <= 200) {
-                QTest::addRow("%d%%", step) << step;
-            }
+            QTest::addRow("%d%%", step) << step;
         }
     }
     void chartSizedToEachTable() {

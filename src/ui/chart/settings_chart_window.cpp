@@ -149,6 +149,19 @@ QSize SettingsChartWindow::leastSize(int width) const {
     return least;
 }
 
+void SettingsChartWindow::showCurrentCell() {
+    if (!m_table->hasFocus() || !m_table->currentIndex().isValid()) {
+        return;
+    }
+    const QRect cell =
+        m_table->visualRect(m_table->currentIndex()).intersected(m_table->viewport()->rect());
+    if (cell.isEmpty()) {
+        return;
+    }
+    const QPoint centre = m_table->viewport()->mapTo(m_content, cell.center());
+    m_area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
+}
+
 void SettingsChartWindow::fitToTable() {
     // The whole table where the screen has room, and the table scrolls in
     // what is left. (A table's own size hint stops at 36 by 24 lines of
@@ -277,6 +290,10 @@ void SettingsChartWindow::buildControls() {
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setCornerButtonEnabled(false);
     connect(m_table, &QAbstractItemView::activated, this, &SettingsChartWindow::picked);
+    // The table scrolls itself to its current cell (it is connected first);
+    // where the content scrolls too, the cell is brought into its view.
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { showCurrentCell(); });
     layout->addWidget(m_table, 1);
 
     m_legend = new QLabel(qtText(chartLegendText()), content);

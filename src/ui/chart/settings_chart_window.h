@@ -81,6 +81,9 @@ private:
     void follow();
     void showSection(const SelectedSection& section, const std::string& gas);
     void markChoice();
+    // Brings the table's current cell into the content's view, while the
+    // table has the focus.
+    void showCurrentCell();
     void picked(const QModelIndex& index);
 
     QPointer<ChoiceOnScreen> m_choice;

@@ -151,23 +151,43 @@ QStringList tabStops(Kind kind) {
 // from the style's measure of their captions.
 enum class Buttons { Placed, LaidOut };
 
+// What a control needs for its text, at the place in the room it has.
+QString clippedText(const QWidget& widget, const QRect& needed, const QRect& box) {
+    return QStringLiteral("%1 needs %2x%3 at %4,%5 in %6x%7")
+        .arg(nameOf(&widget))
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(needed.x())
+        .arg(needed.y())
+        .arg(box.width())
+        .arg(box.height());
+}
+
+// A button's caption wider or higher than the button; a laid-out button
+// smaller than the style's size for its caption. "" where it fits.
+QString clippedCaption(const QAbstractButton& button, Buttons buttons) {
+    if (buttons == Buttons::LaidOut) {
+        const QSize hint = button.sizeHint();
+        return button.width() < hint.width() || button.height() < hint.height()
+                   ? clippedText(button, QRect(QPoint(0, 0), hint), button.rect())
+                   : QString();
+    }
+    QString caption = button.text();
+    caption.remove(u'&');
+    const QRect needed = button.fontMetrics().boundingRect(caption);
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    return needed.width() + 2 * margin > button.width() ||
+                   button.fontMetrics().height() > button.height()
+               ? clippedText(button, needed, button.rect())
+               : QString();
+}
+
 // The texts of a window that do not fit their controls in the font they are
 // drawn in, one a line: a label's text (wrapped where it wraps) outside its
-// box or outside the content it sits on, a button's caption wider
-// or higher than the button (a laid-out button: the button smaller than the
-// style's size for its caption), a box's text wider than its text field.
+// box or outside the content it sits on, a button's caption that does not
+// fit it (see clippedCaption), a box's text wider than its text field.
 QStringList clippedTexts(const QWidget& window, Buttons buttons = Buttons::Placed) {
     QStringList clipped;
-    const auto where = [](const QWidget& widget, const QRect& needed, const QRect& box) {
-        return QStringLiteral("%1 needs %2x%3 at %4,%5 in %6x%7")
-            .arg(nameOf(&widget))
-            .arg(needed.width())
-            .arg(needed.height())
-            .arg(needed.x())
-            .arg(needed.y())
-            .arg(box.width())
-            .arg(box.height());
-    };
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty() ||
             label->parentWidget() == nullptr) {
@@ -178,7 +198,7 @@ QStringList clippedTexts(const QWidget& window, Buttons buttons = Buttons::Place
             static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect needed = label->fontMetrics().boundingRect(box, flags, label->text());
         if (!box.contains(needed)) {
-            clipped << where(*label, needed, box);
+            clipped << clippedText(*label, needed, box);
         }
         if (label->parentWidget()->objectName() == u"client" &&
             !label->parentWidget()->rect().contains(
@@ -187,23 +207,10 @@ QStringList clippedTexts(const QWidget& window, Buttons buttons = Buttons::Place
         }
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty()) {
-            continue;
-        }
-        if (buttons == Buttons::LaidOut) {
-            if (button->width() < button->sizeHint().width() ||
-                button->height() < button->sizeHint().height()) {
-                clipped << where(*button, QRect(QPoint(0, 0), button->sizeHint()), button->rect());
+        if (button->isVisibleTo(&window) && !button->text().isEmpty()) {
+            if (const QString cut = clippedCaption(*button, buttons); !cut.isEmpty()) {
+                clipped << cut;
             }
-            continue;
-        }
-        QString caption = button->text();
-        caption.remove(u'&');
-        const QRect needed = button->fontMetrics().boundingRect(caption);
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        if (needed.width() + 2 * margin > button->width() ||
-            button->fontMetrics().height() > button->height()) {
-            clipped << where(*button, needed, button->rect());
         }
     }
     for (const QComboBox* box : window.findChildren<QComboBox*>()) {
@@ -213,7 +220,7 @@ QStringList clippedTexts(const QWidget& window, Buttons buttons = Buttons::Place
         const QLineEdit* field = box->lineEdit();
         const QRect needed = field->fontMetrics().boundingRect(box->currentText());
         if (needed.width() > field->width() || field->fontMetrics().height() > field->height()) {
-            clipped << where(*box, needed, field->rect());
+            clipped << clippedText(*box, needed, field->rect());
         }
     }
     return clipped;

@@ -125,6 +125,7 @@ public:
     }
 };
 
+// The scroll area of either kind of content, before it takes the content.
 QScrollArea* makeArea(QWidget& content) {
     auto* area = new ContentScrollArea;
     area->setObjectName(QString::fromLatin1(scrollAreaName));

@@ -147,22 +147,47 @@ QStringList tabStops(Kind kind) {
             "Label4",   "Label5", "Label6", "Label7"};
 }
 
+// How a window's buttons are sized: at places of their own, or by a layout
+// from the style's measure of their captions.
+enum class Buttons { Placed, LaidOut };
+
+// What a control needs for its text, at the place in the room it has.
+QString clippedText(const QWidget& widget, const QRect& needed, const QRect& box) {
+    return QStringLiteral("%1 needs %2x%3 at %4,%5 in %6x%7")
+        .arg(nameOf(&widget))
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(needed.x())
+        .arg(needed.y())
+        .arg(box.width())
+        .arg(box.height());
+}
+
+// A button's caption wider or higher than the button; a laid-out button
+// smaller than the style's size for its caption. "" where it fits.
+QString clippedCaption(const QAbstractButton& button, Buttons buttons) {
+    if (buttons == Buttons::LaidOut) {
+        const QSize hint = button.sizeHint();
+        return button.width() < hint.width() || button.height() < hint.height()
+                   ? clippedText(button, QRect(QPoint(0, 0), hint), button.rect())
+                   : QString();
+    }
+    QString caption = button.text();
+    caption.remove(u'&');
+    const QRect needed = button.fontMetrics().boundingRect(caption);
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    return needed.width() + 2 * margin > button.width() ||
+                   button.fontMetrics().height() > button.height()
+               ? clippedText(button, needed, button.rect())
+               : QString();
+}
+
 // The texts of a window that do not fit their controls in the font they are
 // drawn in, one a line: a label's text (wrapped where it wraps) outside its
-// box or outside the content it sits on, a button's caption wider
-// or higher than the button, a box's text wider than its text field.
-QStringList clippedTexts(const QWidget& window) {
+// box or outside the content it sits on, a button's caption that does not
+// fit it (see clippedCaption), a box's text wider than its text field.
+QStringList clippedTexts(const QWidget& window, Buttons buttons = Buttons::Placed) {
     QStringList clipped;
-    const auto where = [](const QWidget& widget, const QRect& needed, const QRect& box) {
-        return QStringLiteral("%1 needs %2x%3 at %4,%5 in %6x%7")
-            .arg(nameOf(&widget))
-            .arg(needed.width())
-            .arg(needed.height())
-            .arg(needed.x())
-            .arg(needed.y())
-            .arg(box.width())
-            .arg(box.height());
-    };
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty() ||
             label->parentWidget() == nullptr) {
@@ -173,7 +198,7 @@ QStringList clippedTexts(const QWidget& window) {
             static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect needed = label->fontMetrics().boundingRect(box, flags, label->text());
         if (!box.contains(needed)) {
-            clipped << where(*label, needed, box);
+            clipped << clippedText(*label, needed, box);
         }
         if (label->parentWidget()->objectName() == u"client" &&
             !label->parentWidget()->rect().contains(
@@ -182,16 +207,10 @@ QStringList clippedTexts(const QWidget& window) {
         }
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty()) {
-            continue;
-        }
-        QString caption = button->text();
-        caption.remove(u'&');
-        const QRect needed = button->fontMetrics().boundingRect(caption);
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        if (needed.width() + 2 * margin > button->width() ||
-            button->fontMetrics().height() > button->height()) {
-            clipped << where(*button, needed, button->rect());
+        if (button->isVisibleTo(&window) && !button->text().isEmpty()) {
+            if (const QString cut = clippedCaption(*button, buttons); !cut.isEmpty()) {
+                clipped << cut;
+            }
         }
     }
     for (const QComboBox* box : window.findChildren<QComboBox*>()) {
@@ -201,10 +220,48 @@ QStringList clippedTexts(const QWidget& window) {
         const QLineEdit* field = box->lineEdit();
         const QRect needed = field->fontMetrics().boundingRect(box->currentText());
         if (needed.width() > field->width() || field->fontMetrics().height() > field->height()) {
-            clipped << where(*box, needed, field->rect());
+            clipped << clippedText(*box, needed, field->rect());
         }
     }
     return clipped;
+}
+
+// Where the Settings Chart shows a scroll bar, its table's or its content's,
+// across a direction in which the window has not taken all the room the
+// screen gives it: "" where it shows none there.
+QString chartCut(const QWidget& chart) {
+    const auto* table = chart.findChild<QTableWidget*>(QStringLiteral("chartTable"));
+    const QScrollArea* area = scrollAreaOf(chart);
+    if (table == nullptr || area == nullptr) {
+        return QStringLiteral("no table or no scroll area");
+    }
+    const bool acrossAll = chart.width() == chart.maximumWidth();
+    const bool downAll = chart.height() == chart.maximumHeight();
+    QStringList cut;
+    if (table->horizontalScrollBar()->isVisible() && !acrossAll) {
+        cut << QStringLiteral("the table scrolls across with room");
+    }
+    if (table->verticalScrollBar()->isVisible() && !downAll) {
+        cut << QStringLiteral("the table scrolls down with room");
+    }
+    if (area->horizontalScrollBar()->isVisible() && !acrossAll) {
+        cut << QStringLiteral("the content scrolls across with room");
+    }
+    if (area->verticalScrollBar()->isVisible() && !downAll) {
+        cut << QStringLiteral("the content scrolls down with room");
+    }
+    if (!cut.isEmpty()) {
+        cut << QStringLiteral("window %1x%2 of at most %3x%4, content %5x%6 in %7x%8")
+                   .arg(chart.width())
+                   .arg(chart.height())
+                   .arg(chart.maximumWidth())
+                   .arg(chart.maximumHeight())
+                   .arg(area->widget()->width())
+                   .arg(area->widget()->height())
+                   .arg(area->viewport()->width())
+                   .arg(area->viewport()->height());
+    }
+    return cut.join(u"; ");
 }
 
 }  // namespace
@@ -505,16 +562,15 @@ private slots:
     // its gases) at a zoom step: with its frame inside the available area,
     // its top-left corner where it was unless its new size would leave the
     // screen, and its table whole wherever the screen has the room: a scroll
-    // bar only across a direction in which the window has taken all of it.
-    // At 100 % on a 1920 x 1080 screen every table shows whole. (Up to 200 %:
-    // above it, the chart's controls at their least sizes need more than a
-    // small screen has.)
+    // bar, the table's or the content's, only across a direction in which
+    // the window has taken all of it (at 250 and 300 % on a small screen the
+    // controls at their least sizes need more than the screen has, and the
+    // content scrolls). At 100 % on a 1920 x 1080 screen every table shows
+    // whole.
     void chartSizedToEachTable_data() {
         QTest::addColumn<int>("zoom");
         for (const int step : quorvane::ui::zoomSteps) {
-            if (step <= 200) {
-                QTest::addRow("%d%%", step) << step;
-            }
+            QTest::addRow("%d%%", step) << step;
         }
     }
     void chartSizedToEachTable() {
@@ -555,12 +611,8 @@ private slots:
                     const QRect frame(chart->frameGeometry().topLeft(), outerSizeOf(*chart));
                     QVERIFY2(available.contains(frame), qPrintable(which + QStringLiteral("off")));
                     QCOMPARE(chart->pos(), keptInside(QRect(corner, frame.size()), available));
-                    QVERIFY2(!table->horizontalScrollBar()->isVisible() ||
-                                 chart->width() == chart->maximumWidth(),
-                             qPrintable(which + QStringLiteral("scrolls across with room")));
-                    QVERIFY2(!table->verticalScrollBar()->isVisible() ||
-                                 chart->height() == chart->maximumHeight(),
-                             qPrintable(which + QStringLiteral("scrolls down with room")));
+                    const QString cut = chartCut(*chart);
+                    QVERIFY2(cut.isEmpty(), qPrintable(which + cut));
                     if (roomForAll) {
                         QVERIFY2(!table->horizontalScrollBar()->isVisible() &&
                                      !table->verticalScrollBar()->isVisible(),
@@ -572,6 +624,67 @@ private slots:
         }
         // The largest table was among them.
         QVERIFY(largest >= 40);
+    }
+
+    // The open chart, with the largest table, through every zoom step up and
+    // back down: at each, its frame inside the available area, a scroll bar
+    // (the table's or the content's) only across a direction in which the
+    // window has taken all the screen's room, its texts whole, Tab reaching
+    // its controls in order and bringing each into view, and the table
+    // scrolling itself to its current cell as the cursor moves to its last.
+    void chartAtEveryStep() {
+        const auto form = quorvane::ui::test::shownForm();
+        QVERIFY(form);
+        quorvane::ui::test::makeChoice(*form, {1, "Steel", "1/8", "AR 75% / CO2 25%", ".035"});
+        QPointer<SettingsChartWindow> chart = SettingsChartWindow::open(form->choice());
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        auto* table = chart->findChild<QTableWidget*>(QStringLiteral("chartTable"));
+        QVERIFY(table);
+        QVERIFY(table->rowCount() * table->columnCount() >= 40);
+        const QRect available = availableArea();
+        const QStringList stops{"Command1", "chartTable", "chartPrint"};
+        std::vector<int> steps(quorvane::ui::zoomSteps.begin(), quorvane::ui::zoomSteps.end());
+        steps.insert(steps.end(), std::next(quorvane::ui::zoomSteps.rbegin()),
+                     quorvane::ui::zoomSteps.rend());
+        for (const int zoom : steps) {
+            QCOMPARE(quorvane::ui::setZoomPercent(zoom), zoom);
+            const QString which = QStringLiteral("%1%: ").arg(zoom);
+            const QRect frame(chart->frameGeometry().topLeft(), outerSizeOf(*chart));
+            QVERIFY2(available.contains(frame), qPrintable(which + QStringLiteral("off")));
+            const QString cut = chartCut(*chart);
+            QVERIFY2(cut.isEmpty(), qPrintable(which + cut));
+            const QStringList clipped = clippedTexts(*chart, Buttons::LaidOut);
+            QVERIFY2(clipped.isEmpty(), qPrintable(which + clipped.join(u"; ")));
+            chart->findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+            const QStringList reached = tabRound(*chart);
+            QVERIFY2(reached == stops, qPrintable(which + reached.join(u", ")));
+            table->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+            const QModelIndex last = table->currentIndex();
+            QCOMPARE(last.row(), table->rowCount() - 1);
+            QCOMPARE(last.column(), table->columnCount() - 1);
+            // In the table's view, and in the content's where that scrolls.
+            const QRect cell = table->visualRect(last).intersected(table->viewport()->rect());
+            QVERIFY2(!cell.isEmpty(), qPrintable(which + QStringLiteral("last cell out of view")));
+            const QScrollArea* area = scrollAreaOf(*chart);
+            const QRect shown(
+                table->viewport()->mapFromGlobal(area->viewport()->mapToGlobal(QPoint(0, 0))),
+                area->viewport()->size());
+            QVERIFY2(cell.intersected(shown).size() == cell.size().boundedTo(shown.size()),
+                     qPrintable(which + QStringLiteral("last cell out of the content's view")));
+            // Every part of the content is reached by scrolling it.
+            QCOMPARE(area->viewport()->width() + area->horizontalScrollBar()->maximum(),
+                     area->widget()->width());
+            QCOMPARE(area->viewport()->height() + area->verticalScrollBar()->maximum(),
+                     area->widget()->height());
+            QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+        }
+        // Back at 100 %, the table shows whole where the screen has the room.
+        if (available.width() >= 1920 && available.height() >= 1080 &&
+            chart->devicePixelRatioF() == 1.0) {
+            QVERIFY(!table->horizontalScrollBar()->isVisible());
+            QVERIFY(!table->verticalScrollBar()->isVisible());
+        }
     }
 
     // The layout is in logical pixels, whatever the scale: the material box

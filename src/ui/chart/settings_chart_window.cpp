@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 #include "ui/shared/placement.h"
 #include "ui/shared/printing.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/scrolling.h"
 #include "ui/shared/secondary_window.h"
 #include "ui/shared/translation.h"
 #include "ui/shared/window_keys.h"
@@ -127,6 +129,39 @@ void SettingsChartWindow::refontCells() {
     }
 }
 
+void SettingsChartWindow::layOutNow() {
+    m_content->layout()->activate();
+    layout()->activate();
+    // The scroll area sizes the content for the window's size and the
+    // content's least size, and works its scroll bars out, now.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_area, &request);
+}
+
+QSize SettingsChartWindow::leastSize(int width) const {
+    // The content's least size at this width: the wrapped labels take
+    // another height at another width.
+    QSize least = m_content->minimumSizeHint();
+    if (m_content->hasHeightForWidth()) {
+        least.setHeight(
+            std::max(least.height(), m_content->heightForWidth(std::max(width, least.width()))));
+    }
+    return least;
+}
+
+void SettingsChartWindow::showCurrentCell() {
+    if (!m_table->hasFocus() || !m_table->currentIndex().isValid()) {
+        return;
+    }
+    const QRect cell =
+        m_table->visualRect(m_table->currentIndex()).intersected(m_table->viewport()->rect());
+    if (cell.isEmpty()) {
+        return;
+    }
+    const QPoint centre = m_table->viewport()->mapTo(m_content, cell.center());
+    m_area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
+}
+
 void SettingsChartWindow::fitToTable() {
     // The whole table where the screen has room, and the table scrolls in
     // what is left. (A table's own size hint stops at 36 by 24 lines of
@@ -138,27 +173,37 @@ void SettingsChartWindow::fitToTable() {
                           m_table->horizontalHeader()->length() + frame,
                       m_table->horizontalHeader()->sizeHint().height() +
                           m_table->verticalHeader()->length() + frame);
-    layout()->activate();
+    m_content->layout()->activate();
     if (!isVisible()) {
         // Not laid out yet: by the layout's measure.
-        resize(sizeHint() + (whole - m_table->sizeHint()).expandedTo(QSize(0, 0)));
-        layout()->activate();
+        resize(m_content->sizeHint() + (whole - m_table->sizeHint()).expandedTo(QSize(0, 0)));
+        layOutNow();
         return;
     }
     // Shown: the window grows or shrinks by what its table lacks or has to
-    // spare, as far as its maximum size and the other controls' least sizes
-    // allow; a table cut one way takes the room of its scroll bar the other
-    // way. The labels that wrap take another height at another width, so the
-    // window is measured again until it holds still.
+    // spare, as far as its maximum size allows and never below what the
+    // other controls need at their least sizes; a table cut one way takes
+    // the room of its scroll bar the other way. The labels that wrap take
+    // another height at another width, so the window is measured again
+    // until it holds still. Where even the controls' least sizes need more
+    // than the window may have, the content scrolls; the window takes the
+    // room of the content's scroll bar the other way, so that the content
+    // scrolls across or down only where the window has all the room the
+    // screen gives it that way.
     // Its top-left corner stays where it was, unless the new size would
     // leave the screen.
     const QPoint corner = pos();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const auto resizeTo = [this](QSize wanted) {
+        resize(wanted.boundedTo(maximumSize()));
+        layOutNow();
+    };
     constexpr int mostPasses = 4;
     for (int pass = 0; pass < mostPasses; ++pass) {
         const QSize before = size();
-        resize(size() + (whole - m_table->size()));
-        layout()->activate();
+        QSize wanted = size() + (whole - m_table->size());
+        wanted = wanted.expandedTo(leastSize(wanted.width()));
+        resizeTo(wanted);
         if (size() == before) {
             break;
         }
@@ -171,8 +216,12 @@ void SettingsChartWindow::fitToTable() {
         room.rheight() += bar;
     }
     if (room != whole) {
-        resize(size() + (room - m_table->size()).expandedTo(QSize(0, 0)));
-        layout()->activate();
+        resizeTo(size() + (room - m_table->size()).expandedTo(QSize(0, 0)));
+    }
+    const QSize contentCut =
+        (m_content->size() - m_area->viewport()->size()).expandedTo(QSize(0, 0));
+    if (!contentCut.isNull()) {
+        resizeTo(size() + contentCut);
     }
     if (const QScreen* screen = this->screen(); screen != nullptr) {
         move(keptInside(QRect(corner, outerSizeOf(*this)), screen->availableGeometry()));
@@ -193,9 +242,14 @@ void SettingsChartWindow::fitToTable() {
 }
 
 void SettingsChartWindow::buildControls() {
-    auto* layout = new QVBoxLayout(this);
+    // Where the screen has too little room for the controls at their least
+    // sizes (a large zoom on a small screen), the content scrolls.
+    auto* layout = new QVBoxLayout;
+    m_content = &addLaidOutContent(*this, *layout);
+    m_area = findChild<QScrollArea*>(QString::fromLatin1(scrollAreaName));
+    QWidget* content = m_content;
 
-    m_heading = new QLabel(this);
+    m_heading = new QLabel(content);
     m_heading->setObjectName(QStringLiteral("chartHeading"));
     m_heading->setTextFormat(Qt::PlainText);
     QFont bold = m_heading->font();
@@ -204,13 +258,13 @@ void SettingsChartWindow::buildControls() {
     layout->addWidget(m_heading);
 
     auto* gasRow = new QHBoxLayout;
-    m_gasNote = new QLabel(this);
+    m_gasNote = new QLabel(content);
     m_gasNote->setObjectName(QStringLiteral("chartGasNote"));
     m_gasNote->setTextFormat(Qt::PlainText);
     m_gasNote->setWordWrap(true);
     gasRow->addWidget(m_gasNote, 1);
-    m_gasLabel = new QLabel(tr("&Gas:"), this);
-    m_gasBox = new QComboBox(this);
+    m_gasLabel = new QLabel(tr("&Gas:"), content);
+    m_gasBox = new QComboBox(content);
     m_gasBox->setObjectName(QStringLiteral("chartGas"));
     m_gasBox->setAccessibleName(tr("Gas of the chart"));
     keepListShutOnClosedWindow(*m_gasBox);
@@ -222,7 +276,7 @@ void SettingsChartWindow::buildControls() {
     // follows only when a cell is picked.
     connect(m_gasBox, &QComboBox::activated, this, [this] { follow(); });
 
-    m_table = new ChartTable(this);
+    m_table = new ChartTable(content);
     m_table->setObjectName(QStringLiteral("chartTable"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The current choice's mark is the selection, which only the window sets;
@@ -236,9 +290,13 @@ void SettingsChartWindow::buildControls() {
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setCornerButtonEnabled(false);
     connect(m_table, &QAbstractItemView::activated, this, &SettingsChartWindow::picked);
+    // The table scrolls itself to its current cell (it is connected first);
+    // where the content scrolls too, the cell is brought into its view.
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { showCurrentCell(); });
     layout->addWidget(m_table, 1);
 
-    m_legend = new QLabel(qtText(chartLegendText()), this);
+    m_legend = new QLabel(qtText(chartLegendText()), content);
     m_legend->setObjectName(QStringLiteral("chartLegend"));
     m_legend->setTextFormat(Qt::PlainText);
     m_legend->setWordWrap(true);
@@ -246,7 +304,7 @@ void SettingsChartWindow::buildControls() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_print = new QPushButton(tr("&Print"), this);
+    m_print = new QPushButton(tr("&Print"), content);
     m_print->setObjectName(QStringLiteral("chartPrint"));
     connect(m_print, &QPushButton::clicked, this, &SettingsChartWindow::print);
     // Ctrl+P prints what the window shows, as in the main window.
@@ -255,7 +313,7 @@ void SettingsChartWindow::buildControls() {
     printKey->setContext(Qt::WindowShortcut);
     connect(printKey, &QShortcut::activated, this, &SettingsChartWindow::print);
     buttons->addWidget(m_print);
-    auto* close = new QPushButton(tr("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), content);
     close->setObjectName(QStringLiteral("Command1"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);

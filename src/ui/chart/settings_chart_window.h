@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QModelIndex;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace quorvane::ui {
@@ -71,13 +72,25 @@ private:
     void refontCells();
     // The window's size for its whole table.
     void fitToTable();
+    // Lays the content and the window out at once, rather than at the next
+    // turn of the event loop.
+    void layOutNow();
+    // The least size of the content, where it is this wide.
+    [[nodiscard]] QSize leastSize(int width) const;
     // Reads the main window and shows what changed.
     void follow();
     void showSection(const SelectedSection& section, const std::string& gas);
     void markChoice();
+    // Brings the table's current cell into the content's view, while the
+    // table has the focus.
+    void showCurrentCell();
     void picked(const QModelIndex& index);
 
     QPointer<ChoiceOnScreen> m_choice;
+    // The surface that the controls are laid out on, inside the window's
+    // scroll area.
+    QWidget* m_content = nullptr;
+    QScrollArea* m_area = nullptr;
     QLabel* m_heading = nullptr;
     QLabel* m_gasNote = nullptr;
     QLabel* m_gasLabel = nullptr;

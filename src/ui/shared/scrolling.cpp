@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -107,19 +108,50 @@ private:
     QMetaObject::Connection m_focusFollowed;
 };
 
-}  // namespace
+// The content of a laid-out window (see addLaidOutContent). A scroll area
+// that resizes its content gives it, at a width, at least the height that
+// the content reports for that width; a widget whose layout holds wrapping
+// labels reports the height its layout would like, which would keep every
+// other control of it at its preferred height too. This one reports the
+// least height its layout needs at that width.
+class LaidOutContent final : public QWidget {
+public:
+    [[nodiscard]] int heightForWidth(int width) const override {
+        const QLayout* own = layout();
+        if (own == nullptr || !own->hasHeightForWidth()) {
+            return QWidget::heightForWidth(width);
+        }
+        return std::max(own->totalMinimumHeightForWidth(width), minimumHeight());
+    }
+};
 
-QScrollArea* makeScrollArea(QWidget& content, QSize designSize) {
+// The scroll area of either kind of content, before it takes the content.
+QScrollArea* makeArea(QWidget& content) {
     auto* area = new ContentScrollArea;
     area->setObjectName(QString::fromLatin1(scrollAreaName));
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setWidgetResizable(false);
     // A window made larger than its content shows it in the middle.
     area->setAlignment(Qt::AlignCenter);
     content.setObjectName(QString::fromLatin1(contentName));
+    return area;
+}
+
+// Puts a scroll area into a window without a layout of its own, filling it.
+void fillWindow(QWidget& window, QScrollArea& area) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(&area);
+}
+
+}  // namespace
+
+QScrollArea* makeScrollArea(QWidget& content, QSize designSize) {
+    QScrollArea* area = makeArea(content);
+    area->setWidgetResizable(false);
     content.resize(designSize);
     // The content fills itself with the window's colour, as the window
     // behind it did.
@@ -129,11 +161,23 @@ QScrollArea* makeScrollArea(QWidget& content, QSize designSize) {
 
 QWidget& addScrolledContent(QWidget& window, QSize designSize) {
     auto* content = new QWidget;
-    QScrollArea* area = makeScrollArea(*content, designSize);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(area);
+    fillWindow(window, *makeScrollArea(*content, designSize));
+    return *content;
+}
+
+QWidget& addLaidOutContent(QWidget& window, QLayout& layout) {
+    auto* content = new LaidOutContent;
+    // The margins of the window's own layout, which the content's now is.
+    const QStyle* style = window.style();
+    layout.setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &window),
+                              style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &window),
+                              style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &window),
+                              style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &window));
+    content->setLayout(&layout);
+    QScrollArea* area = makeArea(*content);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    fillWindow(window, *area);
     return *content;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QLayout;
 class QScrollArea;
 class QWidget;
 
@@ -27,5 +28,15 @@ inline constexpr const char* contentName = "client";
 // the design size, inside a scroll area (see makeScrollArea) that fills the
 // window. Returns the surface, to put the controls on.
 [[nodiscard]] QWidget& addScrolledContent(QWidget& window, QSize designSize);
+
+// For a window whose controls a layout places: puts `layout`, with the
+// margins the style gives a window's own layout, on a content surface inside
+// a scroll area (see makeScrollArea) that fills the window, and returns the
+// surface, to put the controls on. The content takes the area's size, and
+// never less than its layout's least size (at the area's width, where
+// wrapped labels take another height at another width): a control of it
+// that scrolls itself, such as a table, gives up its room first, and the
+// content scrolls only where the window is smaller than the least it needs.
+[[nodiscard]] QWidget& addLaidOutContent(QWidget& window, QLayout& layout);
 
 }  // namespace quorvane::ui

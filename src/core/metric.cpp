@@ -27,25 +27,34 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, std::size_t maxD
     return value;
 }
 
-// A number as the window writes a deposition total: whole, or with one or
-// two decimals. In hundredths.
-std::optional<std::uint64_t> hundredths(std::string_view text) {
-    constexpr std::size_t maxWholeDigits = 7;
+}  // namespace
+
+std::optional<std::uint64_t> decimalUnits(std::string_view text, std::size_t maxWholeDigits,
+                                          int maxDecimals) {
     const std::size_t point = text.find(decimalMark());
     const auto whole = wholeNumber(text.substr(0, point), maxWholeDigits);
     if (!whole) {
         return std::nullopt;
     }
+    std::uint64_t scale = 1;
+    for (int i = 0; i < maxDecimals; ++i) {
+        scale *= 10;
+    }
     if (point == std::string_view::npos) {
-        return *whole * 100;
+        return *whole * scale;
     }
     const std::string_view decimals = text.substr(point + 1);
-    const auto fraction = wholeNumber(decimals, 2);
+    auto fraction = wholeNumber(decimals, static_cast<std::size_t>(maxDecimals));
     if (!fraction) {
         return std::nullopt;
     }
-    return *whole * 100 + (decimals.size() == 1 ? *fraction * 10 : *fraction);
+    for (std::size_t i = decimals.size(); i < static_cast<std::size_t>(maxDecimals); ++i) {
+        *fraction *= 10;
+    }
+    return *whole * scale + *fraction;
 }
+
+namespace {
 
 // A count of 10^-decimals units as a decimal text with exactly that many
 // decimals: (71, 1) gives "7.1", (89, 2) gives "0.89".
@@ -124,8 +133,10 @@ std::optional<std::string> metricDeposition(std::string_view text) {
     if (!range) {
         return std::nullopt;
     }
-    const auto low = hundredths(range->first);
-    const auto high = hundredths(range->second);
+    // A deposition total is whole, or has one or two decimals.
+    constexpr std::size_t maxWholeDigits = 7;
+    const auto low = decimalUnits(range->first, maxWholeDigits, 2);
+    const auto high = decimalUnits(range->second, maxWholeDigits, 2);
     if (!low || !high) {
         return std::nullopt;
     }

@@ -40,6 +40,14 @@ using MetricEquivalent = std::optional<std::string> (*)(std::string_view text);
 // A sheet gauge's thickness in hundredths of a millimetre, half up.
 [[nodiscard]] std::uint64_t gaugeHundredthsOfMillimetre(const SheetGauge& gauge);
 
+// A decimal text in the decimal mark in use, whole or with up to maxDecimals
+// decimals, as a count of 10^-maxDecimals units: ("3.2", 4, 1) gives 32,
+// ("4.8", 7, 2) gives 480; none for any other text, a mark without decimals
+// included.
+[[nodiscard]] std::optional<std::uint64_t> decimalUnits(std::string_view text,
+                                                        std::size_t maxWholeDigits,
+                                                        int maxDecimals);
+
 // A count of 10^-decimals units as a decimal text with exactly that many
 // decimals, in the decimal mark in use: (71, 1) gives "7.1".
 [[nodiscard]] std::string fixedText(std::uint64_t units, int decimals);

@@ -99,30 +99,8 @@ std::optional<std::uint64_t> typedTenths(std::string_view typed) {
     } else if (typed.ends_with("mm")) {
         typed.remove_suffix(2);
     }
-    const std::size_t mark = typed.find(decimalMark());
-    const std::string_view whole = typed.substr(0, mark);
-    const std::string_view decimals =
-        mark == std::string_view::npos ? std::string_view{} : typed.substr(mark + 1);
     constexpr std::size_t maxWholeDigits = 4;
-    if (whole.empty() || whole.size() > maxWholeDigits ||
-        (mark != std::string_view::npos && decimals.size() != 1)) {
-        return std::nullopt;
-    }
-    std::uint64_t tenths = 0;
-    for (const char c : whole) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        tenths = tenths * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    tenths *= 10;
-    if (!decimals.empty()) {
-        if (decimals[0] < '0' || decimals[0] > '9') {
-            return std::nullopt;
-        }
-        tenths += static_cast<std::uint64_t>(decimals[0] - '0');
-    }
-    return tenths;
+    return decimalUnits(typed, maxWholeDigits, 1);
 }
 
 // "3 mm" for a typed "3", "3mm" or "3 mm".

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QSettings>
+#include <QVariant>
 #include <QtGlobal>
 #include <algorithm>
 #include <utility>
@@ -51,18 +52,37 @@ QString SettingsStore::defaultPath() {
     return base + QStringLiteral("/quorvane/quorvane.conf");
 }
 
-int SettingsStore::zoom() const {
+std::optional<QString> SettingsStore::stored(const char* key) const {
     const QSettings settings(m_path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         reportUnreadable(m_path);
-        return zoomSteps.front();
+        return std::nullopt;
     }
-    const QVariant stored = settings.value(QString::fromLatin1(zoomKey));
-    if (!stored.isValid()) {
+    const QVariant value = settings.value(QString::fromLatin1(key));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+bool SettingsStore::store(const char* key, const QVariant& value) const {
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(key), value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        reportFailure(m_path, "cannot write");
+        return false;
+    }
+    return true;
+}
+
+int SettingsStore::zoom() const {
+    const std::optional<QString> text = stored(zoomKey);
+    if (!text) {
         return zoomSteps.front();
     }
     bool isNumber = false;
-    const int percent = stored.toString().toInt(&isNumber);
+    const int percent = text->toInt(&isNumber);
     if (!isNumber || !isStep(percent)) {
         reportFailure(m_path, "no usable zoom in");
         return zoomSteps.front();
@@ -71,31 +91,18 @@ int SettingsStore::zoom() const {
 }
 
 bool SettingsStore::setZoom(int percent) const {
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(QString::fromLatin1(zoomKey), percent);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        reportFailure(m_path, "cannot write");
-        return false;
-    }
-    return true;
+    return store(zoomKey, percent);
 }
 
 std::optional<UnitView> SettingsStore::unitView() const {
-    const QSettings settings(m_path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        reportUnreadable(m_path);
+    const std::optional<QString> text = stored(metricKey);
+    if (!text) {
         return std::nullopt;
     }
-    const QVariant stored = settings.value(QString::fromLatin1(metricKey));
-    if (!stored.isValid()) {
-        return std::nullopt;
-    }
-    const QString text = stored.toString();
-    if (text == QLatin1String("true")) {
+    if (*text == QLatin1String("true")) {
         return UnitView::Metric;
     }
-    if (text == QLatin1String("false")) {
+    if (*text == QLatin1String("false")) {
         return UnitView::Inch;
     }
     reportFailure(m_path, "no usable metric units in");
@@ -103,14 +110,7 @@ std::optional<UnitView> SettingsStore::unitView() const {
 }
 
 bool SettingsStore::setUnitView(UnitView view) const {
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(QString::fromLatin1(metricKey), view == UnitView::Metric);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        reportFailure(m_path, "cannot write");
-        return false;
-    }
-    return true;
+    return store(metricKey, view == UnitView::Metric);
 }
 
 UnitView localeUnitView(const QLocale& locale) {

@@ -6,6 +6,7 @@
 #include "core/metric_view.h"
 
 class QLocale;
+class QVariant;
 class QObject;
 
 namespace quorvane::ui {
@@ -43,6 +44,13 @@ public:
     [[nodiscard]] bool setUnitView(UnitView view) const;
 
 private:
+    // The value stored under `key`: none where none is, or where the file
+    // cannot be read (said once on standard error).
+    [[nodiscard]] std::optional<QString> stored(const char* key) const;
+    // Keeps `value` under `key`; false, with the line on standard error,
+    // where the file cannot be written.
+    [[nodiscard]] bool store(const char* key, const QVariant& value) const;
+
     QString m_path;
 };
 
